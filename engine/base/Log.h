@@ -1,0 +1,42 @@
+// Engine log: levelled lines to stderr and, once a file is set, to the log file
+// in the data folder. Tests add a sink to read what was logged.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+using LogSink = std::function<void(LogLevel, std::string_view)>;
+
+void Log(LogLevel level, std::string_view text);
+inline void LogInfo(std::string_view text) { Log(LogLevel::Info, text); }
+inline void LogWarning(std::string_view text) { Log(LogLevel::Warning, text); }
+inline void LogError(std::string_view text) { Log(LogLevel::Error, text); }
+
+// Appends every later line to `file` (created with its folder). An empty path stops the file.
+bool SetLogFile(const std::filesystem::path& file);
+// Lines below `level` are dropped from stderr (the file and the sinks get every line).
+void SetStderrLevel(LogLevel level);
+
+// Sinks see every line; the id removes the sink again.
+int AddLogSink(LogSink sink);
+void RemoveLogSink(int id);
+
+// Adds a sink for its lifetime: the usual way for a test to read the log.
+class ScopedLogSink {
+public:
+    explicit ScopedLogSink(LogSink sink) : id_(AddLogSink(std::move(sink))) {}
+    ~ScopedLogSink() { RemoveLogSink(id_); }
+    ScopedLogSink(const ScopedLogSink&) = delete;
+    ScopedLogSink& operator=(const ScopedLogSink&) = delete;
+
+private:
+    int id_;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// Preferences store: int, float and string values by key, on SQLite in the data
+// folder. Every set is its own durable transaction, so a crash or power loss at
+// any moment leaves the last committed value readable.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class Prefs {
+public:
+    // Opens (creating when absent) the store file. Before any Open, and after
+    // Close, the store lives in memory only, which is what unit tests get.
+    static bool Open(const std::filesystem::path& databaseFile);
+    static void Close();
+    static bool IsPersistent();
+
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+};
+
+}  // namespace engine
