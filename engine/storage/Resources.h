@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,9 +15,11 @@ namespace engine {
 
 class Resources {
 public:
-    // Defaults to a resources/ folder beside the executable, else the source tree's resources/.
-    static void SetRoot(const std::filesystem::path& root);
-    static const std::filesystem::path& Root();
+    // Roots are searched in order. By default: a resources/ folder beside the
+    // executable, else the source tree's resources/, then the build's generated
+    // resources (art and sound made by tools/).
+    static void SetRoots(std::vector<std::filesystem::path> roots);
+    static const std::vector<std::filesystem::path>& Roots();
 
     // The file for `path` with the first extension that exists, in the order given.
     static std::optional<std::filesystem::path> Resolve(std::string_view path,
