@@ -8,7 +8,8 @@ namespace engine {
 
 class DataDir {
 public:
-    // Chosen by --data-dir; otherwise SDL's pref path for the game.
+    // Chosen by --data-dir; otherwise SDL's pref path for the game. Set creates
+    // the folder; an empty path goes back to the default.
     static void Set(const std::filesystem::path& folder);
     static const std::filesystem::path& Get();
 };

@@ -1,0 +1,117 @@
+// Settings: layers merged by nested object, dotted keys, kinds, secrets kept out of the log.
+#include "engine/storage/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include "LogCapture.h"
+#include "TempFolder.h"
+#include "engine/storage/Resources.h"
+
+using engine::LogLevel;
+using engine::Resources;
+using engine::Settings;
+using nlohmann::json;
+using storage_test::LogCapture;
+using storage_test::TempFolder;
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.Write("res/Config/Settings.json", R"({
+            "analytics": {"collector_url": "http://packed", "batch": 20, "push_secret": "PACKED-SECRET"},
+            "consent": {"status": "required"},
+            "volume": 0.5,
+            "debug": false
+        })");
+        Resources::SetRoots({folder.Path() / "res"});
+        Settings::Reset();
+    }
+    void TearDown() override {
+        Settings::Reset();
+        Resources::SetRoots({});
+    }
+    std::filesystem::path Override(const std::string& content) { return folder.Write("data/settings.json", content); }
+
+    TempFolder folder;
+};
+
+TEST_F(SettingsTest, later_layers_win_and_keep_nested_siblings) {
+    Settings::Set("consent.status", "not_required");
+    Settings::Load(Override(R"({"analytics": {"collector_url": "http://override"}, "debug": true,
+                                "consent": {"status": "obtained"}})"));
+    EXPECT_EQ(Settings::GetString("analytics.collector_url"), "http://override");
+    EXPECT_EQ(Settings::GetInt("analytics.batch"), 20);
+    EXPECT_TRUE(Settings::GetBool("debug"));
+    EXPECT_EQ(Settings::GetString("consent.status"), "not_required");  // Set wins over every file
+    EXPECT_DOUBLE_EQ(Settings::GetDouble("volume"), 0.5);
+
+    Settings::Set("analytics", json{{"batch", 5}});
+    EXPECT_EQ(Settings::GetInt("analytics.batch"), 5);
+    EXPECT_EQ(Settings::GetString("analytics.collector_url"), "http://override");
+    Settings::Set("brand.new.deep", 7);
+    EXPECT_EQ(Settings::GetInt("brand.new.deep"), 7);
+    EXPECT_TRUE(Settings::Has("brand.new"));
+}
+
+TEST_F(SettingsTest, a_missing_override_file_leaves_the_packed_values) {
+    Settings::Load(folder.Path() / "data" / "absent.json");
+    EXPECT_EQ(Settings::GetString("analytics.collector_url"), "http://packed");
+    Settings::Load({});
+    EXPECT_EQ(Settings::GetInt("analytics.batch"), 20);
+}
+
+TEST_F(SettingsTest, unusable_override_files_are_logged_and_skipped) {
+    const char* bad[] = {"{\"analytics\": {\"collector_url\": ", "[1, 2]", "\"text\""};
+    for (const char* content : bad) {
+        LogCapture log;
+        Settings::Load(Override(content));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, (folder.Path() / "data/settings.json").string())) << content;
+        EXPECT_EQ(Settings::GetString("analytics.collector_url"), "http://packed") << content;
+    }
+}
+
+TEST_F(SettingsTest, missing_keys_and_wrong_kinds_answer_the_default) {
+    Settings::Load({});
+    Settings::Set("big", 5000000000LL);
+    Settings::Set("fraction", 1.5);
+    struct Case { const char* key; bool warns; };
+    const Case cases[] = {{"nothing.here", false}, {"volume.deeper", false}, {"analytics", true},
+                          {"analytics.collector_url", true}, {"big", true}, {"fraction", true}};
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(Settings::GetInt(c.key, -3), -3) << c.key;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, c.key), c.warns) << c.key;
+    }
+    EXPECT_EQ(Settings::GetString("analytics.batch", "d"), "d");
+    EXPECT_TRUE(Settings::GetBool("volume", true));
+    EXPECT_DOUBLE_EQ(Settings::GetDouble("consent.status", 2.0), 2.0);
+    EXPECT_DOUBLE_EQ(Settings::GetDouble("analytics.batch"), 20.0);  // an int is a number too
+    EXPECT_FALSE(Settings::Has("nothing"));
+}
+
+TEST_F(SettingsTest, secret_values_never_reach_the_log) {
+    LogCapture log;
+    Settings::Load(Override(R"({"store": {"key_secret": "FILE-SECRET"}})"));
+    Settings::Set("push.server_secret", "SET-SECRET");
+    Settings::Set("ads", json{{"network", "demo"}, {"app_secret", "NESTED-SECRET"}});
+    Settings::GetInt("analytics.push_secret");  // a wrong-kind warning names the key only
+    Settings::Load(Override(R"({"store": {"key_secret": "BROKEN-SECRET" })"));
+
+    EXPECT_EQ(Settings::GetString("push.server_secret"), "SET-SECRET");
+    EXPECT_EQ(Settings::GetString("ads.app_secret"), "NESTED-SECRET");
+    EXPECT_EQ(Settings::GetString("analytics.push_secret"), "PACKED-SECRET");
+    EXPECT_TRUE(log.AnyContains("demo"));  // what is not secret is still logged
+    ASSERT_FALSE(log.lines.empty());
+    for (const auto& line : log.lines) {
+        EXPECT_EQ(line.text.find("SECRET\""), std::string::npos) << line.text;
+        for (const char* secret : {"FILE-SECRET", "SET-SECRET", "NESTED-SECRET", "PACKED-SECRET", "BROKEN-SECRET"}) {
+            EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+        }
+    }
+    EXPECT_TRUE(Settings::IsSecret("a.b_secret"));
+    EXPECT_FALSE(Settings::IsSecret("a_secret.url"));
+}
+
+}  // namespace
