@@ -1,6 +1,7 @@
 // A writer process killed at random moments: the store must open every time and
 // hold at least the last value the writer saw committed, never a torn one.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -89,12 +90,21 @@ TEST(PrefsCrashTest, a_killed_writer_never_loses_a_committed_value) {
             RunWriter(file, fds[1]);
         }
         close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(engine::Random::Range(0, 20000)));
+        // Even rounds kill at any moment from the start, opening included; odd
+        // rounds first wait for a commit, so a slow machine still kills writes.
+        int firstReport = -1;
+        if (round % 2 == 1) {
+            pollfd ready{fds[0], POLLIN, 0};
+            if (poll(&ready, 1, 5000) == 1 && read(fds[0], &firstReport, sizeof firstReport) != sizeof firstReport) {
+                firstReport = -1;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(engine::Random::Range(0, round % 2 ? 5000 : 20000)));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
-        int reported = DrainReports(fds[0]);
+        const int reported = std::max(firstReport, DrainReports(fds[0]));
         close(fds[0]);
         if (reported > 0) ++killedAfterCommits;
 
@@ -114,7 +124,7 @@ TEST(PrefsCrashTest, a_killed_writer_never_loses_a_committed_value) {
         previousText = text;
     }
     // Kills that all landed before the first commit would prove nothing.
-    EXPECT_GT(killedAfterCommits, kRounds / 4);
+    EXPECT_GE(killedAfterCommits, kRounds / 2);
     EXPECT_GT(previous, kRounds);
 }
 
