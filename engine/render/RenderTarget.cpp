@@ -23,15 +23,6 @@ unsigned NextId() {
 
 SDL_Color ToSdl(Color c) { return SDL_Color{c.R8(), c.G8(), c.B8(), c.A8()}; }
 
-SDL_FPoint Lerp(SDL_FPoint a, SDL_FPoint b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
-
-// A point of the quad at (u, v), u left to right, v top to bottom.
-SDL_FPoint At(const Quad& q, float u, float v) {
-    SDL_FPoint top = Lerp(q.p[0], q.p[1], u);
-    SDL_FPoint bottom = Lerp(q.p[3], q.p[2], u);
-    return Lerp(top, bottom, v);
-}
-
 void EnsureVideo() {
     if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) LogError(std::string("SDL video init failed: ") + SDL_GetError());
@@ -124,125 +115,122 @@ void RenderTarget::DrawTriangles(Texture* texture, const std::vector<SDL_Vertex>
     SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
-void RenderTarget::FillQuad(const Quad& q, Color color) {
-    SDL_Color c = ToSdl(color);
-    std::vector<SDL_Vertex> v = {{q.p[0], c, {0, 0}}, {q.p[1], c, {0, 0}}, {q.p[2], c, {0, 0}},
-                                 {q.p[0], c, {0, 0}}, {q.p[2], c, {0, 0}}, {q.p[3], c, {0, 0}}};
-    DrawTriangles(nullptr, v);
-}
-
 namespace {
 
-// Texture coordinates of the sprite's region; the region's y counts from the top of the texture.
-struct UvRect {
-    float u0, v0, u1, v1;
-};
-
-UvRect RegionUv(const Sprite& s) {
-    float tw = static_cast<float>(s.texture->Width());
-    float th = static_cast<float>(s.texture->Height());
-    return {s.x / tw, s.y / th, (s.x + s.w) / tw, (s.y + s.h) / th};
-}
-
-void PushQuad(std::vector<SDL_Vertex>& out, SDL_FPoint p0, SDL_FPoint p1, SDL_FPoint p2, SDL_FPoint p3,
-              SDL_FPoint t0, SDL_FPoint t1, SDL_FPoint t2, SDL_FPoint t3, SDL_Color c) {
-    out.push_back({p0, c, t0});
-    out.push_back({p1, c, t1});
-    out.push_back({p2, c, t2});
-    out.push_back({p0, c, t0});
-    out.push_back({p2, c, t2});
-    out.push_back({p3, c, t3});
+// The point of the placement at (u, v) of its rectangle, turned about the pivot.
+SDL_FPoint Corner(const Placement& at, float u, float v) {
+    float x = at.rect.x + at.rect.w * (at.flipX ? 1 - u : u);
+    float y = at.rect.y + at.rect.h * (at.flipY ? 1 - v : v);
+    if (at.angle == 0) return {x, y};
+    float rad = at.angle * static_cast<float>(M_PI) / 180.0f;
+    float c = std::cos(rad), s = std::sin(rad);
+    float dx = x - at.pivot.x, dy = y - at.pivot.y;
+    return {at.pivot.x + dx * c - dy * s, at.pivot.y + dx * s + dy * c};
 }
 
 }  // namespace
 
-void RenderTarget::DrawSprite(const Sprite& sprite, const Quad& q, Color color) {
-    if (!sprite.texture) return;
-    UvRect uv = RegionUv(sprite);
-    std::vector<SDL_Vertex> v;
-    v.reserve(6);
-    PushQuad(v, q.p[0], q.p[1], q.p[2], q.p[3], {uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1},
-             ToSdl(color));
-    DrawTriangles(sprite.texture.get(), v);
-}
-
-void RenderTarget::DrawTexture(Texture& texture, const Quad& q, Color color) {
-    std::vector<SDL_Vertex> v;
-    v.reserve(6);
-    PushQuad(v, q.p[0], q.p[1], q.p[2], q.p[3], {0, 0}, {1, 0}, {1, 1}, {0, 1}, ToSdl(color));
-    DrawTriangles(&texture, v);
-}
-
-void RenderTarget::DrawSliced(const Sprite& sprite, const Quad& q, Color color, float borderScale) {
-    if (!sprite.texture) return;
-    if (!sprite.HasBorder()) return DrawSprite(sprite, q, color);
-    float quadW = std::hypot(q.p[1].x - q.p[0].x, q.p[1].y - q.p[0].y);
-    float quadH = std::hypot(q.p[3].x - q.p[0].x, q.p[3].y - q.p[0].y);
-    if (quadW <= 0 || quadH <= 0) return;
-    // Borders in quad fractions, squeezed when the quad is smaller than both borders.
-    float l = sprite.border[0] * borderScale, b = sprite.border[1] * borderScale;
-    float r = sprite.border[2] * borderScale, t = sprite.border[3] * borderScale;
-    float sx = (l + r > quadW) ? quadW / (l + r) : 1.0f;
-    float sy = (t + b > quadH) ? quadH / (t + b) : 1.0f;
-    float us[4] = {0, l * sx / quadW, 1 - r * sx / quadW, 1};
-    float vs[4] = {0, t * sy / quadH, 1 - b * sy / quadH, 1};
-    UvRect uv = RegionUv(sprite);
-    float tw = static_cast<float>(sprite.texture->Width()), th = static_cast<float>(sprite.texture->Height());
-    float tu[4] = {uv.u0, uv.u0 + sprite.border[0] / tw, uv.u1 - sprite.border[2] / tw, uv.u1};
-    float tv[4] = {uv.v0, uv.v0 + sprite.border[3] / th, uv.v1 - sprite.border[1] / th, uv.v1};
+void RenderTarget::FillRect(const Placement& at, Color color) {
     SDL_Color c = ToSdl(color);
-    std::vector<SDL_Vertex> v;
-    v.reserve(54);
+    SDL_FPoint p0 = Corner(at, 0, 0), p1 = Corner(at, 1, 0), p2 = Corner(at, 1, 1), p3 = Corner(at, 0, 1);
+    std::vector<SDL_Vertex> v = {{p0, c, {0, 0}}, {p1, c, {0, 0}}, {p2, c, {0, 0}},
+                                 {p0, c, {0, 0}}, {p2, c, {0, 0}}, {p3, c, {0, 0}}};
+    DrawTriangles(nullptr, v);
+}
+
+void RenderTarget::CopyPiece(Texture& texture, const SDL_Rect& src, const SDL_FRect& piece, const Placement& at,
+                             Color color) {
+    if (piece.w <= 0 || piece.h <= 0 || src.w <= 0 || src.h <= 0) return;
+    SDL_Texture* tex = texture.For(renderer_, id_);
+    if (!tex) return;
+    SDL_SetTextureColorMod(tex, color.R8(), color.G8(), color.B8());
+    SDL_SetTextureAlphaMod(tex, color.A8());
+    // Mirroring flips the piece inside the whole rectangle, then each piece on its own.
+    SDL_FRect dst = piece;
+    if (at.flipX) dst.x = at.rect.x + (at.rect.x + at.rect.w - (piece.x + piece.w));
+    if (at.flipY) dst.y = at.rect.y + (at.rect.y + at.rect.h - (piece.y + piece.h));
+    SDL_FPoint centre{at.pivot.x - dst.x, at.pivot.y - dst.y};
+    int flip = (at.flipX ? SDL_FLIP_HORIZONTAL : 0) | (at.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, at.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void RenderTarget::DrawSprite(const Sprite& sprite, const Placement& at, Color color) {
+    if (!sprite.texture) return;
+    CopyPiece(*sprite.texture, SDL_Rect{sprite.x, sprite.y, sprite.w, sprite.h}, at.rect, at, color);
+}
+
+void RenderTarget::DrawTexture(Texture& texture, const Placement& at, Color color) {
+    CopyPiece(texture, SDL_Rect{0, 0, texture.Width(), texture.Height()}, at.rect, at, color);
+}
+
+void RenderTarget::DrawSliced(const Sprite& sprite, const Placement& at, Color color, float borderScale) {
+    if (!sprite.texture) return;
+    if (!sprite.HasBorder()) return DrawSprite(sprite, at, color);
+    const SDL_FRect& r = at.rect;
+    if (r.w <= 0 || r.h <= 0) return;
+    // Borders in pixels, squeezed when the rectangle is smaller than both borders.
+    float l = sprite.border[0] * borderScale, b = sprite.border[1] * borderScale;
+    float rt = sprite.border[2] * borderScale, t = sprite.border[3] * borderScale;
+    float sx = (l + rt > r.w) ? r.w / (l + rt) : 1.0f;
+    float sy = (t + b > r.h) ? r.h / (t + b) : 1.0f;
+    float xs[4] = {r.x, r.x + l * sx, r.x + r.w - rt * sx, r.x + r.w};
+    float ys[4] = {r.y, r.y + t * sy, r.y + r.h - b * sy, r.y + r.h};
+    int sxs[4] = {sprite.x, sprite.x + sprite.border[0], sprite.x + sprite.w - sprite.border[2], sprite.x + sprite.w};
+    int sys[4] = {sprite.y, sprite.y + sprite.border[3], sprite.y + sprite.h - sprite.border[1], sprite.y + sprite.h};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            PushQuad(v, At(q, us[col], vs[row]), At(q, us[col + 1], vs[row]), At(q, us[col + 1], vs[row + 1]),
-                     At(q, us[col], vs[row + 1]), {tu[col], tv[row]}, {tu[col + 1], tv[row]},
-                     {tu[col + 1], tv[row + 1]}, {tu[col], tv[row + 1]}, c);
+            SDL_Rect src{sxs[col], sys[row], sxs[col + 1] - sxs[col], sys[row + 1] - sys[row]};
+            SDL_FRect piece{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+            CopyPiece(*sprite.texture, src, piece, at, color);
         }
     }
-    DrawTriangles(sprite.texture.get(), v);
 }
 
-void RenderTarget::DrawFilled(const Sprite& sprite, const Quad& q, Color color, FillMethod method, float amount,
+void RenderTarget::DrawFilled(const Sprite& sprite, const Placement& at, Color color, FillMethod method, float amount,
                               bool clockwise) {
     if (!sprite.texture) return;
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0) return;
-    UvRect uv = RegionUv(sprite);
-    auto texAt = [&](float u, float v) { return SDL_FPoint{uv.u0 + (uv.u1 - uv.u0) * u, uv.v0 + (uv.v1 - uv.v0) * v}; };
-    SDL_Color c = ToSdl(color);
-    std::vector<SDL_Vertex> v;
+    const SDL_FRect& r = at.rect;
     if (method == FillMethod::Horizontal) {
-        float u1 = amount;
-        PushQuad(v, At(q, 0, 0), At(q, u1, 0), At(q, u1, 1), At(q, 0, 1), texAt(0, 0), texAt(u1, 0), texAt(u1, 1),
-                 texAt(0, 1), c);
-    } else if (method == FillMethod::Vertical) {
-        float v0 = 1 - amount;  // fills from the bottom up
-        PushQuad(v, At(q, 0, v0), At(q, 1, v0), At(q, 1, 1), At(q, 0, 1), texAt(0, v0), texAt(1, v0), texAt(1, 1),
-                 texAt(0, 1), c);
-    } else {
-        // A fan from the centre, starting at the top, sweeping `amount` of a turn.
-        const int steps = 64;
-        int count = std::max(1, static_cast<int>(std::ceil(steps * amount)));
-        auto edgePoint = [&](float angle) {
-            // Point on the unit square's border in the direction of `angle` (0 = up).
-            float dx = std::sin(angle), dy = -std::cos(angle);
-            float m = std::max(std::fabs(dx), std::fabs(dy));
-            return SDL_FPoint{0.5f + 0.5f * dx / m, 0.5f + 0.5f * dy / m};
-        };
-        SDL_FPoint centre{0.5f, 0.5f};
-        float total = amount * 2.0f * static_cast<float>(M_PI);
-        for (int i = 0; i < count; ++i) {
-            float a0 = total * i / count, a1 = total * (i + 1) / count;
-            if (!clockwise) {
-                a0 = -a0;
-                a1 = -a1;
-            }
-            SDL_FPoint e0 = edgePoint(a0), e1 = edgePoint(a1);
-            v.push_back({At(q, centre.x, centre.y), c, texAt(centre.x, centre.y)});
-            v.push_back({At(q, e0.x, e0.y), c, texAt(e0.x, e0.y)});
-            v.push_back({At(q, e1.x, e1.y), c, texAt(e1.x, e1.y)});
+        int w = static_cast<int>(std::lround(sprite.w * amount));
+        CopyPiece(*sprite.texture, SDL_Rect{sprite.x, sprite.y, w, sprite.h}, SDL_FRect{r.x, r.y, r.w * amount, r.h},
+                  at, color);
+        return;
+    }
+    if (method == FillMethod::Vertical) {
+        // Fills from the bottom up.
+        int h = static_cast<int>(std::lround(sprite.h * amount));
+        CopyPiece(*sprite.texture, SDL_Rect{sprite.x, sprite.y + sprite.h - h, sprite.w, h},
+                  SDL_FRect{r.x, r.y + r.h * (1 - amount), r.w, r.h * amount}, at, color);
+        return;
+    }
+    // Radial: a fan from the centre, starting at the top, sweeping `amount` of a turn.
+    float tw = static_cast<float>(sprite.texture->Width()), th = static_cast<float>(sprite.texture->Height());
+    auto texAt = [&](float u, float v) {
+        return SDL_FPoint{(sprite.x + sprite.w * u) / tw, (sprite.y + sprite.h * v) / th};
+    };
+    auto edgePoint = [](float angle) {
+        float dx = std::sin(angle), dy = -std::cos(angle);
+        float m = std::max(std::fabs(dx), std::fabs(dy));
+        return SDL_FPoint{0.5f + 0.5f * dx / m, 0.5f + 0.5f * dy / m};
+    };
+    SDL_Color c = ToSdl(color);
+    const int steps = 64;
+    int count = std::max(1, static_cast<int>(std::ceil(steps * amount)));
+    float total = amount * 2.0f * static_cast<float>(M_PI);
+    std::vector<SDL_Vertex> v;
+    v.reserve(count * 3);
+    for (int i = 0; i < count; ++i) {
+        float a0 = total * i / count, a1 = total * (i + 1) / count;
+        if (!clockwise) {
+            a0 = -a0;
+            a1 = -a1;
         }
+        SDL_FPoint e0 = edgePoint(a0), e1 = edgePoint(a1);
+        v.push_back({Corner(at, 0.5f, 0.5f), c, texAt(0.5f, 0.5f)});
+        v.push_back({Corner(at, e0.x, e0.y), c, texAt(e0.x, e0.y)});
+        v.push_back({Corner(at, e1.x, e1.y), c, texAt(e1.x, e1.y)});
     }
     DrawTriangles(sprite.texture.get(), v);
 }

@@ -15,9 +15,17 @@
 
 namespace engine {
 
-// Corners of a quad in target pixels, clockwise from the top left.
-struct Quad {
-    SDL_FPoint p[4];
+// Where a widget lands on the target: its unrotated rectangle in target pixels
+// (y down), turned by `angle` degrees clockwise about `pivot` (absolute
+// pixels), mirrored by negative scales.
+struct Placement {
+    SDL_FRect rect{0, 0, 0, 0};
+    float angle = 0;
+    SDL_FPoint pivot{0, 0};
+    bool flipX = false;
+    bool flipY = false;
+
+    static Placement Box(float x, float y, float w, float h) { return {{x, y, w, h}, 0, {x + w / 2, y + h / 2}}; }
 };
 
 enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -42,18 +50,17 @@ public:
     void Clear(Color color);
     void Present();
 
-    // A solid quad.
-    void FillQuad(const Quad& quad, Color color);
-    // The sprite's region stretched over the quad, tinted by colour and alpha.
-    // flipX/flipY mirror the region (negative scales).
-    void DrawSprite(const Sprite& sprite, const Quad& quad, Color color);
-    // Nine-slice: the borders keep their pixel size (scaled by `borderScale`), the centre stretches.
-    void DrawSliced(const Sprite& sprite, const Quad& quad, Color color, float borderScale);
+    // A solid rectangle.
+    void FillRect(const Placement& at, Color color);
+    // The sprite's region stretched over the rectangle, tinted by colour and alpha.
+    void DrawSprite(const Sprite& sprite, const Placement& at, Color color);
+    // Nine-slice: the borders keep their pixel size (times `borderScale`), the centre stretches.
+    void DrawSliced(const Sprite& sprite, const Placement& at, Color color, float borderScale);
     // Only `amount` (0..1) of the sprite, filled from the origin side (left, bottom, or clockwise from the top).
-    void DrawFilled(const Sprite& sprite, const Quad& quad, Color color, FillMethod method, float amount,
+    void DrawFilled(const Sprite& sprite, const Placement& at, Color color, FillMethod method, float amount,
                     bool clockwise = true);
     // A texture drawn whole (raw images, rendered text).
-    void DrawTexture(Texture& texture, const Quad& quad, Color color);
+    void DrawTexture(Texture& texture, const Placement& at, Color color);
 
     // Axis-aligned clip rectangles nest: each push intersects with the current one.
     void PushClip(const SDL_Rect& rect);
@@ -66,6 +73,9 @@ public:
 private:
     RenderTarget() = default;
     void DrawTriangles(Texture* texture, const std::vector<SDL_Vertex>& vertices);
+    // One piece of a placement: `piece` is a sub-rectangle of at.rect (unrotated),
+    // `src` the texture pixels it shows.
+    void CopyPiece(Texture& texture, const SDL_Rect& src, const SDL_FRect& piece, const Placement& at, Color color);
 
     unsigned id_ = 0;
     SDL_Window* window_ = nullptr;

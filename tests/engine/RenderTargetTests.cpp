@@ -1,0 +1,154 @@
+// The software target draws what the window would: solid and textured quads,
+// tint and alpha, mirrored regions, fills, nine-slice and clips, read back by
+// pixel probes.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "engine/render/RenderTarget.h"
+
+using namespace engine;
+
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+Rgba Probe(const RenderTarget& target, int x, int y) {
+    SDL_Surface* s = target.ReadPixels();
+    auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    Rgba out{p[0], p[1], p[2], p[3]};
+    SDL_FreeSurface(s);
+    return out;
+}
+
+Placement Box(float x, float y, float w, float h) { return Placement::Box(x, y, w, h); }
+
+// A 2x1 texture: left red, right blue.
+std::shared_ptr<Sprite> RedBlue() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* p = static_cast<Uint32*>(s->pixels);
+    p[0] = SDL_MapRGBA(s->format, 255, 0, 0, 255);
+    p[1] = SDL_MapRGBA(s->format, 0, 0, 255, 255);
+    return Sprite::Whole(Texture::FromSurface(s, "redblue"));
+}
+
+std::shared_ptr<Sprite> White() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    return Sprite::Whole(Texture::FromSurface(s, "white"));
+}
+
+class RenderTargetTest : public ::testing::Test {
+protected:
+    std::unique_ptr<RenderTarget> target = RenderTarget::CreateSoftware(100, 100);
+    void SetUp() override {
+        ASSERT_TRUE(target);
+        target->Clear(Color::Black());
+    }
+};
+
+TEST_F(RenderTargetTest, solid_quad_with_alpha_blends_over_the_background) {
+    target->FillRect(Box(10, 10, 30, 30), Color{1, 0, 0, 1});
+    target->FillRect(Box(50, 50, 30, 30), Color{1, 1, 1, 0.5f});
+    Rgba red = Probe(*target, 20, 20);
+    EXPECT_EQ(red.r, 255);
+    EXPECT_EQ(red.g, 0);
+    Rgba grey = Probe(*target, 60, 60);
+    EXPECT_NEAR(grey.r, 128, 2);
+    EXPECT_EQ(Probe(*target, 5, 5).r, 0);
+}
+
+TEST_F(RenderTargetTest, sprite_region_tint_and_mirror) {
+    auto sprite = RedBlue();
+    target->DrawSprite(*sprite, Box(0, 0, 40, 20), Color::White());
+    EXPECT_GT(Probe(*target, 5, 10).r, 200);
+    EXPECT_GT(Probe(*target, 35, 10).b, 200);
+    Placement mirrored = Box(0, 30, 40, 20);
+    mirrored.flipX = true;
+    target->DrawSprite(*sprite, mirrored, Color{0.5f, 0.5f, 0.5f, 1});
+    Rgba left = Probe(*target, 5, 40);
+    EXPECT_GT(left.b, 100);
+    EXPECT_LT(left.b, 140) << "tinted to half";
+    EXPECT_LT(left.r, 10);
+}
+
+TEST_F(RenderTargetTest, fill_methods_cover_the_expected_part) {
+    auto sprite = White();
+    target->DrawFilled(*sprite, Box(0, 0, 40, 40), Color::White(), FillMethod::Horizontal, 0.5f);
+    EXPECT_EQ(Probe(*target, 10, 20).r, 255);
+    EXPECT_EQ(Probe(*target, 30, 20).r, 0);
+    target->Clear(Color::Black());
+    target->DrawFilled(*sprite, Box(0, 0, 40, 40), Color::White(), FillMethod::Vertical, 0.25f);
+    EXPECT_EQ(Probe(*target, 20, 35).r, 255) << "vertical fills from the bottom";
+    EXPECT_EQ(Probe(*target, 20, 10).r, 0);
+    target->Clear(Color::Black());
+    target->DrawFilled(*sprite, Box(0, 0, 40, 40), Color::White(), FillMethod::Radial360, 0.25f);
+    EXPECT_EQ(Probe(*target, 30, 10).r, 255) << "a quarter turn clockwise from the top covers the top right";
+    EXPECT_EQ(Probe(*target, 10, 10).r, 0);
+    EXPECT_EQ(Probe(*target, 30, 30).r, 0);
+}
+
+TEST_F(RenderTargetTest, nested_clips_intersect_and_an_empty_clip_hides_everything) {
+    target->PushClip(SDL_Rect{0, 0, 50, 100});
+    target->PushClip(SDL_Rect{25, 0, 50, 100});
+    target->FillRect(Box(0, 0, 100, 100), Color::White());
+    target->PopClip();
+    target->PopClip();
+    EXPECT_EQ(Probe(*target, 10, 10).r, 0);
+    EXPECT_EQ(Probe(*target, 30, 10).r, 255);
+    EXPECT_EQ(Probe(*target, 60, 10).r, 0);
+    target->PushClip(SDL_Rect{0, 0, 10, 10});
+    target->PushClip(SDL_Rect{50, 50, 10, 10});
+    target->FillRect(Box(0, 0, 100, 100), Color{0, 1, 0, 1});
+    target->PopClip();
+    target->PopClip();
+    EXPECT_EQ(Probe(*target, 55, 55).g, 0);
+    EXPECT_EQ(Probe(*target, 5, 5).g, 0);
+}
+
+TEST_F(RenderTargetTest, nine_slice_keeps_the_borders) {
+    // 3x3 texture: a red ring around a white centre, borders of one pixel.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 3, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    static_cast<Uint32*>(s->pixels)[4] = SDL_MapRGBA(s->format, 255, 255, 255, 255);
+    auto sprite = Sprite::Whole(Texture::FromSurface(s, "ring"));
+    for (int& b : sprite->border) b = 1;
+    target->DrawSliced(*sprite, Box(0, 0, 90, 90), Color::White(), 10.0f);
+    EXPECT_EQ(Probe(*target, 45, 45).g, 255) << "centre stretches";
+    Rgba edge = Probe(*target, 5, 45);
+    EXPECT_EQ(edge.r, 255);
+    EXPECT_EQ(edge.g, 0) << "border stays 10 px wide";
+}
+
+TEST_F(RenderTargetTest, rotation_turns_about_the_pivot) {
+    // A 60x10 bar centred at (50, 50), turned a quarter: now 10 wide and 60 tall.
+    Placement bar = Box(20, 45, 60, 10);
+    bar.angle = 90;
+    target->DrawSprite(*White(), bar, Color::White());
+    EXPECT_EQ(Probe(*target, 50, 25).r, 255);
+    EXPECT_EQ(Probe(*target, 25, 50).r, 0);
+}
+
+TEST_F(RenderTargetTest, screenshot_is_a_png_that_reads_back) {
+    target->FillRect(Box(0, 0, 100, 100), Color{0, 0, 1, 1});
+    auto file = std::filesystem::temp_directory_path() / "render_target_shot.png";
+    ASSERT_TRUE(target->SavePng(file));
+    auto back = Texture::FromFile(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Width(), 100);
+    std::filesystem::remove(file);
+}
+
+TEST_F(RenderTargetTest, grayscale_copy_keeps_alpha) {
+    auto gray = RedBlue()->texture->Grayscale();
+    auto* p = static_cast<Uint8*>(gray->Surface()->pixels);
+    EXPECT_EQ(p[0], p[1]);
+    EXPECT_EQ(p[1], p[2]);
+    EXPECT_EQ(p[3], 255);
+}
+
+}  // namespace
