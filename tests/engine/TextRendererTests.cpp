@@ -1,0 +1,117 @@
+// Text layout and rendering: every language finds a font that has its glyphs,
+// wrapping keeps inside the width, rich colour tags colour their run, and the
+// cache hands back the same texture for the same label.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+// Pixels of the rendered text whose alpha is high: the glyphs that were drawn.
+int InkPixels(const RenderedText& t, int x0 = 0, int x1 = -1) {
+    if (!t.texture) return 0;
+    SDL_Surface* s = t.texture->Surface();
+    if (x1 < 0) x1 = s->w;
+    int ink = 0;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = x0; x < x1; ++x) ink += row[x * 4 + 3] > 128;
+    }
+    return ink;
+}
+
+TEST(TextRenderer, every_language_renders_with_a_font_that_covers_it) {
+    struct Case {
+        const char* language;
+        const char* text;
+        int font;  // 0 DejaVu Sans, 1 WenQuanYi Micro Hei
+    };
+    const Case cases[] = {
+        {"English", "Level complete", 0},  {"French", "Réessayer à présent", 0},
+        {"German", "Straße schließen", 0}, {"Portuguese", "Não há moedas", 0},
+        {"Russian", "Продолжить игру", 0}, {"Spanish", "¡Muy bien, señor!", 0},
+        {"Indonesian", "Lanjutkan", 0},     {"Turkish", "İptal ışık ğüşöç", 0},
+        {"ChineseSimplified", "继续游戏", 1}, {"ChineseTraditional", "繼續遊戲", 1},
+        {"Japanese", "ゲームを続ける", 1},   {"Korean", "게임 계속하기", 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FontLibrary::Choose(c.text), c.font) << c.language;
+        TextStyle style;
+        style.pixelSize = 40;
+        RenderedText t = TextRenderer::Render(c.text, style);
+        ASSERT_TRUE(t.texture) << c.language;
+        EXPECT_GT(InkPixels(t), 200) << c.language << " drew no glyphs";
+    }
+}
+
+TEST(TextRenderer, wrapping_stays_inside_the_width) {
+    TextStyle style;
+    style.pixelSize = 30;
+    style.wrapWidth = 200;
+    RenderedText wrapped = TextRenderer::Render("Tap two equal tiles to link them with at most two turns", style);
+    EXPECT_GE(wrapped.lines, 3);
+    EXPECT_EQ(wrapped.width, 200);
+    RenderedText cjk = TextRenderer::Render("点击两个相同的图块，用不超过两个转弯的路径连接它们", style);
+    EXPECT_GE(cjk.lines, 2) << "CJK text breaks between characters";
+    RenderedText oneLine = TextRenderer::Measure("Short", style);
+    EXPECT_EQ(oneLine.lines, 1);
+    RenderedText breaks = TextRenderer::Measure("a\nb\nc", TextStyle{});
+    EXPECT_EQ(breaks.lines, 3);
+}
+
+TEST(TextRenderer, colour_tags_colour_their_run_only) {
+    TextStyle style;
+    style.pixelSize = 40;
+    style.color = Color::White();
+    RenderedText t = TextRenderer::Render("<color=#FF0000>RRRR</color>WWWW", style);
+    ASSERT_TRUE(t.texture);
+    EXPECT_TRUE(t.coloured);
+    SDL_Surface* s = t.texture->Surface();
+    int red = 0, white = 0;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            Uint8* p = row + x * 4;
+            if (p[3] < 200) continue;
+            if (p[0] > 200 && p[1] < 60) red += x < s->w / 2;
+            if (p[0] > 200 && p[1] > 200) white += x >= s->w / 2;
+        }
+    }
+    EXPECT_GT(red, 50);
+    EXPECT_GT(white, 50);
+    RenderedText plain = TextRenderer::Render("<b>not a colour</b>", style);
+    EXPECT_FALSE(plain.coloured) << "other tags stay text";
+}
+
+TEST(TextRenderer, alignment_places_short_lines) {
+    TextStyle style;
+    style.pixelSize = 30;
+    style.wrapWidth = 400;
+    style.align = HAlign::Right;
+    RenderedText right = TextRenderer::Render("ok", style);
+    EXPECT_EQ(InkPixels(right, 0, 200), 0);
+    EXPECT_GT(InkPixels(right, 200, 400), 0);
+    style.align = HAlign::Center;
+    RenderedText centre = TextRenderer::Render("ok", style);
+    EXPECT_EQ(InkPixels(centre, 0, 150), 0);
+    EXPECT_EQ(InkPixels(centre, 250, 400), 0);
+}
+
+TEST(TextRenderer, same_label_comes_from_the_cache) {
+    TextRenderer::ClearCache();
+    TextStyle style;
+    style.color = Color{1, 0, 0, 1};
+    RenderedText a = TextRenderer::Render("Gold 300", style);
+    style.color = Color{0, 1, 0, 0.5f};  // plain text is tinted at draw time: same texture
+    RenderedText b = TextRenderer::Render("Gold 300", style);
+    EXPECT_EQ(a.texture, b.texture);
+    EXPECT_EQ(TextRenderer::CacheSize(), 1u);
+    EXPECT_FALSE(TextRenderer::Render("", style).texture);
+}
+
+}  // namespace
