@@ -1,0 +1,73 @@
+// The packed table that the build makes deciphers to its plain source with
+// the key and IV of the packed settings, and the game reads it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "core/localization/Localization.h"
+#include "core/util/StringCipher.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/Resources.h"
+#include "engine/storage/Settings.h"
+
+using Pavane::Quillet::Util::StringCipher;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_TRUE(file.good()) << path;
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+class LocalizationPack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings_ = nlohmann::json::parse(ReadFile(GAME_RESOURCE_DIR "/Config/Settings.json"));
+        source_ = ReadFile(GAME_RESOURCE_DIR "/../tools/localization/Localization.csv");
+        packed_ = ReadFile(GAME_GENERATED_RESOURCE_DIR "/Localization2.txt");
+    }
+
+    nlohmann::json settings_;
+    std::string source_;
+    std::string packed_;
+};
+
+TEST_F(LocalizationPack, packed_table_deciphers_to_the_source) {
+    const auto key = StringCipher::ParseHexBlock(settings_["localization"]["cipher_key"].get<std::string>());
+    const auto iv = StringCipher::ParseHexBlock(settings_["localization"]["cipher_iv"].get<std::string>());
+    ASSERT_TRUE(key && iv);
+    ASSERT_FALSE(source_.empty());
+    EXPECT_EQ(StringCipher::Decrypt(packed_, *key, *iv), source_);
+    EXPECT_EQ(ReadFile(GAME_GENERATED_RESOURCE_DIR "/Localization.csv"), source_);
+}
+
+TEST_F(LocalizationPack, the_game_reads_every_language_of_the_packed_table) {
+    engine::Settings::Set("localization.cipher_key", settings_["localization"]["cipher_key"]);
+    engine::Settings::Set("localization.cipher_iv", settings_["localization"]["cipher_iv"]);
+    const auto savedRoots = engine::Resources::Roots();
+    engine::Resources::SetRoots({GAME_GENERATED_RESOURCE_DIR});
+    engine::Resources::ClearCache();
+    engine::Prefs::DeleteAll();
+    Localization::Reset();
+
+    engine::Prefs::SetString("Language", "English");
+    EXPECT_EQ(Localization::Get("loading", ""), "Loading");
+    const std::vector<std::string> languages = Localization::knownLanguages();
+    EXPECT_EQ(languages.size(), 12u);
+    for (const auto& language : languages) {
+        Localization::language(language);
+        EXPECT_NE(Localization::Get("loading", ""), "loading") << language;
+    }
+
+    Localization::Reset();
+    engine::Prefs::DeleteAll();
+    engine::Resources::SetRoots(savedRoots);
+    engine::Resources::ClearCache();
+    engine::Settings::Reset();
+}
+
+}  // namespace
