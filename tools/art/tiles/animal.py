@@ -83,7 +83,6 @@ def fox(p):
            "C196,190 148,226 128,226 Z", "#fff6ec", line=False)
     eyes(p, 134, dx=40, r=12)
     p.ellipse(128, 204, 13, 10, OUTLINE, flat=True, line=False)
-    p.path("M128,226 C108,226 60,190 40,150", "none", sw=0.1, line=False)
 
 
 def frog(p):

@@ -91,7 +91,7 @@ def pineapple(p):
         for i in range(-3, 4):
             p.line(f"M{128 + i * 34 - 60},{100} L{128 + i * 34 + 60},{226}", dark("#f5b31f", 0.25), 4, outline=False)
             p.line(f"M{128 + i * 34 + 60},{100} L{128 + i * 34 - 60},{226}", dark("#f5b31f", 0.25), 4, outline=False)
-    # redraw the outline over the lattice so the grid stays inside the fruit
+    # the outline again, over the clipped lattice
     p.ellipse(128, 162, 66, 78, "none")
     p.shine(100, 130, 10, 24, rot=15)
 

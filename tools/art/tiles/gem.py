@@ -6,7 +6,7 @@ one facet per outline edge, lit from the upper left.
 
 import math
 
-from svgkit import OUTLINE, dark, light, star_points
+from svgkit import dark, light, star_points
 
 LIGHT_DIR = (-0.6, -0.8)
 
@@ -26,7 +26,6 @@ def faceted(p, outer, color, table=0.55, center=None):
         p.poly([a, b, inner[(i + 1) % n], inner[i]], shade, flat=True, line=light(color, 0.5), sw=1.5)
     p.poly(inner, light(color, 0.22), flat=True, line=light(color, 0.55), sw=2)
     p.poly(outer, "none")
-    tx, ty = inner[0]
     sx = min(x for x, _ in inner) * 0.5 + cx * 0.5
     sy = min(y for _, y in inner) * 0.5 + cy * 0.5
     p.poly(star_points(sx, sy, 14, 3.5, n=4, rot=0), "#ffffff", flat=True, line=False, opacity=0.9)

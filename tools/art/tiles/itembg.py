@@ -6,7 +6,7 @@ aim it at its target.
 
 import math
 
-from svgkit import OUTLINE, dark, light, star_points
+from svgkit import OUTLINE, light, star_points
 
 CREAM = "#fff8ea"
 

@@ -20,20 +20,21 @@ def smile(p, x, y, w=12):
 
 
 def clownfish(p):
-    c = "#ff7a12"
-    p.path("M186,128 L236,80 Q224,128 236,176 Z", c)
-    p.path("M110,84 Q136,40 170,90 Z", c)
-    p.path("M110,172 Q134,212 160,170 Z", c)
-    body = "M24,128 C24,80 90,70 130,72 C176,74 200,100 200,128 C200,156 176,182 130,184 C90,186 24,176 24,128 Z"
-    p.path(body, c)
-    p.clip("clown", f'<path d="{body}"/>')
-    with p.group(clip="clown"):
-        for x, w in ((72, 22), (132, 24), (190, 20)):
-            p.path(f"M{x - w / 2},60 Q{x + 10},128 {x - w / 2},196 L{x + w / 2},196 Q{x + 10 + w},128 {x + w / 2},60 Z",
-                   "#ffffff", sw=5)
-    p.path(body, "none")
-    big_eye(p, 52, 116, 14)
-    smile(p, 44, 150, 8)
+    with p.group("translate(128 128) scale(1.1) translate(-128 -128)"):
+        c = "#ff7a12"
+        p.path("M186,128 L236,80 Q224,128 236,176 Z", c)
+        p.path("M110,84 Q136,40 170,90 Z", c)
+        p.path("M110,172 Q134,212 160,170 Z", c)
+        body = "M24,128 C24,80 90,70 130,72 C176,74 200,100 200,128 C200,156 176,182 130,184 C90,186 24,176 24,128 Z"
+        p.path(body, c)
+        p.clip("clown", f'<path d="{body}"/>')
+        with p.group(clip="clown"):
+            for x, w in ((72, 22), (132, 24), (190, 20)):
+                p.path(f"M{x - w / 2},60 Q{x + 10},128 {x - w / 2},196 L{x + w / 2},196 Q{x + 10 + w},128 {x + w / 2},60 Z",
+                       "#ffffff", sw=5)
+        p.path(body, "none")
+        big_eye(p, 52, 116, 14)
+        smile(p, 44, 150, 8)
 
 
 def octopus(p):
@@ -96,31 +97,33 @@ def whale(p):
 
 
 def dolphin(p):
-    c = "#6ec0f0"
-    body = ("M32,168 C30,150 56,146 72,144 C96,90 150,62 200,78 C206,70 216,58 230,54 C226,70 224,84 226,96 "
-            "C236,110 240,140 234,156 C222,148 212,140 206,128 C180,128 140,144 110,172 C100,182 76,184 60,178 "
-            "C48,176 34,180 32,168 Z")
-    p.path("M136,82 C136,60 150,40 170,34 C166,52 168,64 176,74 Z", dark(c, 0.1))
-    p.path("M130,150 C130,176 120,194 104,204 C126,204 142,190 152,162 Z", dark(c, 0.1))
-    p.path(body, c)
-    p.path("M40,170 C70,176 96,170 112,162", "none", line="#e8f8ff", sw=6)
-    eye(p, 92, 138, 9)
-    p.path("M36,166 Q52,164 64,160", "none", sw=4)
+    with p.group("translate(128 120) scale(1.04 1.25) translate(-128 -120)"):
+        c = "#6ec0f0"
+        body = ("M32,168 C30,150 56,146 72,144 C96,90 150,62 200,78 C206,70 216,58 230,54 C226,70 224,84 226,96 "
+                "C236,110 240,140 234,156 C222,148 212,140 206,128 C180,128 140,144 110,172 C100,182 76,184 60,178 "
+                "C48,176 34,180 32,168 Z")
+        p.path("M136,82 C136,60 150,40 170,34 C166,52 168,64 176,74 Z", dark(c, 0.1))
+        p.path("M130,150 C130,176 120,194 104,204 C126,204 142,190 152,162 Z", dark(c, 0.1))
+        p.path(body, c)
+        p.path("M40,170 C70,176 96,170 112,162", "none", line="#e8f8ff", sw=6)
+        eye(p, 92, 138, 9)
+        p.path("M36,166 Q52,164 64,160", "none", sw=4)
 
 
 def seahorse(p):
-    c = "#a8dc2a"
-    d = ("M112,36 C144,22 180,40 178,74 C176,96 160,108 150,112 C176,132 184,166 166,196 C156,214 130,226 120,208 "
-         "C112,194 128,186 138,190 C150,176 146,150 124,136 C104,124 96,104 100,88 L60,96 C50,96 48,80 60,76 "
-         "L100,66 C100,52 104,42 112,36 Z")
-    for k in range(4):
-        p.path(f"M{112 + k * 14},{34 + k * 4} L{118 + k * 16},{16 + k * 6} L{126 + k * 14},{38 + k * 4} Z",
-               "#ff9a2a", sw=4)
-    p.path("M160,120 C196,120 206,150 180,164 Z", "#ff9a2a", sw=5)
-    p.path(d, c)
-    for y in (140, 160, 180):
-        p.path(f"M{150},{y} L{170},{y + 4}", "none", line=dark(c, 0.3), sw=4)
-    eye(p, 130, 64, 10)
+    with p.group("translate(128 124) scale(1.12) translate(-128 -124)"):
+        c = "#a8dc2a"
+        d = ("M112,36 C144,22 180,40 178,74 C176,96 160,108 150,112 C176,132 184,166 166,196 C156,214 130,226 120,208 "
+             "C112,194 128,186 138,190 C150,176 146,150 124,136 C104,124 96,104 100,88 L60,96 C50,96 48,80 60,76 "
+             "L100,66 C100,52 104,42 112,36 Z")
+        for k in range(4):
+            p.path(f"M{112 + k * 14},{34 + k * 4} L{118 + k * 16},{16 + k * 6} L{126 + k * 14},{38 + k * 4} Z",
+                   "#ff9a2a", sw=4)
+        p.path("M160,120 C196,120 206,150 180,164 Z", "#ff9a2a", sw=5)
+        p.path(d, c)
+        for y in (140, 160, 180):
+            p.path(f"M{150},{y} L{170},{y + 4}", "none", line=dark(c, 0.3), sw=4)
+        eye(p, 130, 64, 10)
 
 
 def jellyfish(p):
@@ -155,17 +158,30 @@ def turtle(p):
 
 def scallop(p):
     c = "#ffa880"
-    fan = "M128,214 L22,108 C40,40 216,40 234,108 Z"
-    p.path("M96,214 L160,214 L150,240 L106,240 Z", c)
-    p.path("M22,108 C20,86 36,60 128,36 C220,60 236,86 234,108 C220,120 206,108 190,120 C176,108 160,120 128,112 "
-           "C96,120 80,108 66,120 C50,108 36,120 22,108 Z", c, line=False)
-    p.path(fan, c)
-    for a in (-52, -34, -17, 0, 17, 34, 52):
-        r = math.radians(a - 90)
-        p.path(f"M128,210 L{128 + 150 * math.cos(r):.1f},{214 + 150 * math.sin(r):.1f}", "none",
-               line=dark(c, 0.25), sw=5)
-    p.path(fan, "none")
-    p.shine(86, 80, 16, 8, rot=-30, opacity=0.6)
+    cx, cy, r = 128, 218, 152
+    ribs = [-135 + i * 15 for i in range(7)]
+    d = f"M{cx},{cy}"
+    for i in range(len(ribs)):
+        a0 = math.radians(ribs[i])
+        a1 = math.radians(ribs[i] + 15) if i + 1 < len(ribs) else math.radians(-45)
+        x0, y0 = cx + r * math.cos(a0), cy + r * math.sin(a0)
+        if i == 0:
+            d += f" L{x0:.1f},{y0:.1f}"
+        am = (a0 + a1) / 2
+        x1, y1 = cx + r * math.cos(a1), cy + r * math.sin(a1)
+        xm, ym = cx + (r + 26) * math.cos(am), cy + (r + 26) * math.sin(am)
+        d += f" Q{xm:.1f},{ym:.1f} {x1:.1f},{y1:.1f}"
+    d += " Z"
+    p.path("M86,222 L170,222 L160,244 L96,244 Z", dark(c, 0.05))
+    p.path(d, c)
+    p.clip("shell", f'<path d="{d}"/>')
+    with p.group(clip="shell"):
+        for i in range(1, 7):
+            a = math.radians(-135 + i * 15)
+            p.path(f"M{cx},{cy} L{cx + 200 * math.cos(a):.1f},{cy + 200 * math.sin(a):.1f}", "none",
+                   line=dark(c, 0.25), sw=5)
+    p.path(d, "none")
+    p.shine(90, 96, 18, 9, rot=-35, opacity=0.6)
 
 
 def shark(p):
@@ -206,19 +222,23 @@ def pufferfish(p):
 
 def shrimp(p):
     c = "#ff8a5a"
-    d = ("M60,76 C120,40 210,60 220,130 C226,180 190,214 150,214 L176,240 L120,236 L132,204 C170,204 194,174 186,134 "
-         "C176,94 120,88 84,112 Z")
-    p.path("M70,82 Q40,40 70,20 M74,86 Q20,70 14,30", "none", line=dark(c, 0.1), sw=5)
+    d = ("M40,88 C96,28 228,44 232,136 C234,192 196,222 152,222 L182,248 L112,246 L128,212 "
+         "C162,204 182,176 178,142 C172,104 124,96 88,126 Z")
+    p.path("M56,82 Q34,40 66,16 M60,90 Q14,72 10,30", "none", line=dark(c, 0.1), sw=5)
     for k in range(4):
-        p.line(f"M{130 + k * 16},{112 + k * 14} L{110 + k * 14},{150 + k * 18}", dark(c, 0.1), 6)
+        a = math.radians(-150 + k * 40)
+        x, y = 140 + 50 * math.cos(a), 150 + 50 * math.sin(a)
+        p.line(f"M{x:.1f},{y:.1f} L{140 + 26 * math.cos(a):.1f},{150 + 26 * math.sin(a):.1f}", dark(c, 0.1), 6)
     p.path(d, c)
-    for a in (-40, -10, 20, 50):
-        r = math.radians(a)
-        p.path(f"M{150 + 34 * math.cos(r):.1f},{132 + 34 * math.sin(r):.1f} L{150 + 78 * math.cos(r):.1f},"
-               f"{132 + 78 * math.sin(r):.1f}", "none", line=dark(c, 0.25), sw=5)
+    p.clip("shrimp", f'<path d="{d}"/>')
+    with p.group(clip="shrimp"):
+        for a in (-40, -10, 20, 50):
+            r = math.radians(a)
+            p.path(f"M{150 + 20 * math.cos(r):.1f},{132 + 20 * math.sin(r):.1f} L{150 + 90 * math.cos(r):.1f},"
+                   f"{132 + 90 * math.sin(r):.1f}", "none", line=dark(c, 0.25), sw=5)
     p.path(d, "none")
-    eye(p, 88, 86, 10)
-    p.shine(150, 68, 22, 8, rot=12, opacity=0.55)
+    eye(p, 76, 84, 11)
+    p.shine(140, 62, 26, 9, rot=12, opacity=0.55)
 
 
 def baby_seal(p):

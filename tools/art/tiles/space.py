@@ -2,7 +2,7 @@
 
 import math
 
-from svgkit import OUTLINE, dark, light, ring_points, star_points
+from svgkit import OUTLINE, dark, light, star_points
 
 
 def eye(p, x, y, r=10):

@@ -5,6 +5,7 @@ bold dark outline and a soft radial shading derived from their base colour, so a
 share one look without each drawing repeating the styling.
 """
 
+import math
 from contextlib import contextmanager
 
 SIZE = 256
@@ -156,7 +157,6 @@ class Pic:
 
 
 def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
-    import math
     pts = []
     for i in range(n * 2):
         r = r_out if i % 2 == 0 else r_in
@@ -166,6 +166,5 @@ def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
 
 
 def ring_points(cx, cy, r, n, rot=0):
-    import math
     return [(cx + r * math.cos(math.radians(rot + i * 360 / n)),
              cy + r * math.sin(math.radians(rot + i * 360 / n))) for i in range(n)]
