@@ -24,7 +24,15 @@ function(game_test_suite name folder)
     return()
   endif()
   add_executable(${name} ${sources})
+  add_dependencies(${name} game_resources)
   target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# game_resource_target(<target>)
+# Marks a custom target that writes generated art, sound or tables into
+# GAME_GENERATED_RESOURCE_DIR; the game and every test suite wait for all of them.
+function(game_resource_target target)
+  set_property(GLOBAL APPEND PROPERTY GAME_RESOURCE_TARGETS ${target})
 endfunction()
