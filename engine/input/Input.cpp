@@ -1,0 +1,130 @@
+#include "engine/input/Input.h"
+
+#include <SDL.h>
+
+#include <set>
+
+namespace engine {
+namespace {
+
+struct InputState {
+    std::vector<PointerEvent> events;
+    std::vector<PointerEvent> injectedPointer;
+    std::vector<int> injectedKeys;
+    std::string injectedText;
+    float injectedScroll = 0;
+    Vec2 pointer;
+    bool held = false;
+    bool pressed = false;
+    bool released = false;
+    float scroll = 0;
+    std::set<int> keysDown;
+    std::string text;
+    bool quit = false;
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+void Press(Vec2 p) {
+    auto& s = State();
+    s.events.push_back({PointerEvent::Kind::Down, p});
+    s.pointer = p;
+    if (!s.held) s.pressed = true;
+    s.held = true;
+}
+
+void Release(Vec2 p) {
+    auto& s = State();
+    s.events.push_back({PointerEvent::Kind::Up, p});
+    s.pointer = p;
+    if (s.held) s.released = true;
+    s.held = false;
+}
+
+void Input::BeginFrame() {
+    auto& s = State();
+    s.events.clear();
+    s.pressed = s.released = false;
+    s.scroll = 0;
+    s.keysDown.clear();
+    s.text.clear();
+}
+
+void Move(Vec2 p) {
+    auto& s = State();
+    s.events.push_back({PointerEvent::Kind::Move, p});
+    s.pointer = p;
+}
+
+void DeliverInjected() {
+    auto& s = State();
+    auto pointer = std::move(s.injectedPointer);
+    s.injectedPointer.clear();
+    for (const auto& e : pointer) {
+        if (e.kind == PointerEvent::Kind::Down) Press(e.position);
+        else if (e.kind == PointerEvent::Kind::Up) Release(e.position);
+        else Move(e.position);
+    }
+    for (int k : s.injectedKeys) s.keysDown.insert(k);
+    s.injectedKeys.clear();
+    s.text += s.injectedText;
+    s.injectedText.clear();
+    s.scroll += s.injectedScroll;
+    s.injectedScroll = 0;
+}
+
+}  // namespace
+
+void Input::Poll() {
+    DeliverInjected();
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: State().quit = true; break;
+            case SDL_MOUSEMOTION: Move({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    Press({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    Release({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                break;
+            case SDL_MOUSEWHEEL: State().scroll += e.wheel.preciseY; break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat || e.key.keysym.sym == SDLK_BACKSPACE) State().keysDown.insert(e.key.keysym.sym);
+                break;
+            case SDL_TEXTINPUT: State().text += e.text.text; break;
+            default: break;
+        }
+    }
+}
+
+Vec2 Input::PointerPosition() { return State().pointer; }
+bool Input::PointerHeld() { return State().held; }
+bool Input::PointerPressedThisFrame() { return State().pressed; }
+bool Input::PointerReleasedThisFrame() { return State().released; }
+float Input::ScrollDelta() { return State().scroll; }
+bool Input::BackPressed() { return State().keysDown.count(SDLK_ESCAPE) > 0 || State().keysDown.count(SDLK_AC_BACK) > 0; }
+bool Input::KeyDown(int key) { return State().keysDown.count(key) > 0; }
+const std::string& Input::TypedText() { return State().text; }
+bool Input::BackspacePressed() { return KeyDown(SDLK_BACKSPACE); }
+bool Input::ReturnPressed() { return KeyDown(SDLK_RETURN) || KeyDown(SDLK_KP_ENTER); }
+bool Input::QuitRequested() { return State().quit; }
+void Input::RequestQuit() { State().quit = true; }
+
+const std::vector<PointerEvent>& Input::PointerEvents() { return State().events; }
+
+void Input::InjectPointerMove(Vec2 position) { State().injectedPointer.push_back({PointerEvent::Kind::Move, position}); }
+void Input::InjectPointerDown(Vec2 position) { State().injectedPointer.push_back({PointerEvent::Kind::Down, position}); }
+void Input::InjectPointerUp(Vec2 position) { State().injectedPointer.push_back({PointerEvent::Kind::Up, position}); }
+void Input::InjectScroll(float steps) { State().injectedScroll += steps; }
+void Input::InjectKey(int key) { State().injectedKeys.push_back(key); }
+void Input::InjectText(const std::string& utf8) { State().injectedText += utf8; }
+void Input::Reset() { State() = InputState{}; }
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// Player input of one frame: the mouse as the single finger (multi-touch off),
+// the Escape key as Back, typed text for input fields, and the window's quit
+// request. The loop's input phase polls SDL; tests inject the same events
+// without a window. Positions are logical screen pixels, y down as SDL gives them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Vector.h"
+
+namespace engine {
+
+struct PointerEvent {
+    enum class Kind { Move, Down, Up };
+    Kind kind;
+    Vec2 position;
+};
+
+class Input {
+public:
+    // Reads SDL's event queue (the window's events); call once per frame before use.
+    static void Poll();
+    // Starts a new frame: clears the edge flags (pressed this frame, key down...).
+    static void BeginFrame();
+
+    // Pointer events of this frame in the order they happened (a tap may go
+    // down and up within one frame).
+    static const std::vector<PointerEvent>& PointerEvents();
+    static Vec2 PointerPosition();
+    static bool PointerHeld();
+    static bool PointerPressedThisFrame();
+    static bool PointerReleasedThisFrame();
+    // Mouse wheel steps this frame (positive: away from the player).
+    static float ScrollDelta();
+
+    // Back (Escape) went down this frame.
+    static bool BackPressed();
+    static bool KeyDown(int sdlKeycode);
+    // Text typed this frame (UTF-8), and the editing keys.
+    static const std::string& TypedText();
+    static bool BackspacePressed();
+    static bool ReturnPressed();
+    static bool QuitRequested();
+    static void RequestQuit();
+
+    // ---- injection (tests, scripted runs) ----
+    // Queued and delivered by the next Poll, as if they came from the window.
+    static void InjectPointerMove(Vec2 position);
+    static void InjectPointerDown(Vec2 position);
+    static void InjectPointerUp(Vec2 position);
+    static void InjectScroll(float steps);
+    static void InjectKey(int sdlKeycode);
+    static void InjectText(const std::string& utf8);
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+// Sprites by resource path ("Images/Common/btn_green"), decoded once and shared.
+// A miss answers null with a warning and is remembered, so a missing picture
+// costs one lookup per run, not one per frame.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class Sprites {
+public:
+    static std::shared_ptr<Sprite> Load(std::string_view path);
+    // Already loaded (or known missing) without touching the disk.
+    static bool IsCached(std::string_view path);
+    static void ClearCache();
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+// A label: text in the game's fonts at a size in canvas units, aligned in its
+// rectangle, wrapped or not, with <color> rich text. A label with a
+// localisation key asks the registered localiser for its text.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Cloneable.h"
+#include "engine/text/TextRenderer.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Cloneable<Text, Graphic> {
+public:
+    int fontSize = 40;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+    bool richText = true;
+    float lineSpacing = 1;
+    // Shrinks the font (not below minSize) until the text fits the rectangle.
+    bool bestFit = false;
+    int minSize = 10;
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    const std::string& Key() const { return key_; }
+    // Looks the key up now (and keeps it for later refreshes).
+    void SetKey(std::string key);
+
+    // Size the text takes at the current settings, in canvas units.
+    Vec2 PreferredSize() const;
+
+    void Draw(UiDraw& draw) override;
+    // Text raycasts hit the label's rectangle like any graphic.
+    void ReadFields(const FieldReader& fields);
+
+    using Localiser = std::function<std::string(const std::string& key, const std::string& fallback)>;
+    static void SetLocaliser(Localiser localiser);
+
+private:
+    TextStyle StyleFor(float pixelScale, float widthPixels) const;
+
+    std::string text_;
+    std::string key_;
+};
+
+}  // namespace engine
