@@ -44,14 +44,6 @@ void Release(Vec2 p) {
     s.held = false;
 }
 
-void Input::BeginFrame() {
-    auto& s = State();
-    s.events.clear();
-    s.pressed = s.released = false;
-    s.scroll = 0;
-    s.keysDown.clear();
-    s.text.clear();
-}
 
 void Move(Vec2 p) {
     auto& s = State();
@@ -77,6 +69,15 @@ void DeliverInjected() {
 }
 
 }  // namespace
+
+void Input::BeginFrame() {
+    auto& s = State();
+    s.events.clear();
+    s.pressed = s.released = false;
+    s.scroll = 0;
+    s.keysDown.clear();
+    s.text.clear();
+}
 
 void Input::Poll() {
     DeliverInjected();
