@@ -38,7 +38,12 @@ void Image::SetNativeSize() {
 }
 
 void Image::Draw(UiDraw& draw) {
-    if (!sprite_ || !sprite_->texture) return;
+    if (!sprite_ || !sprite_->texture) {
+        // Without a sprite an image is a plain rectangle of its colour (masks, dimmers, blockers).
+        Color c = Faded(color, draw.alpha);
+        if (c.a > 0) draw.target.FillRect(PlacementOf(GetNode(), GetNode().LocalRect(), draw.screenHeight), c);
+        return;
+    }
     Rect local = GetNode().LocalRect();
     if (preserveAspect && sprite_->w > 0 && sprite_->h > 0 && local.width != 0 && local.height != 0) {
         float aspect = static_cast<float>(sprite_->w) / sprite_->h;
