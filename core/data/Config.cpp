@@ -13,7 +13,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
-namespace core {
 namespace {
 
 using Json = Config::Json;
@@ -358,5 +357,3 @@ std::string Config::ToString() const {
     if (data_.is_null()) return "no data";
     return data_.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
-
-}  // namespace core

@@ -16,8 +16,6 @@
 #include "core/data/GameEnums.h"
 #include "core/data/Photo.h"
 
-namespace core {
-
 class Config {
 public:
     using Json = nlohmann::ordered_json;
@@ -76,5 +74,3 @@ public:
 private:
     Json data_ = Json::object();
 };
-
-}  // namespace core

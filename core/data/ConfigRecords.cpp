@@ -3,7 +3,6 @@
 
 #include "core/data/FieldReader.h"
 
-namespace core {
 namespace {
 
 bool Finish(const FieldReader& r, std::string& error) {
@@ -64,5 +63,3 @@ bool SubSpecailNameData::Read(const nlohmann::ordered_json& object, SubSpecailNa
     r.Text("SpecailName", out.SpecailName);
     return Finish(r, error);
 }
-
-}  // namespace core

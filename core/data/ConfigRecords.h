@@ -6,8 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-namespace core {
-
 // One level row of "LevelConfig".
 struct LevelConfig {
     int level = 0;
@@ -64,5 +62,3 @@ struct SubSpecailNameData {
     static bool Read(const nlohmann::ordered_json& object, SubSpecailNameData& out, const std::string& where,
                      std::string& error);
 };
-
-}  // namespace core

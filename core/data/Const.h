@@ -1,8 +1,6 @@
 // Constants shared by the screens.
 #pragma once
 
-namespace core {
-
 struct Const {
     static constexpr const char* REWARD_TYPE_DIAMOND = "diamond";
     static constexpr const char* REWARD_TYPE_GOLD = "coins";
@@ -14,5 +12,3 @@ struct Const {
     static constexpr const char* UNLOCK_TYPE_PAY = "pay";
     static constexpr const char* UNLOCK_TYPE_AD = "ad";
 };
-
-}  // namespace core

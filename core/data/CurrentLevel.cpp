@@ -3,8 +3,6 @@
 
 #include "core/data/FieldReader.h"
 
-namespace core {
-
 nlohmann::ordered_json CurrentLevel::ToJson() const {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     j["level"] = level;
@@ -36,5 +34,3 @@ bool CurrentLevel::Read(const nlohmann::ordered_json& object, CurrentLevel& out,
     if (!r.Ok()) error = r.Error();
     return r.Ok();
 }
-
-}  // namespace core

@@ -11,8 +11,6 @@
 #include "core/data/GameEnums.h"
 #include "core/data/Photo.h"
 
-namespace core {
-
 struct CurrentLevel {
     int level = 0;
     // Tile type of every cell of the bordered grid, row by row; -1 = no tile.
@@ -32,5 +30,3 @@ struct CurrentLevel {
 };
 
 using CurrentLevelPtr = std::shared_ptr<CurrentLevel>;
-
-}  // namespace core

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-namespace core {
-
 FieldReader::FieldReader(const Json& object, std::string where) : object_(object), where_(std::move(where)) {
     if (!object_.is_object()) error_ = where_ + " is not an object";
 }
@@ -87,5 +85,3 @@ void FieldReader::IntList(std::string_view key, std::vector<int>& out) {
     }
     out = std::move(list);
 }
-
-}  // namespace core

@@ -9,8 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-namespace core {
-
 class FieldReader {
 public:
     using Json = nlohmann::ordered_json;
@@ -63,5 +61,3 @@ private:
     std::string where_;
     std::string error_;
 };
-
-}  // namespace core

@@ -9,8 +9,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
-namespace core {
-
 std::vector<GalleryData> GalleryModel::galleryData;
 std::vector<GalleryData> GalleryModel::alreadyGalleryData;
 std::vector<GalleryData> GalleryModel::currentGalleryData;
@@ -112,5 +110,3 @@ bool GalleryModel::UnloadGallery(int id) {
     SaveModel::ForceStorageSave();
     return true;
 }
-
-}  // namespace core

@@ -9,8 +9,6 @@
 
 #include "core/data/ConfigRecords.h"
 
-namespace core {
-
 class GalleryModel {
 public:
     static std::vector<GalleryData> galleryData;         // the whole table, in table order
@@ -40,5 +38,3 @@ private:
     static void EnsureLoaded();
     static bool loaded;
 };
-
-}  // namespace core

@@ -1,8 +1,6 @@
 // Enumerations of the saved record and the tables; stored as their int values.
 #pragma once
 
-namespace core {
-
 // Which kind of level awards a photo.
 enum class PhotoCategory : int { LEVEL = 0, REWARDS = 1, SPECIAL = 2 };
 
@@ -24,5 +22,3 @@ enum class GuideType : int {
 
 // The kind of a reward; only CASH, GEM and HINT are ever granted.
 enum class GoodsType : int { CASH = 1, SCISSORS = 3, GEM = 5, UNDO = 6, EXCHANGE = 7, HINT = 8 };
-
-}  // namespace core

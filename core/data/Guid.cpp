@@ -5,8 +5,6 @@
 
 #include "engine/base/Random.h"
 
-namespace core {
-
 std::string NewGuidText() {
     std::uint8_t bytes[16];
     for (int half = 0; half < 2; ++half) {
@@ -24,5 +22,3 @@ std::string NewGuidText() {
     }
     return text;
 }
-
-}  // namespace core

@@ -4,8 +4,4 @@
 
 #include <string>
 
-namespace core {
-
 std::string NewGuidText();
-
-}  // namespace core

@@ -8,7 +8,6 @@
 
 #include "engine/base/Log.h"
 
-namespace core {
 namespace {
 
 using Json = JsonExtention::Json;
@@ -315,5 +314,3 @@ int JsonExtention::SetValue(Json* node, std::string_view key, double value, std:
     Warn("The value unknown: ", DoubleText(value));
     return 0;
 }
-
-}  // namespace core

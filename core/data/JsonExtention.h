@@ -15,8 +15,6 @@
 
 #include <nlohmann/json.hpp>
 
-namespace core {
-
 class JsonExtention {
 public:
     using Json = nlohmann::ordered_json;
@@ -107,5 +105,3 @@ private:
     static void WarnNotObject(const Json& node);
     static void WarnBadItem(const std::string& key, const char* why);
 };
-
-}  // namespace core

@@ -7,8 +7,6 @@
 #include <limits>
 #include <string>
 
-namespace core {
-
 double JsonFloat(float value) {
     if (!std::isfinite(value)) return std::numeric_limits<double>::quiet_NaN();
     char buffer[64];
@@ -19,5 +17,3 @@ double JsonFloat(float value) {
     // decimal just parsed, and adds ".0" to whole numbers.
     return std::strtod(buffer, nullptr);
 }
-
-}  // namespace core

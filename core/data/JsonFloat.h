@@ -3,10 +3,6 @@
 // widened binary value ("3.299999952316284").
 #pragma once
 
-namespace core {
-
 // The double whose JSON text is the float's shortest round-trip decimal.
 // Non-finite values have no JSON number and answer NaN (written as null).
 double JsonFloat(float value);
-
-}  // namespace core

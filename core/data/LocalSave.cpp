@@ -5,8 +5,6 @@
 
 #include "engine/base/Random.h"
 
-namespace core {
-
 int LocalSave::client_id = 0;
 
 std::string LocalSave::LoadUser() { return engine::Prefs::GetString(KEY_LOCAL_SAVE_USER, ""); }
@@ -51,5 +49,3 @@ void LocalSave::SetSound(bool yes) { engine::Prefs::SetString("UseSound", yes ? 
 void LocalSave::SetMusic(bool yes) { engine::Prefs::SetString("UseMusic", yes ? "yes" : "no"); }
 
 void LocalSave::ResetCache() { client_id = 0; }
-
-}  // namespace core

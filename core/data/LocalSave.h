@@ -9,8 +9,6 @@
 
 #include "engine/storage/Prefs.h"
 
-namespace core {
-
 class LocalSave {
 public:
     static constexpr const char* KEY_LOCAL_SAVE_USER = "USER_SAVE";
@@ -77,5 +75,3 @@ public:
 private:
     static int client_id;
 };
-
-}  // namespace core

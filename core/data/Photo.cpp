@@ -3,8 +3,6 @@
 
 #include "core/data/FieldReader.h"
 
-namespace core {
-
 nlohmann::ordered_json Photo::ToJson() const {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     j["ID"] = ID;
@@ -52,5 +50,3 @@ bool ReadPhotoField(FieldReader& reader, const char* key, PhotoPtr& out) {
     out = std::move(photo);
     return true;
 }
-
-}  // namespace core

@@ -10,8 +10,6 @@
 
 #include "core/data/GameEnums.h"
 
-namespace core {
-
 class FieldReader;
 
 struct Photo {
@@ -36,5 +34,3 @@ using PhotoPtr = std::shared_ptr<Photo>;
 // A "Photo or null" field: null JSON gives no photo; an object a new one.
 nlohmann::ordered_json PhotoToJson(const PhotoPtr& photo);
 bool ReadPhotoField(FieldReader& reader, const char* key, PhotoPtr& out);
-
-}  // namespace core

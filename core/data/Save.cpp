@@ -4,8 +4,6 @@
 #include "core/data/FieldReader.h"
 #include "core/data/JsonFloat.h"
 
-namespace core {
-
 nlohmann::ordered_json Save::ToJson() const {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     j["name"] = name;
@@ -107,5 +105,3 @@ bool Save::Parse(const std::string& text, Save& out, std::string& error) {
     }
     return Read(object, out, error);
 }
-
-}  // namespace core

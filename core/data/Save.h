@@ -12,8 +12,6 @@
 #include "core/data/GameEnums.h"
 #include "core/data/Photo.h"
 
-namespace core {
-
 struct Save {
     std::string name;  // per-install identifier, set when the record is first made
     int level = 1;
@@ -51,5 +49,3 @@ struct Save {
     static bool Read(const nlohmann::ordered_json& object, Save& out, std::string& error);
     static bool Parse(const std::string& text, Save& out, std::string& error);
 };
-
-}  // namespace core

@@ -14,8 +14,6 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
 
-namespace core {
-
 SaveModel::UiHooks SaveModel::uiHooks;
 std::optional<Save> SaveModel::player;
 
@@ -251,5 +249,3 @@ PhotoPtr SaveModel::AddOwnPhotoIds(const PhotoPtr& photo) {
     owned.push_back(photo);
     return nullptr;
 }
-
-}  // namespace core

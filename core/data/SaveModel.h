@@ -15,8 +15,6 @@
 #include "core/data/Photo.h"
 #include "core/data/Save.h"
 
-namespace core {
-
 class SaveModel {
 public:
     // Pop-ups the save model opens on behalf of every screen.
@@ -96,5 +94,3 @@ public:
 private:
     static void KeepBackup(const std::string& text);
 };
-
-}  // namespace core

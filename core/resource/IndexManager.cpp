@@ -5,7 +5,6 @@
 #include "core/resource/iResourceManager.h"
 #include "engine/base/Log.h"
 
-namespace core {
 namespace {
 
 nlohmann::ordered_json LoadIndex(const char* path) {
@@ -54,5 +53,3 @@ std::string IndexManager::getPrefabPath(std::string_view name) const { return Lo
 std::string IndexManager::getSpritePath(std::string_view name, bool require) const {
     return Lookup(_spriteIndexes, name, require);
 }
-
-}  // namespace core

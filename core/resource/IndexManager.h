@@ -8,8 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-namespace core {
-
 class IndexManager {
 public:
     // Shared instance, made on first use. A function-local stand-in until the
@@ -32,5 +30,3 @@ private:
     nlohmann::ordered_json _prefabIndexes = nlohmann::ordered_json::object();
     nlohmann::ordered_json _spriteIndexes = nlohmann::ordered_json::object();
 };
-
-}  // namespace core

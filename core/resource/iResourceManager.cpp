@@ -8,7 +8,6 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Resources.h"
 
-namespace core {
 namespace {
 
 struct Registration {
@@ -79,5 +78,3 @@ iResourceManager::SpriteSource iResourceManager::ResolveSprite(std::string_view 
 }
 
 void iResourceManager::UnLoad() { GetState().cache.clear(); }
-
-}  // namespace core

@@ -13,8 +13,6 @@
 #include <string_view>
 #include <typeindex>
 
-namespace core {
-
 class iResourceManager {
 public:
     using Object = std::shared_ptr<const void>;
@@ -75,5 +73,3 @@ private:
     static void UnregisterLoader(std::type_index type);
     static Object Load(std::type_index type, std::string_view path, bool useCache);
 };
-
-}  // namespace core

@@ -9,8 +9,6 @@
 #include "core/data/SaveModel.h"
 #include "engine/base/Random.h"
 
-using namespace core;
-
 namespace {
 
 TEST(ConfigInit, loads_every_table_of_the_index) {

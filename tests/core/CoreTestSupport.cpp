@@ -103,20 +103,20 @@ void TableFolder::Write(const std::string& resourcePath, const std::string& text
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
     engine::Resources::ClearCache();
-    core::iResourceManager::UnLoad();
+    iResourceManager::UnLoad();
 }
 
 void ResetPlayerData() {
     engine::Resources::ClearCache();
-    core::iResourceManager::UnLoad();
-    core::IndexManager::Destory();
-    core::Config::Destory();
-    core::SaveModel::Reset();
-    core::SaveModel::uiHooks = {};
-    core::LocalSave::ResetCache();
+    iResourceManager::UnLoad();
+    IndexManager::Destory();
+    Config::Destory();
+    SaveModel::Reset();
+    SaveModel::uiHooks = {};
+    LocalSave::ResetCache();
     engine::Prefs::DeleteAll();
 }
 
-void UsePackedResources() { engine::Resources::SetRoots({GAME_RESOURCE_DIR}); }
+void UsePackedResources() { engine::Resources::SetRoots({}); }
 
 }  // namespace coretest

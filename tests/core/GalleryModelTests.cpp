@@ -10,8 +10,6 @@
 #include "core/data/SaveModel.h"
 #include "engine/base/Random.h"
 
-using namespace core;
-
 namespace {
 
 class GalleryModelTest : public ::testing::Test {

@@ -4,7 +4,6 @@
 #include "CoreTestSupport.h"
 #include "core/data/JsonExtention.h"
 
-using core::JsonExtention;
 using Json = JsonExtention::Json;
 
 namespace {

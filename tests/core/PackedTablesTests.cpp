@@ -10,8 +10,6 @@
 #include "core/data/JsonExtention.h"
 #include "core/resource/IndexManager.h"
 
-using namespace core;
-
 namespace {
 
 class PackedTables : public ::testing::Test {

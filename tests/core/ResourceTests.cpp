@@ -8,8 +8,6 @@
 #include "core/resource/IndexManager.h"
 #include "core/resource/iResourceManager.h"
 
-using namespace core;
-
 namespace {
 
 // Stands in for the engine's sprite until it exists: records every load.

@@ -12,8 +12,6 @@
 #include "engine/base/Random.h"
 #include "engine/storage/Prefs.h"
 
-using namespace core;
-
 namespace {
 
 class SaveModelTest : public ::testing::Test {

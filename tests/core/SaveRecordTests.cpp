@@ -8,8 +8,6 @@
 #include "core/data/JsonFloat.h"
 #include "core/data/Save.h"
 
-using namespace core;
-
 namespace {
 
 constexpr const char* kFreshRecord =
