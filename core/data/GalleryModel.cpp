@@ -1,0 +1,112 @@
+// Tile-image sets: owned and in-use lists, picture names of tile types.
+#include "core/data/GalleryModel.h"
+
+#include <algorithm>
+
+#include "core/data/Config.h"
+#include "core/data/JsonExtention.h"
+#include "core/data/SaveModel.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+
+std::vector<GalleryData> GalleryModel::galleryData;
+std::vector<GalleryData> GalleryModel::alreadyGalleryData;
+std::vector<GalleryData> GalleryModel::currentGalleryData;
+bool GalleryModel::loaded = false;
+
+namespace {
+
+bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+bool Holds(const std::vector<GalleryData>& rows, int id) {
+    return std::any_of(rows.begin(), rows.end(), [id](const GalleryData& row) { return row.id == id; });
+}
+
+std::string Bool(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+void GalleryModel::RebuildLists() {
+    const Config& config = Config::Instance();
+    galleryData = config.GetGalleryData();
+    const Save& save = SaveModel::GetPlayer();
+    alreadyGalleryData = config.GetGalleryDataByIds(save.galleryIds);
+    currentGalleryData = config.GetGalleryDataByIds(save.currentGalleryIds);
+    loaded = true;
+}
+
+void GalleryModel::EnsureLoaded() {
+    if (!loaded) RebuildLists();
+}
+
+int GalleryModel::GetRandomGallery() {
+    EnsureLoaded();
+    if (galleryData.empty()) {
+        engine::LogWarning("GalleryModel: the Gallery table is empty");
+        return -1;
+    }
+    return galleryData[std::size_t(engine::Random::Range(0, int(galleryData.size())))].id;
+}
+
+std::string GalleryModel::GetImgByType(int galleryId, int type, int& itemType) {
+    itemType = type;
+    if (type == -1) return "";
+    auto row = GetGalleryById(galleryId);
+    if (!row || row->typeCount <= 0) {
+        engine::LogWarning("GalleryModel: no pictures for tile set " + std::to_string(galleryId));
+        return "";
+    }
+    // Truncated remainder, as tile types start at 1.
+    const int n = ((type - 1) % row->typeCount) + 1;
+    itemType = n;
+    return "img_" + row->imgName + "_" + std::to_string(n);
+}
+
+std::optional<GalleryData> GalleryModel::GetGalleryById(int id) {
+    EnsureLoaded();
+    for (const auto& row : galleryData)
+        if (row.id == id) return row;
+    return std::nullopt;
+}
+
+bool GalleryModel::HaveThisGallery(int id) {
+    EnsureLoaded();
+    return Holds(alreadyGalleryData, id);
+}
+
+bool GalleryModel::GalleryUsed(int id) {
+    EnsureLoaded();
+    return Holds(currentGalleryData, id);
+}
+
+void GalleryModel::UnlockGallery(int id) {
+    Save& save = SaveModel::GetPlayer();
+    if (!Contains(save.galleryIds, id)) save.galleryIds.push_back(id);
+    if (!Contains(save.currentGalleryIds, id)) save.currentGalleryIds.push_back(id);
+    SaveModel::ForceStorageSave();
+    RebuildLists();
+}
+
+void GalleryModel::UseGallery(int id) {
+    const bool owned = HaveThisGallery(id);
+    const bool used = GalleryUsed(id);
+    engine::LogInfo("UseGallery " + std::to_string(id) + " not owned:" + Bool(!owned));
+    engine::LogInfo("UseGallery " + std::to_string(id) + " in use:" + Bool(used));
+    if (!owned || used) return;
+    Save& save = SaveModel::GetPlayer();
+    engine::LogInfo("UseGallery sets in use:" + std::to_string(save.currentGalleryIds.size()));
+    if (!Contains(save.currentGalleryIds, id)) save.currentGalleryIds.push_back(id);
+    currentGalleryData = Config::Instance().GetGalleryDataByIds(save.currentGalleryIds);
+    SaveModel::ForceStorageSave();
+}
+
+bool GalleryModel::UnloadGallery(int id) {
+    if (!HaveThisGallery(id)) return false;
+    Save& save = SaveModel::GetPlayer();
+    const int minGalleryCount = JsonExtention::GetInt(Config::Instance().commonNode(), "minGalleryCount", false, 1);
+    if (minGalleryCount >= int(save.currentGalleryIds.size())) return false;
+    std::erase(save.currentGalleryIds, id);
+    currentGalleryData = Config::Instance().GetGalleryDataByIds(save.currentGalleryIds);
+    SaveModel::ForceStorageSave();
+    return true;
+}

@@ -1,0 +1,40 @@
+// Tile-image sets: the whole "Gallery" table, the sets the player owns and the
+// sets in use (kept in step with the saved record), and the picture name of a
+// tile type.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/data/ConfigRecords.h"
+
+class GalleryModel {
+public:
+    static std::vector<GalleryData> galleryData;         // the whole table, in table order
+    static std::vector<GalleryData> alreadyGalleryData;  // owned: ids in Save::galleryIds
+    static std::vector<GalleryData> currentGalleryData;  // in use: ids in Save::currentGalleryIds
+
+    // Reads the table again and rebuilds both lists from the saved record.
+    static void RebuildLists();
+
+    // The id of a uniformly drawn row of the whole table (owned or not); -1 for an empty table.
+    static int GetRandomGallery();
+    // "img_" + imgName + "_" + n with n = ((type - 1) mod typeCount) + 1, and
+    // itemType = n. Type -1 gives "" and itemType -1. An unknown set or one
+    // without pictures gives "" with a warning, itemType = type.
+    static std::string GetImgByType(int galleryId, int type, int& itemType);
+    static std::optional<GalleryData> GetGalleryById(int id);
+    static bool HaveThisGallery(int id);
+    static bool GalleryUsed(int id);
+    // Owned and in use; stores.
+    static void UnlockGallery(int id);
+    // An owned set not in use goes into use; stores.
+    static void UseGallery(int id);
+    // Leaves use unless that would leave fewer than "minGalleryCount" in use.
+    static bool UnloadGallery(int id);
+
+private:
+    static void EnsureLoaded();
+    static bool loaded;
+};

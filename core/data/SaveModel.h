@@ -1,0 +1,96 @@
+// Owner of the one saved player record: loads it at start, makes a new one on
+// first run, changes currencies, progress and difficulty, and writes the whole
+// record back as compact JSON under "USER_SAVE".
+//
+// Screens read and change `player` directly and then call ForceStorageSave.
+// The reward and shortage pop-ups belong to the UI layer, which registers
+// itself in `uiHooks`; without it the save model still works (headless).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/data/Photo.h"
+#include "core/data/Save.h"
+
+class SaveModel {
+public:
+    // Pop-ups the save model opens on behalf of every screen.
+    struct UiHooks {
+        // The gold reward pop-up (GetGoldUI::Create): runs `onClosed` when it closes.
+        std::function<void(int value, std::function<void()> onClosed)> openGetGoldUI;
+        // The currency-shortage pop-up (GoldNotEnoughUI::Create); `pos` names the place.
+        std::function<void(const std::string& pos)> openGoldNotEnoughUI;
+    };
+    static UiHooks uiHooks;
+
+    // One cell of the board as the game screen hands it to ResetItemList.
+    struct BoardCell {
+        bool hasItem = false;
+        int itemType = -1;
+        bool isBomb = false;
+        float bombSeconds = 0.0f;  // seconds left on the bomb tile
+    };
+    using Board = std::vector<std::vector<BoardCell>>;
+
+    // Where a stored record that cannot be read is kept; a second one goes to
+    // "USER_SAVE_BACKUP_2" and so on, so no backup replaces another.
+    static constexpr const char* KEY_BACKUP = "USER_SAVE_BACKUP";
+
+    // Unset until DeSerialize, GetPlayer or CreateSave.
+    static std::optional<Save> player;
+
+    static Save& GetPlayer();
+    static void CreateSave();
+    // Start-up load, after the configuration tables.
+    static void DeSerialize();
+    // Grants the default tile-image sets, refreshes the set lists, stores.
+    static void CheckSave();
+    static void ForceStorageSave();
+    // Stores the record when the application quits or goes to the background,
+    // so that changes that wait for the next save are never lost.
+    static void OnApplicationPauseOrQuit();
+
+    static void SetTimeUnit(float value);
+
+    // Balances never go below 0 and saturate at the int maximum. A spend that
+    // would go below 0 is refused: the balance stays, false is answered.
+    static void AddGold(int value, bool showAnime = false, std::function<void()> callback = {});
+    static bool UseGold(int value);
+    static bool CheckGold(int value, bool needTip = false, const std::string& pos = "");
+    static void AddGem(int value, bool showAnime = false, std::function<void()> callback = {});
+    static bool UseGem(int value);
+    static bool CheckGem(int value, bool needTip = false, const std::string& pos = "");
+    static bool UseHint(int value);
+
+    // Writing the sound and music switches stores; the notification and
+    // vibration switches reach the store with the next save.
+    static bool SoundSwith();
+    static void SoundSwith(bool on);
+    static bool MusicSwith();
+    static void MusicSwith(bool on);
+    static bool NotifySwitch();
+    static void NotifySwitch(bool on);
+    static bool VibrationSwitch();
+    static void VibrationSwitch(bool on);
+
+    // One level up; every second win in a row raises the difficulty (1 to 4).
+    static void LevelUp();
+    // Rewrites the board snapshot row by row (-1 for a cell without a tile);
+    // without a board the snapshot is stored empty.
+    static void ResetItemList(const Board* itemList);
+    static void ResetItemList(const Board& itemList) { ResetItemList(&itemList); }
+    static void ClearCurrentLevel();
+    static bool IsGalleryUnlock(int galleryId);
+    // The owned record with the photo's ID when there is one (nothing changes);
+    // otherwise appends this very record and answers null. Does not store.
+    static PhotoPtr AddOwnPhotoIds(const PhotoPtr& photo);
+
+    // Forgets the record in memory (tests, debug panel).
+    static void Reset();
+
+private:
+    static void KeepBackup(const std::string& text);
+};

@@ -1,0 +1,110 @@
+// Name indexes and the cached resource loader, with the sprite path rules.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "CoreTestSupport.h"
+#include "engine/storage/Resources.h"
+#include "core/resource/IndexManager.h"
+#include "core/resource/iResourceManager.h"
+
+namespace {
+
+// Stands in for the engine's sprite until it exists: records every load.
+struct FakeSprite {
+    std::string path;
+};
+
+class ResourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        iResourceManager::RegisterLoader<FakeSprite>("Sprite", [this](const std::string& path) {
+            loads_.push_back(path);
+            return path == "Images/missing" ? nullptr : std::make_shared<const FakeSprite>(FakeSprite{path});
+        });
+    }
+    void TearDown() override { iResourceManager::UnregisterLoader<FakeSprite>(); }
+
+    coretest::TableFolder tables_{coretest::SmallTables()};
+    std::vector<std::string> loads_;
+};
+
+TEST_F(ResourceTest, paths_bypass_the_indexes) {
+    coretest::LogCapture log;
+    EXPECT_EQ(IndexManager::Instance().getPrefabPath("Prefabs/UI/MainUI"), "Prefabs/UI/MainUI");
+    EXPECT_EQ(IndexManager::Instance().getSpritePath("Images\\x", true), "Images\\x");
+    EXPECT_TRUE(log.Empty());
+}
+
+TEST_F(ResourceTest, names_are_looked_up_with_warnings_as_asked) {
+    coretest::LogCapture log;
+    EXPECT_EQ(IndexManager::Instance().getPrefabPath("MainUI"), "Prefabs/UI/MainUI");
+    EXPECT_EQ(IndexManager::Instance().getSpritePath("img_fruit_1", true), "Images/Tiles/fruit/img_fruit_1");
+    EXPECT_EQ(IndexManager::Instance().getSpritePath("absent", false), "");
+    EXPECT_TRUE(log.Empty());
+    EXPECT_EQ(IndexManager::Instance().getSpritePath("absent", true), "");
+    EXPECT_TRUE(log.Has("The jsondata dont have key:absent"));
+    EXPECT_EQ(IndexManager::Instance().getPrefabPath("Other"), "");
+    EXPECT_TRUE(log.Has("The jsondata dont have key:Other"));
+    EXPECT_EQ(IndexManager::Instance().getSpritePath("", true), "");
+}
+
+TEST_F(ResourceTest, sprite_path_rules) {
+    coretest::LogCapture log;
+    auto indexed = iResourceManager::ResolveSprite("img_fruit_1");
+    EXPECT_EQ(indexed.path, "Images/Tiles/fruit/img_fruit_1");
+    EXPECT_TRUE(indexed.cached);
+    auto fallback = iResourceManager::ResolveSprite("Common/photo_default");
+    EXPECT_EQ(fallback.path, "Common/photo_default") << "a path goes through unchanged";
+    EXPECT_TRUE(fallback.cached);
+    auto unindexed = iResourceManager::ResolveSprite("btn_close");
+    EXPECT_EQ(unindexed.path, "Images/btn_close");
+    EXPECT_FALSE(unindexed.cached);
+    EXPECT_TRUE(log.Empty()) << "no warning for a name the index lacks";
+    EXPECT_EQ(iResourceManager::ResolveSprite("").path, "");
+    EXPECT_TRUE(log.Has("cant find sprite:"));
+}
+
+TEST_F(ResourceTest, indexed_sprites_are_cached_and_fallbacks_are_not) {
+    auto a = iResourceManager::LoadSprite<FakeSprite>("img_fruit_1");
+    auto b = iResourceManager::LoadSprite<FakeSprite>("img_fruit_1");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, b);
+    iResourceManager::LoadSprite<FakeSprite>("btn_close");
+    iResourceManager::LoadSprite<FakeSprite>("btn_close");
+    EXPECT_EQ(iResourceManager::LoadSprite<FakeSprite>(""), nullptr);
+    EXPECT_EQ(loads_, (std::vector<std::string>{"Images/Tiles/fruit/img_fruit_1", "Images/btn_close",
+                                                "Images/btn_close"}));
+}
+
+TEST_F(ResourceTest, misses_are_cached_too) {
+    EXPECT_EQ(iResourceManager::Load<FakeSprite>("Images/missing"), nullptr);
+    EXPECT_EQ(iResourceManager::Load<FakeSprite>("Images/missing"), nullptr);
+    EXPECT_EQ(loads_.size(), 1u);
+    iResourceManager::UnLoad();
+    iResourceManager::Load<FakeSprite>("Images/missing");
+    EXPECT_EQ(loads_.size(), 2u);
+}
+
+TEST_F(ResourceTest, text_loads_share_one_object_and_missing_text_is_not_retried) {
+    auto a = iResourceManager::LoadTextAsset("Config/Common");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, iResourceManager::LoadTextAsset("Config/Common"));
+    EXPECT_EQ(iResourceManager::LoadFromResource("Config/Common", "TextAsset"), a);
+
+    coretest::LogCapture log;
+    EXPECT_EQ(iResourceManager::LoadTextAsset("Config/Nope"), nullptr);
+    std::ofstream(tables_.Root() / "Config" / "Nope.json") << "{}";
+    engine::Resources::ClearCache();
+    EXPECT_EQ(iResourceManager::LoadTextAsset("Config/Nope"), nullptr) << "the miss stays cached";
+    iResourceManager::UnLoad();
+    EXPECT_NE(iResourceManager::LoadTextAsset("Config/Nope"), nullptr);
+}
+
+TEST_F(ResourceTest, unknown_types_are_errors) {
+    coretest::LogCapture log;
+    EXPECT_EQ(iResourceManager::LoadFromResource("Sound/click", "AudioClip"), nullptr);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Can not find type:AudioClip"));
+}
+
+}  // namespace
