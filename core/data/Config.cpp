@@ -6,7 +6,7 @@
 #include <limits>
 #include <memory>
 
-#include "core/data/FieldReader.h"
+#include "core/data/RecordReader.h"
 #include "core/data/JsonExtention.h"
 #include "core/data/SaveModel.h"
 #include "core/resource/iResourceManager.h"
@@ -89,7 +89,7 @@ std::string CheckRows(const Json& table, const char* member, const std::string& 
 std::string CheckCommon(const Json& table) {
     if (!table.is_object()) return "is not a JSON object";
     if (!table.contains("defaultGallery")) return "lacks \"defaultGallery\"";
-    FieldReader r(table, "Common");
+    RecordReader r(table, "Common");
     std::vector<int> ids;
     int number = 0;
     r.IntList("defaultGallery", ids);
@@ -98,7 +98,7 @@ std::string CheckCommon(const Json& table) {
     if (const Json* rewards = r.Value("rewardsProbability")) {
         if (!rewards->is_array()) return "\"rewardsProbability\" is not an array";
         for (std::size_t i = 0; i < rewards->size() && r.Ok(); ++i) {
-            FieldReader entry((*rewards)[i], "Common.rewardsProbability[" + std::to_string(i) + "]");
+            RecordReader entry((*rewards)[i], "Common.rewardsProbability[" + std::to_string(i) + "]");
             entry.Int("gold", number);
             entry.Int("probability", number);
             if (!entry.Ok()) return entry.Error();

@@ -1,11 +1,11 @@
 // Field-by-field mapping of the configuration rows.
 #include "core/data/ConfigRecords.h"
 
-#include "core/data/FieldReader.h"
+#include "core/data/RecordReader.h"
 
 namespace {
 
-bool Finish(const FieldReader& r, std::string& error) {
+bool Finish(const RecordReader& r, std::string& error) {
     if (!r.Ok()) error = r.Error();
     return r.Ok();
 }
@@ -14,7 +14,7 @@ bool Finish(const FieldReader& r, std::string& error) {
 
 bool LevelConfig::Read(const nlohmann::ordered_json& object, LevelConfig& out, const std::string& where,
                        std::string& error) {
-    FieldReader r(object, where);
+    RecordReader r(object, where);
     r.Int("level", out.level);
     r.Text("size", out.size);
     r.Int("time", out.time);
@@ -27,7 +27,7 @@ bool LevelConfig::Read(const nlohmann::ordered_json& object, LevelConfig& out, c
 
 bool LevelSize::Read(const nlohmann::ordered_json& object, LevelSize& out, const std::string& where,
                      std::string& error) {
-    FieldReader r(object, where);
+    RecordReader r(object, where);
     r.Int("row", out.row);
     r.Int("col", out.col);
     return Finish(r, error);
@@ -35,7 +35,7 @@ bool LevelSize::Read(const nlohmann::ordered_json& object, LevelSize& out, const
 
 bool GalleryData::Read(const nlohmann::ordered_json& object, GalleryData& out, const std::string& where,
                        std::string& error) {
-    FieldReader r(object, where);
+    RecordReader r(object, where);
     r.Int("id", out.id);
     r.Text("imgName", out.imgName);
     r.Text("name", out.name);
@@ -47,7 +47,7 @@ bool GalleryData::Read(const nlohmann::ordered_json& object, GalleryData& out, c
 
 bool SpecailNameData::Read(const nlohmann::ordered_json& object, SpecailNameData& out, const std::string& where,
                            std::string& error) {
-    FieldReader r(object, where);
+    RecordReader r(object, where);
     r.Int("ID", out.ID);
     r.Text("SpecailName", out.SpecailName);
     r.Int("CostType", out.CostType);
@@ -57,7 +57,7 @@ bool SpecailNameData::Read(const nlohmann::ordered_json& object, SpecailNameData
 
 bool SubSpecailNameData::Read(const nlohmann::ordered_json& object, SubSpecailNameData& out,
                               const std::string& where, std::string& error) {
-    FieldReader r(object, where);
+    RecordReader r(object, where);
     r.Int("ID", out.ID);
     r.Int("MainSpecailID", out.MainSpecailID);
     r.Text("SpecailName", out.SpecailName);

@@ -1,7 +1,7 @@
 // JSON form of CurrentLevel.
 #include "core/data/CurrentLevel.h"
 
-#include "core/data/FieldReader.h"
+#include "core/data/RecordReader.h"
 
 nlohmann::ordered_json CurrentLevel::ToJson() const {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
@@ -20,7 +20,7 @@ nlohmann::ordered_json CurrentLevel::ToJson() const {
 
 bool CurrentLevel::Read(const nlohmann::ordered_json& object, CurrentLevel& out, const std::string& where,
                         std::string& error) {
-    FieldReader r(object, where);
+    RecordReader r(object, where);
     r.Int("level", out.level);
     r.IntList("itemTypeList", out.itemTypeList);
     r.Int("bobmPos", out.bobmPos);

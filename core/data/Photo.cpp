@@ -1,7 +1,7 @@
 // JSON form of Photo.
 #include "core/data/Photo.h"
 
-#include "core/data/FieldReader.h"
+#include "core/data/RecordReader.h"
 
 nlohmann::ordered_json Photo::ToJson() const {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
@@ -17,7 +17,7 @@ nlohmann::ordered_json Photo::ToJson() const {
 }
 
 bool Photo::Read(const nlohmann::ordered_json& object, Photo& out, const std::string& where, std::string& error) {
-    FieldReader r(object, where);
+    RecordReader r(object, where);
     r.Int("ID", out.ID);
     r.Text("AssetPath", out.AssetPath);
     r.Text("AssetName", out.AssetName);
@@ -34,7 +34,7 @@ nlohmann::ordered_json PhotoToJson(const PhotoPtr& photo) {
     return photo ? photo->ToJson() : nlohmann::ordered_json(nullptr);
 }
 
-bool ReadPhotoField(FieldReader& reader, const char* key, PhotoPtr& out) {
+bool ReadPhotoField(RecordReader& reader, const char* key, PhotoPtr& out) {
     const auto* value = reader.Value(key);
     if (!value) return reader.Ok();
     if (value->is_null()) {

@@ -10,7 +10,7 @@
 
 #include "core/data/GameEnums.h"
 
-class FieldReader;
+class RecordReader;
 
 struct Photo {
     int ID = 0;
@@ -33,4 +33,4 @@ using PhotoPtr = std::shared_ptr<Photo>;
 
 // A "Photo or null" field: null JSON gives no photo; an object a new one.
 nlohmann::ordered_json PhotoToJson(const PhotoPtr& photo);
-bool ReadPhotoField(FieldReader& reader, const char* key, PhotoPtr& out);
+bool ReadPhotoField(RecordReader& reader, const char* key, PhotoPtr& out);

@@ -1,7 +1,7 @@
 // JSON form of the saved player record.
 #include "core/data/Save.h"
 
-#include "core/data/FieldReader.h"
+#include "core/data/RecordReader.h"
 #include "core/data/JsonFloat.h"
 
 nlohmann::ordered_json Save::ToJson() const {
@@ -45,7 +45,7 @@ std::string Save::ToText() const {
 
 bool Save::Read(const nlohmann::ordered_json& object, Save& out, std::string& error) {
     Save s;
-    FieldReader r(object, "USER_SAVE");
+    RecordReader r(object, "USER_SAVE");
     r.Text("name", s.name);
     r.Int("level", s.level);
     r.Int("gold", s.gold);

@@ -9,12 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
-class FieldReader {
+class RecordReader {
 public:
     using Json = nlohmann::ordered_json;
 
     // `where` names the object in messages ("USER_SAVE", "LevelConfig.level[3]").
-    FieldReader(const Json& object, std::string where);
+    RecordReader(const Json& object, std::string where);
 
     // Each replaces `out` when the key is present; null counts as absent for the
     // kinds that have an empty form (text, lists), and as wrong for the rest.

@@ -1,14 +1,14 @@
 // Strict, field-by-field reading of JSON objects into records.
-#include "core/data/FieldReader.h"
+#include "core/data/RecordReader.h"
 
 #include <cstdint>
 #include <limits>
 
-FieldReader::FieldReader(const Json& object, std::string where) : object_(object), where_(std::move(where)) {
+RecordReader::RecordReader(const Json& object, std::string where) : object_(object), where_(std::move(where)) {
     if (!object_.is_object()) error_ = where_ + " is not an object";
 }
 
-bool FieldReader::IsInt(const Json& value) {
+bool RecordReader::IsInt(const Json& value) {
     if (value.is_number_unsigned())
         return value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
     if (value.is_number_integer()) {
@@ -18,48 +18,48 @@ bool FieldReader::IsInt(const Json& value) {
     return false;
 }
 
-std::string FieldReader::Where(std::string_view key) const {
+std::string RecordReader::Where(std::string_view key) const {
     std::string text = where_;
     text += '.';
     text += key;
     return text;
 }
 
-void FieldReader::Fail(std::string_view key, std::string_view what) {
+void RecordReader::Fail(std::string_view key, std::string_view what) {
     if (!error_.empty()) return;
     error_ = Where(key);
     error_ += ' ';
     error_ += what;
 }
 
-const FieldReader::Json* FieldReader::Value(std::string_view key) const {
+const RecordReader::Json* RecordReader::Value(std::string_view key) const {
     if (!Ok()) return nullptr;
     auto it = object_.find(key);
     return it == object_.end() ? nullptr : &*it;
 }
 
-void FieldReader::Int(std::string_view key, int& out) {
+void RecordReader::Int(std::string_view key, int& out) {
     const Json* value = Value(key);
     if (!value) return;
     if (!IsInt(*value)) return Fail(key, "is not a 32-bit integer");
     out = value->get<int>();
 }
 
-void FieldReader::Bool(std::string_view key, bool& out) {
+void RecordReader::Bool(std::string_view key, bool& out) {
     const Json* value = Value(key);
     if (!value) return;
     if (!value->is_boolean()) return Fail(key, "is not a boolean");
     out = value->get<bool>();
 }
 
-void FieldReader::Float(std::string_view key, float& out) {
+void RecordReader::Float(std::string_view key, float& out) {
     const Json* value = Value(key);
     if (!value) return;
     if (!value->is_number()) return Fail(key, "is not a number");
     out = static_cast<float>(value->get<double>());
 }
 
-void FieldReader::Text(std::string_view key, std::string& out) {
+void RecordReader::Text(std::string_view key, std::string& out) {
     const Json* value = Value(key);
     if (!value) return;
     if (value->is_null()) {
@@ -70,7 +70,7 @@ void FieldReader::Text(std::string_view key, std::string& out) {
     out = value->get<std::string>();
 }
 
-void FieldReader::IntList(std::string_view key, std::vector<int>& out) {
+void RecordReader::IntList(std::string_view key, std::vector<int>& out) {
     const Json* value = Value(key);
     if (!value) return;
     if (value->is_null()) {
