@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "play/model/BoardCell.h"
-#include "play/model/LinkRoute.h"
+#include "play/model/LinkSearch.h"
 #include "play/model/Point.h"
 
 namespace play {

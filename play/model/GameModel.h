@@ -4,7 +4,7 @@
 // Also the result codes the end-of-level pop-ups hand back to the game screen.
 //
 // Which of several paths comes back is part of the game (it is drawn, and each
-// listed cell scores), so the search keeps one fixed order; see LinkRoute.h.
+// listed cell scores), so the search keeps one fixed order; see LinkSearch.h.
 #pragma once
 
 #include <span>
@@ -13,7 +13,7 @@
 
 #include "play/model/BoardCell.h"
 #include "play/model/Line.h"
-#include "play/model/LinkRoute.h"
+#include "play/model/LinkSearch.h"
 #include "play/model/LiveGridView.h"
 #include "play/model/Point.h"
 

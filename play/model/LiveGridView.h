@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "play/model/BoardCell.h"
-#include "play/model/LinkRoute.h"
+#include "play/model/LinkSearch.h"
 
 namespace play {
 
