@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include "engine/storage/Resources.h"
+
 namespace engine {
 
 TemplateSource FileTemplateSource(std::filesystem::path root) {
@@ -20,6 +22,16 @@ TemplateSource FileTemplateSource(std::filesystem::path root) {
             return doc;
         }
         doc.json = std::make_shared<const nlohmann::ordered_json>(std::move(json));
+        return doc;
+    };
+}
+
+TemplateSource ResourceTemplateSource() {
+    return [](std::string_view path) {
+        TemplateDocument doc;
+        doc.file = std::string(path) + ".json";
+        doc.json = Resources::LoadJson(path);
+        if (!doc.json) doc.error = doc.file + ": not found or not valid JSON";
         return doc;
     };
 }

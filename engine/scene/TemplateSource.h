@@ -23,5 +23,7 @@ using TemplateSource = std::function<TemplateDocument(std::string_view path)>;
 
 // Reads <root>/<path>.json with the file named "<path>.json" in errors.
 TemplateSource FileTemplateSource(std::filesystem::path root);
+// Reads through Resources (its roots and cache): what the game uses.
+TemplateSource ResourceTemplateSource();
 
 }  // namespace engine

@@ -1,0 +1,131 @@
+#include "app/GameApp.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/SdlClock.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateLoader.h"
+#include "engine/storage/DataDir.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/Settings.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiComponents.h"
+
+namespace game {
+
+GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+    // Screens and their textures go before the renderer and the store they use.
+    if (engine_) engine_->Scenes().UnloadAll();
+    ui_.reset();
+    engine_.reset();
+    target_.reset();
+    engine::FontLibrary::Shutdown();
+    engine::AudioDevice::Close();
+    engine::Prefs::Close();
+    engine::SetLogFile({});
+}
+
+bool GameApp::Start() {
+    if (!options_.headless) SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        engine::LogError(std::string("Cannot start SDL: ") + SDL_GetError());
+        return false;
+    }
+    if (!options_.dataDir.empty()) engine::DataDir::Set(options_.dataDir);
+    const auto& data = engine::DataDir::Get();
+    engine::SetLogFile(data / "game.log");
+    engine::Settings::Load(data / "settings.json");
+    for (const auto& [key, value] : options_.settings) engine::Settings::Set(key, value);
+    if (!engine::Prefs::Open(data / "prefs.db")) {
+        engine::LogError("The preferences store cannot be opened; playing without saving");
+    }
+    auto seed = options_.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Random::Seed(seed);
+    engine::LogInfo("Starting with seed " + std::to_string(seed));
+
+    engine::Screen::SetSize(options_.screenWidth, options_.screenHeight);
+    if (options_.notch) {
+        // A notch and a home bar as on a tall phone: 4% off the top, 2% off the bottom.
+        float w = static_cast<float>(options_.screenWidth), h = static_cast<float>(options_.screenHeight);
+        engine::Screen::SetSafeArea({0, h * 0.02f, w, h * 0.94f});
+    }
+    engine::TemplateLoader::SetSource(engine::ResourceTemplateSource());
+    engine::RegisterUiComponents();
+
+    engine::EngineOptions engineOptions;
+    if (!options_.headless) engineOptions.clock = std::make_unique<engine::SdlClock>();
+    engine_ = std::make_unique<engine::Engine>(std::move(engineOptions));
+
+    if (options_.headless) {
+        target_ = engine::RenderTarget::CreateSoftware(options_.screenWidth, options_.screenHeight);
+    } else if (!OpenWindow()) {
+        return false;
+    }
+    if (!target_) {
+        engine::LogError("No render target");
+        return false;
+    }
+    ui_ = std::make_unique<engine::UiSystem>(*engine_, target_.get());
+    engine::AudioDevice::Open();
+
+    std::string scene = options_.scene.empty() ? engine::Settings::GetString("startup.scene", "Start") : options_.scene;
+    if (!engine_->Scenes().LoadScene(scene)) {
+        engine::LogError("Cannot load the first scene \"" + scene + "\"");
+        return false;
+    }
+    started_ = true;
+    return true;
+}
+
+bool GameApp::OpenWindow() {
+    // A portrait window as tall as most of the display; the screen is letterboxed into it.
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int height = static_cast<int>(usable.h * 0.92);
+    int width = height * options_.screenWidth / options_.screenHeight;
+    target_ = engine::RenderTarget::CreateWindow("Vorn Tessel Bright Muse", width, height);
+    if (!target_) return false;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RenderSetLogicalSize(target_->Renderer(), options_.screenWidth, options_.screenHeight);
+    return true;
+}
+
+void GameApp::Frame() {
+    if (options_.headless) {
+        engine_->StepFrames(1, options_.frameSeconds);
+    } else {
+        engine_->RunFrame();
+    }
+    ++frames_;
+    if (!options_.screenshot.empty() && frames_ == options_.screenshotFrame) Screenshot();
+}
+
+void GameApp::Screenshot() {
+    if (target_ && target_->SavePng(options_.screenshot)) {
+        engine::LogInfo("Screenshot written to " + options_.screenshot.string());
+    } else {
+        engine::LogError("Cannot write the screenshot " + options_.screenshot.string());
+    }
+}
+
+int GameApp::Run() {
+    if (!started_) return 1;
+    while (!engine::Input::QuitRequested()) {
+        if (options_.frames >= 0 && frames_ >= options_.frames) break;
+        Frame();
+    }
+    if (!options_.screenshot.empty() && options_.screenshotFrame < 0) Screenshot();
+    return 0;
+}
+
+}  // namespace game

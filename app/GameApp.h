@@ -1,0 +1,47 @@
+// One run of the game: the data folder and its log, the preferences store, the
+// settings, the engine with its frame loop, the render target (a window, or a
+// software surface headless) and the UI, and the first scene. The game binary
+// and the end-to-end tests boot the game through it the same way.
+#pragma once
+
+#include <memory>
+
+#include "app/GameOptions.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/UiSystem.h"
+
+namespace game {
+
+class GameApp {
+public:
+    explicit GameApp(GameOptions options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // Everything up to the first scene; false (with a logged reason) when the game cannot run.
+    bool Start();
+    // One frame; headless frames advance the virtual clock by the frame length.
+    void Frame();
+    // Frames until the player quits or the frame count is reached; the exit code.
+    int Run();
+
+    engine::Engine& Engine() { return *engine_; }
+    engine::RenderTarget* Target() { return target_.get(); }
+    const GameOptions& Options() const { return options_; }
+    int FramesRun() const { return frames_; }
+
+private:
+    bool OpenWindow();
+    void Screenshot();
+
+    GameOptions options_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::RenderTarget> target_;
+    std::unique_ptr<engine::UiSystem> ui_;
+    int frames_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace game
