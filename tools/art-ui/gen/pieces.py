@@ -67,7 +67,7 @@ def top_bar(doc):
     w, h = doc.w, doc.h
     doc.add(rrect(-80, -80, w + 160, h + 80 - 6, 60, fill="#1A4F98", fill_opacity="0.35"))
     doc.add(rrect(-80, -80, w + 160, h + 80 - 16, 60, fill=doc.lin("#7FD8FF", "#4AA6F2", stops=[(0, "#7FD8FF", 0.92), (1, "#4AA6F2", 0.92)])))
-    doc.add(rrect(30, h - 60, w - 60, 22, 11, fill="#FFFFFF", fill_opacity="0.18"))
+    doc.add(rrect(30, 12, w - 60, 30, 15, fill="#FFFFFF", fill_opacity="0.25"))
     doc.add(rrect(-80, -80, w + 160, h + 80 - 6, 60, fill="none", stroke="#1A4F98", stroke_width=OUTLINE))
 
 
@@ -81,8 +81,9 @@ def bottom_bar(doc):
 def tab_normal(doc):
     w, h = doc.w, doc.h
     # A quiet recessed plate: the tab reads as a place, the selected one pops out.
-    doc.add(rrect(10, 10, w - 20, h - 20, 50, fill=doc.lin("#9FB6D2", "#C6D6EA"), fill_opacity="0.55"))
-    doc.add(rrect(10, 10, w - 20, h - 20, 50, fill="none", stroke="#7D8CA0", stroke_opacity="0.35", stroke_width=4))
+    doc.add(rrect(10, 10, w - 20, h - 20, 50, fill=doc.lin("#7FB6EA", "#A8D4F8")))
+    doc.add(rrect(24, 14, w - 48, 10, 5, fill="#1A4F98", fill_opacity="0.18"))
+    doc.add(rrect(10, 10, w - 20, h - 20, 50, fill="none", stroke="#4A82C0", stroke_opacity="0.6", stroke_width=4))
 
 
 def tab_selected(doc):

@@ -6,6 +6,7 @@ drift: paste its output over the table after changing inventory.csv.
 import os
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_ui_art import read_inventory  # noqa: E402
 
