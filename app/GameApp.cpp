@@ -13,6 +13,7 @@
 #include "engine/scene/TemplateLoader.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/Resources.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Screen.h"
@@ -58,6 +59,11 @@ bool GameApp::Start() {
         // A notch and a home bar as on a tall phone: 4% off the top, 2% off the bottom.
         float w = static_cast<float>(options_.screenWidth), h = static_cast<float>(options_.screenHeight);
         engine::Screen::SetSafeArea({0, h * 0.02f, w, h * 0.94f});
+    }
+    if (!options_.resourceRoots.empty()) {
+        auto roots = options_.resourceRoots;
+        for (const auto& r : engine::Resources::Roots()) roots.push_back(r);
+        engine::Resources::SetRoots(roots);
     }
     engine::TemplateLoader::SetSource(engine::ResourceTemplateSource());
     engine::RegisterUiComponents();

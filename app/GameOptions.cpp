@@ -35,6 +35,7 @@ const char* UsageText() {
            "  --screen WxH          simulated screen size in pixels (default 1080x1920)\n"
            "  --notch               simulate a phone's notch at the top of the screen\n"
            "  --scene NAME          first scene (default: the settings' startup scene)\n"
+           "  --resource-root DIR   look for resources in DIR first (for example a test scene)\n"
            "  --set KEY=VALUE       override a setting (VALUE as JSON, else text)\n"
            "  --help                this text\n";
 }
@@ -99,6 +100,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             if (!value(v)) break;
             o.scene = v;
+        } else if (a == "--resource-root") {
+            if (!value(v)) break;
+            o.resourceRoots.emplace_back(v);
         } else if (a == "--set") {
             if (!value(v)) break;
             auto eq = v.find('=');

@@ -25,6 +25,7 @@ struct GameOptions {
     int screenHeight = 1920;
     bool notch = false;                       // a phone's notch: the safe area loses its top
     std::string scene;                        // empty: the settings' first scene
+    std::vector<std::filesystem::path> resourceRoots;  // searched before the packed resources
     std::vector<std::pair<std::string, nlohmann::json>> settings;  // --set key=value
 };
 

@@ -9,7 +9,7 @@ namespace {
 TEST(GameOptions, reads_every_flag) {
     auto p = ParseOptions({"--data-dir", "/tmp/d", "--seed", "42", "--headless", "--frames", "10", "--frame-ms", "20",
                            "--screenshot", "a.png", "--screenshot-frame", "3", "--screen", "1080x2340", "--notch",
-                           "--scene", "Hall", "--set", "ads.enabled=false", "--set", "host=example"});
+                           "--scene", "Hall", "--resource-root", "extra", "--set", "ads.enabled=false", "--set", "host=example"});
     ASSERT_EQ(p.error, "");
     const auto& o = p.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -23,6 +23,8 @@ TEST(GameOptions, reads_every_flag) {
     EXPECT_EQ(o.screenHeight, 2340);
     EXPECT_TRUE(o.notch);
     EXPECT_EQ(o.scene, "Hall");
+    ASSERT_EQ(o.resourceRoots.size(), 1u);
+    EXPECT_EQ(o.resourceRoots[0], "extra");
     ASSERT_EQ(o.settings.size(), 2u);
     EXPECT_EQ(o.settings[0].second, false) << "JSON values stay typed";
     EXPECT_EQ(o.settings[1].second, "example") << "anything else is text";
