@@ -10,6 +10,7 @@
 #include "engine/assets/BundleReadStream.h"
 #include "engine/assets/FileCheck.h"
 #include "engine/base/Log.h"
+#include "engine/storage/DataDir.h"
 
 namespace engine {
 
@@ -31,7 +32,11 @@ std::shared_ptr<AssetPackage> AssetPackage::Create(HttpClient& http, AssetPackag
 }
 
 AssetPackage::AssetPackage(Passkey, HttpClient& http, AssetPackageOptions options)
-    : http_(http), options_(std::move(options)) {}
+    : http_(http), options_(std::move(options)) {
+    if (options_.cacheDir.empty() && IsSafeAssetName(options_.name)) {
+        options_.cacheDir = DataDir::Get() / "packages" / options_.name;
+    }
+}
 
 AssetPackage::~AssetPackage() {
     for (auto& request : requests_) request.Abort();

@@ -31,7 +31,8 @@ struct AssetPackageOptions {
     std::string hostUrl;
     // Tried when the host fails; may be empty or equal to hostUrl.
     std::string fallbackHostUrl;
-    // The package's folder in the data folder; created by InitAsync.
+    // The package's cache folder, created by InitAsync. Empty: "packages/<name>"
+    // in the data folder.
     std::filesystem::path cacheDir;
     // Undoes the bundles' scrambling; must match the packager's key.
     std::string scrambleKey;

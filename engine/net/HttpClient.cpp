@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/net/HttpTransfer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -89,13 +90,15 @@ HttpHandle HttpClient::Download(std::string url, std::filesystem::path file, Res
     return Send(std::move(request), std::move(done));
 }
 
-HttpHandle HttpClient::GetImage(std::string url, ImageCallback done) {
-    return Get(std::move(url), [done = std::move(done)](const HttpResponse& response) {
+HttpHandle HttpClient::GetTexture(std::string url, TextureCallback done) {
+    std::string name = url;
+    return Get(std::move(url), [done = std::move(done), name = std::move(name)](const HttpResponse& response) {
         if (!done) return;
         if (!response.Ok()) return done(response, nullptr);
+        auto texture = Texture::FromMemory(response.body.data(), response.body.size(), name);
         HttpResponse decoded = response;
-        SurfacePtr surface = DecodeImage(response.body, decoded.error);
-        done(decoded, std::move(surface));
+        if (!texture) decoded.error = "the answer is no picture";
+        done(decoded, std::move(texture));
     });
 }
 
@@ -104,7 +107,7 @@ HttpHandle HttpClient::GetAudio(std::string url, AudioCallback done) {
         if (!done) return;
         if (!response.Ok()) return done(response, nullptr);
         HttpResponse decoded = response;
-        auto sound = DecodeWav(response.body, decoded.error);
+        auto sound = WavSound::Decode(response.body, decoded.error);
         done(decoded, std::move(sound));
     });
 }

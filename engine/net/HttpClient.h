@@ -11,20 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/net/DownloadedMedia.h"
 #include "engine/net/HttpHandle.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "engine/net/WavSound.h"
 
 namespace engine {
 
 class HttpTransfer;
+class Texture;
 
 class HttpClient {
 public:
     using ResponseCallback = std::function<void(const HttpResponse&)>;
-    // The surface is null whenever the response carries an error.
-    using ImageCallback = std::function<void(const HttpResponse&, SurfacePtr)>;
+    // The texture (or sound) is null whenever the response carries an error.
+    using TextureCallback = std::function<void(const HttpResponse&, std::shared_ptr<Texture>)>;
     using AudioCallback = std::function<void(const HttpResponse&, std::shared_ptr<const WavSound>)>;
 
     HttpClient();
@@ -44,8 +45,8 @@ public:
     HttpHandle Put(std::string url, std::string body, ResponseCallback done, HttpHeaders headers = {});
     // The body goes to `file` (temporary file, renamed when complete).
     HttpHandle Download(std::string url, std::filesystem::path file, ResponseCallback done);
-    // A PNG or JPEG answer decoded into an RGBA surface.
-    HttpHandle GetImage(std::string url, ImageCallback done);
+    // A PNG or JPEG answer decoded into a texture (named after the address).
+    HttpHandle GetTexture(std::string url, TextureCallback done);
     // A WAV answer decoded into PCM samples.
     HttpHandle GetAudio(std::string url, AudioCallback done);
 

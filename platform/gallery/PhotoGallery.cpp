@@ -9,6 +9,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/Texture.h"
 #include "platform/gallery/PicturesFolder.h"
 
 namespace platform {
@@ -108,6 +109,11 @@ void PhotoGallery::SaveSurface(SDL_Surface* surface, std::string_view name, std:
     SaveAtomically(name, fallback, done, [surface](const std::filesystem::path& file, std::string& error) {
         return WritePng(surface, file, error);
     });
+}
+
+void PhotoGallery::SaveTexture(const engine::Texture& texture, std::string_view name, std::string_view fallback,
+                               Callback done) {
+    SaveSurface(texture.Surface(), name, fallback, std::move(done));
 }
 
 void PhotoGallery::SaveEncoded(std::string_view bytes, std::string_view name, std::string_view fallback,

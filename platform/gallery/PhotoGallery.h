@@ -10,6 +10,10 @@
 
 struct SDL_Surface;
 
+namespace engine {
+class Texture;
+}
+
 namespace platform {
 
 class PhotoGallery {
@@ -28,6 +32,8 @@ public:
     // Encodes the surface as PNG and saves it as "<base name>.png", replacing
     // a file of that name.
     static void SaveSurface(SDL_Surface* surface, std::string_view name, std::string_view fallback, Callback done);
+    static void SaveTexture(const engine::Texture& texture, std::string_view name, std::string_view fallback,
+                            Callback done);
     // Saves encoded bytes: PNG as they are, another picture format re-encoded as PNG.
     static void SaveEncoded(std::string_view bytes, std::string_view name, std::string_view fallback, Callback done);
 };

@@ -27,6 +27,11 @@ public:
     void Start() {
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // stop() before the accept loop runs would be lost and the join would hang.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (port_ > 0 && !server_.is_running() && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     void Stop() {
         if (!thread_.joinable()) return;

@@ -2,23 +2,19 @@
 // contents when the object goes.
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
-#include <unistd.h>
+#include <stdlib.h>
 
 namespace test {
 
 class TempFolder {
 public:
     explicit TempFolder(const std::string& tag = "test") {
-        static std::atomic<unsigned> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                (tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        std::string pattern = (std::filesystem::temp_directory_path() / (tag + "-XXXXXX")).string();
+        if (char* made = ::mkdtemp(pattern.data())) path_ = made;
     }
     ~TempFolder() {
         std::error_code ec;

@@ -17,7 +17,8 @@
 #include "engine/assets/PackageBuilder.h"
 #include "engine/assets/Sha256.h"
 #include "engine/base/Log.h"
-#include "engine/net/DownloadedMedia.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/DataDir.h"
 #include "support/HttpTestServer.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
@@ -183,10 +184,9 @@ TEST_F(AssetPackageTest, PackagerOutputServedGivesFullInitAndLoadablePhotos) {
     const auto loaded = Load("photo_3");
     ASSERT_EQ(loaded.status, AssetStatus::Succeed) << loaded.error;
     EXPECT_EQ(loaded.bytes, photos_["photo_3"]);
-    std::string error;
-    auto surface = DecodeImage(loaded.bytes, error);
-    ASSERT_TRUE(surface) << error;
-    EXPECT_EQ(surface->w, 11);
+    auto texture = Texture::FromMemory(loaded.bytes.data(), loaded.bytes.size(), "photo_3");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 11);
 
     // The version request is time-stamped against caches; the manifest was asked for by version.
     std::lock_guard lock(mutex_);
@@ -390,6 +390,19 @@ TEST(PackageBuilder, SkipsUnsafeNamesAndNonPhotosAndIsDeterministic) {
     EXPECT_EQ(named.version, "V7");
     EXPECT_FALSE(PackageBuilder::Build({photos.Path(), outA.Path(), "Pkg", "../V7", "k"}).ok);
     EXPECT_FALSE(PackageBuilder::Build({photos / "missing", outA.Path(), "Pkg", "", "k"}).ok);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AssetPackageCache, DefaultsToTheDataFolder) {
+    test::TempFolder data("data");
+    engine::DataDir::Set(data.Path());
+    engine::HttpClient http;
+    auto package = engine::AssetPackage::Create(http, {"BgResources", "http://127.0.0.1:1/h", "", {}, "k"});
+    EXPECT_EQ(package->Options().cacheDir, data / "packages" / "BgResources");
+    engine::DataDir::Set({});
 }
 
 }  // namespace

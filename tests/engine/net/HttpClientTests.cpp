@@ -13,6 +13,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/Texture.h"
 #include "support/HttpTestServer.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
@@ -255,26 +256,25 @@ TEST_F(HttpClientTest, AbortedDownloadLeavesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
-TEST_F(HttpClientTest, GetImageDecodesPictures) {
+TEST_F(HttpClientTest, GetTextureDecodesPictures) {
     bool done = false;
     int width = 0, height = 0;
-    client_->GetImage(server_.Url("/png"), [&](const HttpResponse& response, engine::SurfacePtr surface) {
+    client_->GetTexture(server_.Url("/png"), [&](const HttpResponse& response, std::shared_ptr<engine::Texture> texture) {
         done = true;
         ASSERT_TRUE(response.Ok()) << response.error;
-        ASSERT_TRUE(surface);
-        width = surface->w;
-        height = surface->h;
-        EXPECT_EQ(surface->format->format, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_TRUE(texture);
+        width = texture->Width();
+        height = texture->Height();
     });
     ASSERT_TRUE(test::RunFramesUntil([&] { return done; }, [&] { client_->Pump(); }));
     EXPECT_EQ(width, 7);
     EXPECT_EQ(height, 5);
 
     done = false;
-    client_->GetImage(server_.Url("/text"), [&](const HttpResponse& response, engine::SurfacePtr surface) {
+    client_->GetTexture(server_.Url("/text"), [&](const HttpResponse& response, std::shared_ptr<engine::Texture> texture) {
         done = true;
         EXPECT_FALSE(response.Ok());
-        EXPECT_FALSE(surface);
+        EXPECT_FALSE(texture);
     });
     ASSERT_TRUE(test::RunFramesUntil([&] { return done; }, [&] { client_->Pump(); }));
 }

@@ -9,6 +9,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/Texture.h"
 #include "platform/gallery/PhotoGallery.h"
 #include "platform/gallery/PicturesFolder.h"
 #include "support/TempFolder.h"
@@ -87,6 +88,25 @@ TEST_F(PhotoGalleryTest, SurfaceIsSavedAsPngInTheAlbum) {
     SDL_FreeSurface(back);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Album()), std::filesystem::directory_iterator()), 1)
         << "no temporary file is left";
+}
+
+TEST_F(PhotoGalleryTest, TextureIsSavedWithItsPixels) {
+    const std::string png = test::MakePicture(6, 4, 250, 10, 20);
+    auto texture = engine::Texture::FromMemory(png.data(), png.size(), "red");
+    ASSERT_TRUE(texture);
+    Outcome outcome;
+    PhotoGallery::SaveTexture(*texture, "red", "f", outcome.Callback());
+    ASSERT_TRUE(outcome.success) << outcome.message;
+    SDL_Surface* back = IMG_Load((Album() / "red.png").c_str());
+    ASSERT_TRUE(back);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* pixel = static_cast<const std::uint8_t*>(rgba->pixels);
+    EXPECT_EQ(pixel[0], 250);
+    EXPECT_EQ(pixel[1], 10);
+    EXPECT_EQ(pixel[2], 20);
+    EXPECT_EQ(rgba->w, 6);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(back);
 }
 
 TEST_F(PhotoGalleryTest, UnsafeNamesFallBack) {
