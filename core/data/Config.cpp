@@ -22,11 +22,6 @@ constexpr const char* kAppVersion = "1.0.0";
 // The first rows are the fixed opening levels; later ones are drawn by difficulty.
 constexpr int kFixedLevels = 6;
 
-std::unique_ptr<Config>& Slot() {
-    static std::unique_ptr<Config> instance;
-    return instance;
-}
-
 const Json& EmptyObject() {
     static const Json empty = Json::object();
     return empty;
@@ -167,14 +162,6 @@ Config::InitResult Failure(std::string table, std::string message) {
 }
 
 }  // namespace
-
-Config& Config::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<Config>();
-    return *slot;
-}
-
-void Config::Destory() { Slot().reset(); }
 
 // ---- loading ----
 

@@ -3,6 +3,8 @@
 // configuration for a level number (adaptive difficulty and level time).
 #pragma once
 
+#include "core/base/vorn3d/Singleton.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -16,17 +18,12 @@
 #include "core/data/GameEnums.h"
 #include "core/data/Photo.h"
 
-class Config {
+// Shared through Config::Instance(); Destory() drops the loaded tables.
+class Config : public Vorn3D::Singleton<Config> {
 public:
     using Json = nlohmann::ordered_json;
 
     static constexpr const char* CONST_CONFIG_NODE_COMMON = "Common";
-
-    // Shared instance, made on first use. A function-local stand-in until the
-    // engine's plain-singleton base exists; then Config derives from it and
-    // these two go.
-    static Config& Instance();
-    static void Destory();
 
     // What Init found: on failure, the table (or the index) and why, so the
     // start-up loader can stop with a clear message.

@@ -21,20 +21,7 @@ nlohmann::ordered_json LoadIndex(const char* path) {
     return index;
 }
 
-std::unique_ptr<IndexManager>& Slot() {
-    static std::unique_ptr<IndexManager> instance;
-    return instance;
-}
-
 }  // namespace
-
-IndexManager& IndexManager::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<IndexManager>();
-    return *slot;
-}
-
-void IndexManager::Destory() { Slot().reset(); }
 
 IndexManager::IndexManager()
     : _prefabIndexes(LoadIndex("Config/Index/PrefabPathJson")),

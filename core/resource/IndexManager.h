@@ -8,14 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-class IndexManager {
-public:
-    // Shared instance, made on first use. A function-local stand-in until the
-    // engine's plain-singleton base exists; then IndexManager derives from it
-    // and these two go.
-    static IndexManager& Instance();
-    static void Destory();
+#include "core/base/vorn3d/Singleton.h"
 
+// Shared through IndexManager::Instance(); the indexes load on first use.
+class IndexManager : public Vorn3D::Singleton<IndexManager> {
+public:
     IndexManager();
 
     // A name holding "/" or "\" is already a path and comes back unchanged;
