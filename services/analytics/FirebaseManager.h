@@ -1,0 +1,43 @@
+// The gate in front of the analytics service. It starts the shared service
+// core once per run; until the core has answered "available", every sending
+// operation returns at once without effect, so events sent early (the
+// loader's "login_start") are dropped, not queued. The gate moves once from
+// closed to open and stays open.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/analytics/AnalyticsParameter.h"
+#include "platform/appcore/DependencyStatus.h"
+
+class FirebaseManager {
+public:
+    // Asks the core to check its dependencies; the answer comes on the main
+    // thread in a later frame. A call while a check is still out, or once the
+    // gate is open, starts nothing.
+    static void Init();
+
+    static void LogEvent(std::string_view name);
+    static void LogEvent(std::string_view name, std::string_view parameterName, int value);
+    static void LogEvent(std::string_view name, std::string_view parameterName, std::string_view value);
+    static void LogEvent(std::string_view name, std::vector<platform::AnalyticsParameter> parameters);
+    static void SetUserId(std::string_view userId);
+    // Writes its debug line whether or not the gate is open.
+    static void SetUserProperty(std::string_view name, std::string_view property);
+
+    // Start remote configuration and push messaging on the open core; no-ops
+    // until those layers are present.
+    static void InitRemoteConfig();
+    static void InitMessage();
+
+    // The core has answered its check.
+    static bool DependencyChecked();
+    // The core is usable.
+    static bool FirebaseInitialized();
+    // The last answer; UnavailableOther until one came.
+    static platform::DependencyStatus dependencyStatus();
+
+    // A fresh run: closed, unchecked; a check still out is forgotten.
+    static void Reset();
+};
