@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/BehaviourDelegate.h"
+#include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/SysDefine.h"
 #include "ui/framework/TaggedNodes.h"
 #include "ui/framework/UiCamera.h"
@@ -67,6 +68,8 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::InitRootCanvasLoading() {
+    // The canvas and camera templates carry framework components.
+    RegisterFrameworkComponents();
     // Labels with a localisation key read the table through the engine's hook.
     engine::Text::SetLocaliser(
         [](const std::string& key, const std::string& fallback) { return Localization::Get(key, fallback); });

@@ -77,8 +77,8 @@ public:
     std::map<UIFormsType, int> baseNodeOrderDic;
     float viewZGap = -200;
     int blockCount = 0;
-    engine::Sequence closeGlide;
-    bool closeGlidePlaying = false;
+    // The running closing fade.
+    engine::Tween closeGlide;
 
     // Made on first use on "_UIManager", kept across scene loads.
     static UIManager* GetInstance();

@@ -2,8 +2,6 @@
 // below, the pop-ups bound to a normal screen, the closing fade and the lobby
 // entry point.
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "core/data/SaveModel.h"
 #include "core/resource/IndexManager.h"
@@ -11,16 +9,14 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TemplateLoader.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "ui/framework/UIManager.h"
 
 namespace {
 
 using UIPtr = UIManager::UIPtr;
-
-bool IsOnStack(const std::vector<UIPtr>& stack, const UIPtr& ui) {
-    return std::find(stack.begin(), stack.end(), ui) != stack.end();
-}
 
 }  // namespace
 
@@ -138,19 +134,7 @@ void UIManager::PushPopUpForms(const UIPtr& ui) {
 }
 
 void UIManager::PlayOpeningPunch(engine::Node& root) {
-    // A punch of 0.1 on the scale for 0.3 s, 8 swings, full elasticity: the
-    // swing decays linearly and the scale ends where it started.
-    constexpr float kPunch = 0.1f, kDuration = 0.3f, kVibrato = 8;
-    engine::NodeRef node = &root;
-    const engine::Vec3 start = root.Rect().localScale;
-    engine::Tweens::Create({&root, [node] { return static_cast<bool>(node); }}, kDuration,
-                           [node, start](float t) {
-                               engine::Node* n = node.Get();
-                               if (n == nullptr) return;
-                               float swing = kPunch * (1 - t) * std::sin(t * kVibrato * std::numbers::pi_v<float>);
-                               n->Rect().localScale = {start.x + swing, start.y + swing, start.z + swing};
-                           })
-        .SetEase(engine::Ease::Linear);
+    engine::DOPunchScale(root, {0.1f, 0.1f, 0.1f}, 0.3f, 8, 1);
 }
 
 void UIManager::ShowNoviceGuideView(const UIPtr& ui) {
@@ -304,7 +288,7 @@ void UIManager::CloseBindedUiForms(UIBase& ui) {
 
 void UIManager::FadOutClose(std::function<void()> action) {
     UIManager* manager = GetInstance();
-    if (manager->closeGlidePlaying) return;
+    if (manager->closeGlide.IsActive()) return;
     const std::string path = IndexManager::Instance().getPrefabPath("BackImage");
     auto instance = path.empty() ? nullptr : engine::TemplateLoader::Load(path);
     engine::Node* front = manager->_CanTransformFront.Get();
@@ -316,24 +300,10 @@ void UIManager::FadOutClose(std::function<void()> action) {
     }
     engine::Node* node = front->AddChild(std::move(instance));
     manager->fadeOutBlackImage = node;
-    manager->closeGlidePlaying = true;
-    engine::Handle<engine::Image> faded = image;
-    engine::Handle<UIManager> self = manager;
-    const engine::Color from = image->color, to{0, 0, 0, 0.7f};
-    engine::Tweens::Create({node, [faded] { return static_cast<bool>(faded); }}, CloseAnimaDurration,
-                           [faded, from, to](float t) {
-                               if (engine::Image* i = faded.Get()) {
-                                   i->color = engine::Color{from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
-                                                            from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
-                               }
-                           })
-        .OnKill([self] {
-            if (UIManager* m = self.Get()) m->closeGlidePlaying = false;
-        })
-        .OnComplete([self, action] {
-            if (UIManager* m = self.Get()) m->closeGlidePlaying = false;
-            if (action) action();
-        });
+    manager->closeGlide = engine::DOColor(*image, engine::Color{0, 0, 0, 0.7f}, CloseAnimaDurration);
+    manager->closeGlide.OnComplete([action] {
+        if (action) action();
+    });
 }
 
 void UIManager::RemoveFadeOutBlackImage() {
