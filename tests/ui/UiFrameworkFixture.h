@@ -136,7 +136,8 @@ protected:
         SaveModel::Reset();
     }
 
-    void Step(int frames = 1, double seconds = 1.0 / 60) { engine_->StepFrames(frames, seconds); }
+    // Frame lengths that are exact in binary keep tick counts exact.
+    void Step(int frames = 1, double seconds = 1.0 / 64) { engine_->StepFrames(frames, seconds); }
 
     // The colour of a design pixel (y down) in the last frame drawn.
     Rgb Probe(float x, float y) const {
