@@ -1,0 +1,7 @@
+// Template fields of the UI camera.
+#include "ui/framework/UiCamera.h"
+
+void UiCamera::ReadFields(const engine::FieldReader& fields) {
+    fields.RequireOnly({"type", "depth"});
+    depth = fields.Float("depth", 0);
+}
