@@ -19,6 +19,21 @@ int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
 
 }  // namespace
 
+std::optional<TextAnchor> TextAnchorFromName(std::string_view name) {
+    static const std::pair<const char*, TextAnchor> anchors[] = {
+        {"upperLeft", TextAnchor::UpperLeft},     {"upperCenter", TextAnchor::UpperCenter},
+        {"upperRight", TextAnchor::UpperRight},   {"middleLeft", TextAnchor::MiddleLeft},
+        {"middleCenter", TextAnchor::MiddleCenter}, {"middleRight", TextAnchor::MiddleRight},
+        {"lowerLeft", TextAnchor::LowerLeft},     {"lowerCenter", TextAnchor::LowerCenter},
+        {"lowerRight", TextAnchor::LowerRight},   {"left", TextAnchor::MiddleLeft},
+        {"center", TextAnchor::MiddleCenter},     {"right", TextAnchor::MiddleRight},
+    };
+    for (const auto& [key, anchor] : anchors) {
+        if (name == key) return anchor;
+    }
+    return std::nullopt;
+}
+
 void Text::SetLocaliser(Localiser localiser) { TheLocaliser() = std::move(localiser); }
 
 void Text::SetKey(std::string key) {
@@ -81,19 +96,11 @@ void Text::ReadFields(const FieldReader& f) {
     raycastTarget = f.Bool("raycastTarget", false);
     text_ = f.String("text", "");
     fontSize = f.Int("fontSize", 40);
-    static const std::pair<const char*, TextAnchor> anchors[] = {
-        {"upperLeft", TextAnchor::UpperLeft},     {"upperCenter", TextAnchor::UpperCenter},
-        {"upperRight", TextAnchor::UpperRight},   {"middleLeft", TextAnchor::MiddleLeft},
-        {"middleCenter", TextAnchor::MiddleCenter}, {"middleRight", TextAnchor::MiddleRight},
-        {"lowerLeft", TextAnchor::LowerLeft},     {"lowerCenter", TextAnchor::LowerCenter},
-        {"lowerRight", TextAnchor::LowerRight},   {"left", TextAnchor::MiddleLeft},
-        {"center", TextAnchor::MiddleCenter},     {"right", TextAnchor::MiddleRight},
-    };
     if (f.Has("align")) {
         auto name = f.String("align", "center");
-        auto it = std::find_if(std::begin(anchors), std::end(anchors), [&](auto& p) { return name == p.first; });
-        if (it == std::end(anchors)) f.Fail("align", "unknown alignment \"" + name + "\"");
-        alignment = it->second;
+        auto anchor = TextAnchorFromName(name);
+        if (!anchor) f.Fail("align", "unknown alignment \"" + name + "\"");
+        alignment = *anchor;
     }
     wrap = f.Bool("wrap", true);
     richText = f.Bool("richText", true);

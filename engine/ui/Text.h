@@ -4,7 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Cloneable.h"
 #include "engine/text/TextRenderer.h"
@@ -13,6 +15,9 @@
 namespace engine {
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+// Template names: "upperLeft" ... "lowerRight", and "left", "center", "right" for the middle row.
+std::optional<TextAnchor> TextAnchorFromName(std::string_view name);
 
 class Text : public Cloneable<Text, Graphic> {
 public:

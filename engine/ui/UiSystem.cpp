@@ -19,15 +19,6 @@ UiSystem* current = nullptr;
 
 bool Contains(const SDL_Rect& r, Vec2 p) { return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h; }
 
-void LayoutTree(Node& node) {
-    if (!node.ActiveSelf()) return;
-    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-        Component* c = node.ComponentAt(i);
-        if (auto* layout = dynamic_cast<LayoutController*>(c); layout && c->IsActiveAndEnabled()) layout->ApplyLayout();
-    }
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) LayoutTree(*node.Child(i));
-}
-
 }  // namespace
 
 UiSystem::UiSystem(Engine& engine, RenderTarget* target) : engine_(engine), target_(target) {
@@ -55,6 +46,15 @@ UiSystem::~UiSystem() {
 }
 
 UiSystem* UiSystem::Current() { return current; }
+
+void UiSystem::ForceLayout(Node& node) {
+    if (!node.ActiveSelf()) return;
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        Component* c = node.ComponentAt(i);
+        if (auto* layout = dynamic_cast<LayoutController*>(c); layout && c->IsActiveAndEnabled()) layout->ApplyLayout();
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) ForceLayout(*node.Child(i));
+}
 
 int UiSystem::ScreenHeight() const { return Screen::Height(); }
 
@@ -87,7 +87,7 @@ void UiSystem::Refresh() {
             Node* root = scene->Root(i);
             auto* canvas = root->GetComponent<Canvas>();
             if (!canvas || !root->ActiveInHierarchy()) continue;
-            LayoutTree(*root);
+            ForceLayout(*root);
             Traverse(*root, canvas->sortingOrder, false, SDL_Rect{}, 1.0f, true);
         }
     }

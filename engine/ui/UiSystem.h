@@ -58,6 +58,9 @@ public:
     Node* Raycast(Vec2 screen);
     // Draws the current tree on the target (Refresh first); presents a window.
     void Render();
+    // Runs the layout controllers of the node's active subtree now, parents
+    // before children (a list filled this frame, read before it is drawn).
+    static void ForceLayout(Node& node);
 
     // ---- scripted input (tests) ----
     // A press and a release at the screen pixel, delivered in the next frame.
