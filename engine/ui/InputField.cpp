@@ -122,7 +122,8 @@ void InputField::SetPlatformTextInput(bool on) {
 
 void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
 
-void InputField::OnEnable() { Refresh(); }
+// Not in OnEnable: showing or hiding the placeholder while the subtree is being activated would race it.
+void InputField::OnStart() { Refresh(); }
 
 void InputField::OnUpdate() {
     if (!focused_) return;

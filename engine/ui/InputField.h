@@ -48,7 +48,7 @@ public:
     InputField(const InputField& other);
 
 protected:
-    void OnEnable() override;
+    void OnStart() override;
     void OnUpdate() override;
     void OnDisable() override;
 

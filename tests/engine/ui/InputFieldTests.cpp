@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Objects.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -115,6 +116,17 @@ TEST_F(InputFieldTest, a_set_text_is_cut_to_the_limit_and_heard_only_when_it_cha
     field->interactable = false;
     TapDesign(540, 1160);
     EXPECT_FALSE(field->IsFocused());
+}
+
+TEST_F(InputFieldTest, a_copy_starts_with_the_text_and_hides_its_own_placeholder) {
+    field->SetText("abc");
+    Node* copy = Instantiate(*Find("Canvas/Input"), Find("Canvas"));
+    copy->Rect().anchoredPosition.y = -400;
+    Step();
+    EXPECT_EQ(copy->GetComponent<InputField>()->GetText(), "abc");
+    EXPECT_EQ(copy->Find("Text")->GetComponent<Text>()->GetText(), "abc");
+    EXPECT_FALSE(copy->Find("Placeholder")->ActiveSelf());
+    EXPECT_EQ(copy->GetComponent<InputField>()->onValueChanged.Count(), 0u) << "listeners are not data";
 }
 
 }  // namespace
