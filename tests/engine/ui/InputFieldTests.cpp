@@ -25,6 +25,12 @@ protected:
         field->onValueChanged.AddListener([this](const std::string& t) { values.push_back(t); });
         field->onEndEdit.AddListener([this](const std::string& t) { ended.push_back(t); });
     }
+    void TearDown() override {
+        // A field still focused ends its edit as the engine goes, after these vectors.
+        field->onValueChanged.RemoveAllListeners();
+        field->onEndEdit.RemoveAllListeners();
+        Widgets2Test::TearDown();
+    }
     void Type(const std::string& text) {
         Input::InjectText(text);
         Step();

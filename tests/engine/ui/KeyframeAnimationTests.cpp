@@ -28,6 +28,7 @@ protected:
         anim->onComplete = [this](const std::string& clip) { completed.push_back(clip); };
     }
     void TearDown() override {
+        anim->onComplete = nullptr;
         Resources::SetRoots({});
         Widgets2Test::TearDown();
     }

@@ -24,6 +24,10 @@ protected:
         ASSERT_NE(scroll, nullptr);
         scroll->onValueChanged.AddListener([this](const Vec2& v) { changes.push_back(v); });
     }
+    void TearDown() override {
+        scroll->onValueChanged.RemoveAllListeners();
+        Widgets2Test::TearDown();
+    }
     ScrollRect* scroll = nullptr;
     std::vector<Vec2> changes;
 };
