@@ -37,7 +37,7 @@ public:
     static constexpr float GOLD_ANI_TIME = 3.0f;
     static constexpr float GOLD_ANI_MAX_NUM = 60.0f;
     // Random re-deals tried before the board is made playable by exchanging types.
-    static constexpr int MAX_SILENT_REDEALS = 20;
+    static inline int maxSilentRedeals = 20;
 
     GameUI();
     ~GameUI() override;

@@ -217,7 +217,7 @@ void GameUI::CheckHaveCanLink() {
         if (!canLinkList.empty() || GameModel::IsFinish(itemList)) return;
         engine::LogInfo("需要洗牌");
         ++silentRedeals_;
-        if (redeal < MAX_SILENT_REDEALS) {
+        if (redeal < maxSilentRedeals) {
             Redeal();
         } else if (!MakePlayable()) {
             engine::LogError("The board cannot be made playable");

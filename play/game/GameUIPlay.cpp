@@ -98,6 +98,7 @@ void GameUI::HideTwoItem(std::vector<Point>& path, bool isSpecial) {
         finished = true;
     }
     if (GameModel::IsFinish(itemList)) {
+        canLinkList.clear();
         ClearSavedBoard();
         if (!finished) GameFinish();
         return;
