@@ -18,6 +18,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UiSystem.h"
 #include "play/game/GameHooks.h"
+#include "play/game/Dealer.h"
 #include "play/game/GameUI.h"
 #include "play/model/GameModel.h"
 #include "play/view/Item.h"
