@@ -4,7 +4,8 @@
 #include "core/resource/iResourceManager.h"
 #include "engine/render/Sprites.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "play/pending/PendingPool.h"
+#include "play/game/GamePools.h"
+#include "core/util/ObjectPool.h"
 #include "play/view/CircleMover.h"
 #include "play/view/CircleMoverNormal.h"
 #include "play/view/GameLoadingUI.h"
@@ -23,8 +24,6 @@ void RegisterPlayComponents() {
     engine::ComponentRegistry::Register<CircleMover>("CircleMover");
     iResourceManager::RegisterLoader<engine::Sprite>(
         "Sprite", [](const std::string& path) -> std::shared_ptr<const engine::Sprite> { return engine::Sprites::Load(path); });
-    pending::PendingPool::Register(Star::POOL_TAG, "StarItem", 30);
-    pending::PendingPool::Register("bomb", "bomb", 2);
 }
 
 }  // namespace play

@@ -1,6 +1,5 @@
 // Registers what the game screen needs before it opens: its component types
-// under the names templates use, the sprite loader of the resource manager,
-// and the pools of score stars and rocket explosions.
+// under the names templates use and the sprite loader of the resource manager.
 #pragma once
 
 namespace play {

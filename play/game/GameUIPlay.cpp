@@ -14,7 +14,8 @@
 #include "play/game/GameUI.h"
 #include "play/model/GameModel.h"
 #include "play/pending/NodeTweens.h"
-#include "play/pending/PendingPool.h"
+#include "play/game/GamePools.h"
+#include "core/util/ObjectPool.h"
 #include "play/pending/PendingTextTimer.h"
 #include "play/view/Item.h"
 #include "play/view/Star.h"
@@ -117,7 +118,7 @@ void GameUI::CreateAllStar(const std::vector<Point>& path, bool isSpecial) {
     std::vector<Star*> stars;
     for (std::size_t k = 0; k < path.size(); ++k) {
         Item* cell = At(path[k]);
-        engine::Node* node = pending::PendingPool::SpawnFromPool(Star::POOL_TAG);
+        engine::Node* node = GamePools().SpawnFromPool(Star::POOL_TAG);
         if (node == nullptr || cell == nullptr) continue;
         node->SetParent(content, false);
         node->Rect().localScale = {1, 1, 1};

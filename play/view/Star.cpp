@@ -9,7 +9,8 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "play/pending/NodeTweens.h"
-#include "play/pending/PendingPool.h"
+#include "play/game/GamePools.h"
+#include "core/util/ObjectPool.h"
 #include "play/view/Item.h"
 
 namespace play {
@@ -72,7 +73,7 @@ void Star::DestroyThis() {
     returnTask.Stop();
     if (reported_) return;
     reported_ = true;
-    pending::PendingPool::ReturnFromPool(POOL_TAG, GetNode());
+    GamePools().ReturnFromPool(POOL_TAG, &GetNode());
     MessageCenter::SendMessage(MyMessageType::GAME_UI, MyMessage::REFRESH_STAR);
 }
 
