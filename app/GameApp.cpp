@@ -18,6 +18,8 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiComponents.h"
+#include "play/PlayComponents.h"
+#include "play/game/GameStartup.h"
 
 namespace game {
 
@@ -67,6 +69,7 @@ bool GameApp::Start() {
     }
     engine::TemplateLoader::SetSource(engine::ResourceTemplateSource());
     engine::RegisterUiComponents();
+    play::RegisterPlayComponents();
 
     engine::EngineOptions engineOptions;
     if (!options_.headless) engineOptions.clock = std::make_unique<engine::SdlClock>();
@@ -89,6 +92,7 @@ bool GameApp::Start() {
         engine::LogError("Cannot load the first scene \"" + scene + "\"");
         return false;
     }
+    play::OpenGameAtStartup();
     started_ = true;
     return true;
 }

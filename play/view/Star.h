@@ -1,0 +1,37 @@
+// A score star: shows one cell of a matched path with its bars for 0.5 s,
+// flies to the score counter, and reports its arrival once (one point each).
+#pragma once
+#include <vector>
+
+#include "engine/runtime/RoutineHandle.h"
+#include "engine/scene/Vector.h"
+#include "play/view/LineItem.h"
+
+namespace play {
+
+class Star : public engine::Cloneable<Star, LineItem> {
+public:
+    static constexpr const char* POOL_TAG = "StarItem";
+
+    engine::Vec3 flyPos{};
+    bool flyFlag = false;
+    float timer = 0;
+    int index = 0;
+    engine::RoutineHandle returnTask;
+
+    void initLine(int index, const std::vector<Point>& points, int height, engine::Vec3 flyPos, Item* cell,
+                  bool isSpecial);
+    void fly();
+    void DestroyThis() override;
+    void SetFlyFlag(bool flag) { flyFlag = flag; }
+    void SetIndex(int i) { index = i; }
+
+protected:
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    bool reported_ = false;
+};
+
+}  // namespace play

@@ -1,0 +1,162 @@
+// The game screen's slides, pictures, pop-up answers, special-level saves and
+// teardown, through the real screen.
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/render/RenderTarget.h"
+#include "core/base/MessageCenter.h"
+#include "core/base/MyMessage.h"
+#include "core/base/MyMessageType.h"
+#include "engine/render/Texture.h"
+#include "tests/e2e/GameScreenFixture.h"
+
+namespace play::test {
+namespace {
+
+TEST_F(GameScreenTest, after_a_slide_every_view_stands_on_its_cell) {
+    Boot();
+    auto ui = OpenLevel(4);  // slides down
+    ASSERT_EQ(ui->LevelConfigInUse().moveType, 1);
+    const auto pair = ui->CanLinkList().front();
+    TapPair(*pair[0], *pair[1]);
+    EXPECT_EQ(ui->MoveType(), 1);
+    Run(1.0);
+    int tiles = 0;
+    for (int i = 0; i < static_cast<int>(ui->Items().size()); ++i) {
+        for (int j = 0; j < static_cast<int>(ui->Items()[i].size()); ++j) {
+            Item* item = ui->Items()[i][j].Get();
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->pos, Point(i, j));
+            if (!item->hasItem) continue;
+            ++tiles;
+            const auto at = item->GetNode().LocalPosition();
+            const auto want = ui->GetItemPos(i, j);
+            EXPECT_NEAR(at.x, want.x, 0.01);
+            EXPECT_NEAR(at.y, want.y, 0.01);
+        }
+    }
+    EXPECT_EQ(tiles, ui->Rows() * ui->Cols() - 2);
+    // Columns closed up downward: no tile stands above an empty cell of its column.
+    for (int j = 1; j <= ui->Cols(); ++j) {
+        bool seenTile = false;
+        for (int i = 1; i <= ui->Rows(); ++i) {
+            const bool has = ui->Items()[i][j]->hasItem;
+            EXPECT_FALSE(seenTile && !has) << "column " << j;
+            seenTile = seenTile || has;
+        }
+    }
+}
+
+TEST_F(GameScreenTest, screenshots_show_the_board_and_the_gap_a_match_leaves) {
+    Boot();
+    auto ui = OpenLevel(2);
+    const auto pair = ui->CanLinkList().front();
+    const engine::Vec2 a = engine::UiSystem::ScreenPointOf(pair[0]->GetNode());
+    const auto shot = [&](const char* name) {
+        app->Frame();
+        const auto file = dir / name;
+        EXPECT_TRUE(app->Target()->SavePng(file));
+        return engine::Texture::FromFile(file);
+    };
+    const auto pixel = [](const std::shared_ptr<engine::Texture>& t, engine::Vec2 p) {
+        SDL_Surface* s = t->Surface();
+        const Uint8* px = static_cast<Uint8*>(s->pixels) + int(p.y) * s->pitch + int(p.x) * 4;
+        return std::array<int, 3>{px[0], px[1], px[2]};
+    };
+    const auto start = shot("start.png");
+    ASSERT_TRUE(start);
+    // The tile face is the light cream of the tile background; a corner of the board area shows the photo.
+    const auto tileEdge = pixel(start, {a.x - ui->ItemSize() * 0.4f, a.y});
+    EXPECT_GT(tileEdge[0], 200);
+    EXPECT_GT(tileEdge[1], 190);
+    TapPair(*pair[0], *pair[1]);
+    Run(3.0);
+    const auto after = shot("after.png");
+    ASSERT_TRUE(after);
+    const auto gap = pixel(after, {a.x - ui->ItemSize() * 0.4f, a.y});
+    const int change = std::abs(gap[0] - tileEdge[0]) + std::abs(gap[1] - tileEdge[1]) + std::abs(gap[2] - tileEdge[2]);
+    EXPECT_GT(change, 20) << "the removed tile no longer covers the photo";
+    // The top bar is drawn in its blue at the top of the screen.
+    const auto bar = pixel(after, {540, 30});
+    EXPECT_GT(bar[2], bar[0]);
+}
+
+TEST_F(GameScreenTest, the_pop_up_answers_lose_restart_or_resume) {
+    Boot();
+    struct Diff {
+        int before, after;
+    };
+    for (Diff d : {Diff{1, 1}, Diff{2, 1}, Diff{3, 1}, Diff{4, 2}}) {
+        auto ui = OpenLevel(5);
+        Save& player = SaveModel::GetPlayer();
+        player.curDiffId = d.before;
+        player.winningStreak = 3;
+        int lost = 0;
+        GameHooks::Get().openLoseUI = [&] { ++lost; };
+        ui->BackToGame("fail");
+        EXPECT_EQ(player.curDiffId, d.after) << d.before;
+        EXPECT_EQ(player.winningStreak, 0);
+        EXPECT_EQ(lost, 1);
+        EXPECT_TRUE(StoredRecord()["currentLevel"]["itemTypeList"].empty());
+    }
+
+    auto ui = OpenLevel(5);
+    const auto pair = ui->CanLinkList().front();
+    TapPair(*pair[0], *pair[1]);
+    Run(3.0);
+    ASSERT_GT(ui->Score(), 0);
+    ui->BackToGame("restart");
+    Run(1.0);
+    auto fresh = Screen();
+    ASSERT_NE(fresh, ui);
+    EXPECT_EQ(fresh->Score(), 0);
+    EXPECT_EQ(fresh->Level().levelRemainTime, fresh->LevelConfigInUse().time);
+    EXPECT_FALSE(ui->Root()) << "the old screen's root is gone";
+
+    fresh->BackToGame("addTime");
+    Run(2.0);
+    EXPECT_LT(fresh->Level().levelRemainTime, 120);
+    EXPECT_GE(fresh->Level().levelRemainTime, 117);
+    int lobby = 0;
+    GameHooks::Get().showLobby = [&] { ++lobby; };
+    fresh->BackToGame("close");
+    fresh->BackToGame("no such code");
+    EXPECT_EQ(lobby, 1);
+}
+
+TEST_F(GameScreenTest, a_special_level_never_overwrites_the_stored_normal_board) {
+    Boot();
+    auto normal = OpenLevel(3);
+    const auto stored = StoredRecord()["currentLevel"]["itemTypeList"];
+    ASSERT_FALSE(stored.empty());
+    SaveModel::GetPlayer().currentLevel->CurGameLevelType = GameLevelType::SPECIAL;
+    auto special = GameUI::Create();
+    Run(1.0);
+    ASSERT_EQ(special->Level().CurGameLevelType, GameLevelType::SPECIAL);
+    const auto pair = special->CanLinkList().front();
+    TapPair(*pair[0], *pair[1]);
+    Run(3.0);
+    EXPECT_EQ(StoredRecord()["currentLevel"]["itemTypeList"], stored);
+}
+
+TEST_F(GameScreenTest, a_replaced_screen_runs_no_task_tween_or_listener_any_more) {
+    Boot();
+    auto old = OpenLevel(3);
+    std::weak_ptr<GameUI> watch = old;
+    const auto pair = old->CanLinkList().front();
+    TapPair(*pair[0], *pair[1]);  // stars in flight, slides and an idle hint pending
+    old.reset();
+    auto next = OpenLevel(3);
+    Run(8.0);
+    EXPECT_TRUE(watch.expired()) << "nothing keeps the old screen alive";
+    EXPECT_TRUE(next->TipItems().size() == 2) << "the new screen's idle hint shows";
+    const int score = next->Score();
+    next->Close();
+    Run(1.0);
+    MessageCenter::SendMessage(MyMessageType::GAME_UI, MyMessage::REFRESH_STAR);
+    EXPECT_EQ(next->Score(), score) << "a destroyed screen no longer listens";
+}
+
+}  // namespace
+}  // namespace play::test

@@ -1,0 +1,115 @@
+// A level played to an empty board through the real game screen: taps on the
+// tile nodes, one point per path cell as the stars arrive, saved at once.
+#include <algorithm>
+#include <map>
+
+#include "core/base/MessageCenter.h"
+#include "core/base/MyMessage.h"
+#include "core/base/MyMessageType.h"
+#include "tests/e2e/GameScreenFixture.h"
+
+namespace play::test {
+namespace {
+
+TEST_F(GameScreenTest, a_level_played_pair_by_pair_empties_the_board_and_raises_the_level) {
+    Boot();
+    auto ui = OpenLevel(2);
+    ASSERT_TRUE(ui);
+    ASSERT_EQ(ui->Level().level, 2);
+    ASSERT_FALSE(ui->CanLinkList().empty());
+
+    // After every star the stored record already holds the score shown.
+    int checks = 0;
+    MessageCenter::DelMessageDelivery probe([&](const KeyValuesUpdate& m) {
+        if (m.Key() != MyMessage::REFRESH_STAR) return;
+        ++checks;
+        EXPECT_EQ(StoredRecord()["currentLevel"]["star"].get<int>(), Screen()->Score());
+    });
+    MessageCenter::AddMsgListener(MyMessageType::GAME_UI, probe);
+
+    int pathCells = 0;
+    int matches = 0;
+    while (!ui->CanLinkList().empty() && matches < 100) {
+        const auto pair = ui->CanLinkList().front();
+        const auto path = TapPair(*pair[0], *pair[1]);
+        ASSERT_FALSE(path.empty());
+        EXPECT_FALSE(pair[0]->hasItem);
+        EXPECT_FALSE(pair[1]->hasItem);
+        pathCells += static_cast<int>(path.size());
+        ++matches;
+    }
+    EXPECT_TRUE(GameModel::IsFinish(ui->Items()));
+    EXPECT_TRUE(ui->Won());
+    EXPECT_EQ(SaveModel::GetPlayer().level, 3) << "the win raises the level at once";
+    EXPECT_TRUE(winScores.empty()) << "the win screen waits for the last star";
+
+    Run(4.0);
+    MessageCenter::RemoveMsgListener(MyMessageType::GAME_UI, probe);
+    EXPECT_EQ(ui->StarsArrived(), pathCells);
+    EXPECT_EQ(ui->Score(), pathCells);
+    EXPECT_EQ(checks, pathCells);
+    ASSERT_EQ(winScores.size(), 1u);
+    EXPECT_EQ(winScores[0], pathCells);
+    EXPECT_TRUE(StoredRecord()["currentLevel"]["itemTypeList"].empty()) << "an empty board clears the stored cells";
+}
+
+TEST_F(GameScreenTest, the_tutorial_board_plays_to_the_end_without_a_special_pair) {
+    Boot();
+    auto ui = Screen();
+    ASSERT_TRUE(ui);
+    ASSERT_EQ(ui->Level().level, 1);
+    for (const auto& row : ui->Items()) {
+        for (const auto& cell : row) {
+            if (cell && cell->hasItem) {
+                EXPECT_LT(cell->itemType, Item::TYPE_ROCKET);
+            }
+        }
+    }
+    int matches = 0;
+    while (!ui->CanLinkList().empty() && matches < 20) {
+        const auto pair = ui->CanLinkList().front();
+        TapPair(*pair[0], *pair[1]);
+        ++matches;
+    }
+    EXPECT_EQ(matches, 8);
+    EXPECT_TRUE(GameModel::IsFinish(ui->Items()));
+    Run(4.0);
+    EXPECT_EQ(winScores.size(), 1u);
+    EXPECT_EQ(SaveModel::GetPlayer().level, 2);
+}
+
+TEST_F(GameScreenTest, taps_select_move_and_never_pick_a_removed_tile) {
+    Boot();
+    auto ui = OpenLevel(2);
+    const auto pair = ui->CanLinkList().front();
+    Item* a = pair[0].Get();
+    Item* b = pair[1].Get();
+    // An unequal tile moves the selection; tapping the selection again keeps it.
+    Item* other = nullptr;
+    for (const auto& row : ui->Items()) {
+        for (const auto& cell : row) {
+            if (cell && cell->hasItem && cell->itemType != a->itemType && !other) other = cell.Get();
+        }
+    }
+    ASSERT_NE(other, nullptr);
+    engine::UiSystem::Tap(a->GetNode());
+    app->Frame();
+    engine::UiSystem::Tap(other->GetNode());
+    app->Frame();
+    ASSERT_EQ(ui->Selection().size(), 1u);
+    EXPECT_EQ(ui->Selection().front().Get(), other);
+    EXPECT_TRUE(other->Selected());
+    EXPECT_FALSE(a->Selected());
+    engine::UiSystem::Tap(other->GetNode());
+    app->Frame();
+    EXPECT_EQ(ui->Selection().front().Get(), other);
+
+    // A removed tile handed a tap (as a tap in flight would) is not selected.
+    TapPair(*a, *b);
+    ASSERT_FALSE(a->hasItem);
+    ui->ClickItem(*a);
+    EXPECT_TRUE(ui->Selection().empty());
+}
+
+}  // namespace
+}  // namespace play::test

@@ -1,0 +1,115 @@
+// What comes back after quitting mid-level, what a tampered snapshot gets,
+// and how a board without a linkable pair becomes playable.
+#include <algorithm>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "tests/e2e/GameScreenFixture.h"
+
+namespace play::test {
+namespace {
+
+std::vector<int> Sorted(std::vector<int> v) {
+    v.erase(std::remove(v.begin(), v.end(), -1), v.end());
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// A full 4 x 4 board on which no two equal tiles can be joined: each inner
+// tile's partner lies out of its reach, and no side holds a type twice.
+const std::vector<int> kStuckBoard = {
+    -1, -1, -1, -1, -1, -1,
+    -1,  4,  5,  6,  3, -1,
+    -1,  6,  1,  2,  8, -1,
+    -1,  7,  3,  4,  5, -1,
+    -1,  2,  8,  7,  1, -1,
+    -1, -1, -1, -1, -1, -1,
+};
+
+TEST_F(GameScreenTest, quitting_mid_level_brings_back_the_board_score_and_seconds) {
+    Boot();
+    auto ui = OpenLevel(3);
+    const auto pair = ui->CanLinkList().front();
+    const auto path = TapPair(*pair[0], *pair[1]);
+    Run(3.0);
+    const std::vector<int> board = BoardTypes();
+    const int score = ui->Score();
+    const int seconds = ui->Level().levelRemainTime;
+    ASSERT_EQ(score, static_cast<int>(path.size()));
+    ui.reset();
+
+    Boot();  // a new run on the same data folder opens the stored level
+    auto again = Screen();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Level().level, 3);
+    EXPECT_EQ(BoardTypes(), board);
+    EXPECT_EQ(again->Score(), score);
+    EXPECT_EQ(again->Level().levelRemainTime, seconds);
+}
+
+TEST_F(GameScreenTest, a_tampered_snapshot_deals_a_new_board) {
+    struct Case {
+        const char* what;
+        void (*tamper)(std::vector<int>&);
+    };
+    const Case cases[] = {
+        {"a tile on the border ring", [](std::vector<int>& cells) { cells[1] = 3; }},
+        {"a type an odd number of times", [](std::vector<int>& cells) { cells[7] = cells[7] == 1 ? 2 : 1; }},
+        {"a cell missing", [](std::vector<int>& cells) { cells.pop_back(); }},
+        {"a type below 1", [](std::vector<int>& cells) { cells[7] = 0; cells[8] = 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Boot();
+        auto ui = OpenLevel(3);
+        std::vector<int> cells = ui->Level().itemTypeList;
+        ASSERT_FALSE(cells.empty());
+        ui.reset();
+        c.tamper(cells);
+        SaveModel::GetPlayer().currentLevel->itemTypeList = cells;
+        SaveModel::ForceStorageSave();
+
+        std::vector<std::string> warnings;
+        engine::ScopedLogSink sink([&](engine::LogLevel level, std::string_view text) {
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+        });
+        Boot();
+        auto again = Screen();
+        ASSERT_TRUE(again);
+        EXPECT_NE(BoardTypes(), cells);
+        EXPECT_TRUE(Dealer::IsResumable(BoardTypes(), again->Rows(), again->Cols(), [](int t) { return t; }));
+        EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                                [](const std::string& w) { return w.find("dealing a new one") != std::string::npos; }));
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(GameScreenTest, a_board_without_a_linkable_pair_is_redealt_into_a_playable_one) {
+    for (int bound : {20, 0}) {
+        SCOPED_TRACE("re-deals before the exchange: " + std::to_string(bound));
+        GameUI::maxSilentRedeals = bound;
+        Boot();
+        Save& player = SaveModel::GetPlayer();
+        player.level = 2;
+        player.currentLevel->level = 2;
+        player.currentLevel->itemTypeList = kStuckBoard;
+        player.currentLevel->galleryId = 1;
+        SaveModel::ForceStorageSave();
+
+        int shuffles = 0;
+        engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view text) { shuffles += text == "需要洗牌"; });
+        auto ui = GameUI::Create();
+        ASSERT_TRUE(ui);
+        EXPECT_FALSE(ui->CanLinkList().empty());
+        EXPECT_GE(ui->SilentRedeals(), 1);
+        EXPECT_LE(ui->SilentRedeals(), bound + 1);
+        EXPECT_EQ(shuffles, ui->SilentRedeals());
+        EXPECT_EQ(Sorted(BoardTypes()), Sorted(kStuckBoard)) << "a re-deal keeps every tile's type";
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
+}  // namespace play::test
