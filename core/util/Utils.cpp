@@ -7,19 +7,25 @@
 #include <unicode/numberformatter.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "core/localization/Localization.h"
 #include "core/util/AsciiCase.h"
 #include "core/util/StringCipher.h"
 #include "engine/base/Random.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Wait.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
 
 namespace Pavane::Quillet::Util {
 namespace {
@@ -465,6 +471,45 @@ const std::map<char, std::string>& Utils::quertyKeyNeighbors() {
         return map;
     }();
     return neighbors;
+}
+
+// ---- screen and views
+
+float Utils::GetScreenHeightSide() {
+    return static_cast<float>(std::max(engine::Screen::Width(), engine::Screen::Height()));
+}
+
+float Utils::GetScreenWidthSide() {
+    return static_cast<float>(std::min(engine::Screen::Width(), engine::Screen::Height()));
+}
+
+bool Utils::IsVeryClose(engine::Vec3 vec1, engine::Vec3 vec2) {
+    const float dx = vec1.x - vec2.x, dy = vec1.y - vec2.y, dz = vec1.z - vec2.z;
+    return dx * dx + dy * dy + dz * dz < 0.001f;
+}
+
+engine::Routine Utils::SetTexture(engine::Handle<engine::RawImage> uiImage, std::string textureLocalUrl) {
+    static constexpr std::string_view kScheme = "file:///";
+    std::string address = textureLocalUrl.find(kScheme) == std::string::npos
+                              ? std::string(kScheme) + textureLocalUrl
+                              : textureLocalUrl;
+    // A file address names an absolute path: what follows the scheme, under "/".
+    std::string path = address.substr(address.find(kScheme) + kScheme.size());
+    path.erase(0, path.find_first_not_of('/'));
+    const std::filesystem::path file = "/" + path;
+    std::string error;
+    std::shared_ptr<engine::Texture> texture;
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored)) {
+        error = "Cannot open " + file.string();
+    } else if (!(texture = engine::Texture::FromFile(file))) {
+        error = "Cannot decode " + file.string();
+    }
+    // A load completes in a later frame, never within the call that asks for it.
+    co_await engine::NextFrame();
+    engine::LogInfo("Utils OnSetTexture www.error = " + error);
+    if (!error.empty() || !texture) co_return;
+    if (auto* image = uiImage.Get()) image->texture = std::move(texture);
 }
 
 // ---- files and packages

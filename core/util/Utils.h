@@ -15,6 +15,13 @@
 
 #include "core/util/DateTime.h"
 #include "engine/base/Log.h"
+#include "engine/runtime/Routine.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Vector.h"
+
+namespace engine {
+class RawImage;
+}
 
 namespace Pavane::Quillet::Util {
 
@@ -98,6 +105,15 @@ public:
     static std::string getWrongEmail(std::string_view email);
     static std::string getWrongEmailOld(std::string_view email);
     static const std::map<char, std::string>& quertyKeyNeighbors();
+
+    // ---- screen and views
+    // The longer and the shorter side of the screen, in pixels.
+    static float GetScreenHeightSide();
+    static float GetScreenWidthSide();
+    static bool IsVeryClose(engine::Vec3 vec1, engine::Vec3 vec2);
+    // A routine for the caller to start: loads the local image file (a path or
+    // a "file:///" address) and shows it on the raw image, if that still lives.
+    static engine::Routine SetTexture(engine::Handle<engine::RawImage> uiImage, std::string textureLocalUrl);
 
     // ---- files and packages (no such services on this platform)
     static std::string GetDataPath();
