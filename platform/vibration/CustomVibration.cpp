@@ -43,7 +43,10 @@ void CustomVibration::Vibrate(const std::vector<std::int64_t>& pattern, int repe
     EnsureInitialised();
     TheState().pulses.push_back({Pulse::Kind::Pattern, 0, pattern, repeat});
     std::string text;
-    for (auto length : pattern) text += (text.empty() ? "" : ",") + std::to_string(length);
+    for (auto length : pattern) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(length);
+    }
     engine::LogInfo("CustomVibration: vibrate pattern [" + text + "] repeat " + std::to_string(repeat));
 }
 
