@@ -1,0 +1,6 @@
+#include "lobby/LobbyComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "lobby/hall/HallController.h"
+
+void RegisterLobbyComponents() { engine::ComponentRegistry::Register<HallController>("HallController"); }
