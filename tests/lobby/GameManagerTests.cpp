@@ -3,7 +3,10 @@
 // pressed button and Back quitting.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <set>
 
 #include "core/data/Config.h"
 #include "core/data/SaveModel.h"
