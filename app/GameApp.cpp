@@ -18,16 +18,34 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiComponents.h"
+#include "core/CoreComponents.h"
+#include "core/data/Config.h"
+#include "core/data/SaveModel.h"
+#include "lobby/LobbyComponents.h"
+#include "lobby/hall/GameManager.h"
 #include "play/PlayComponents.h"
-#include "play/game/GameStartup.h"
+#include "play/game/GameUI.h"
+#include "services/analytics/FirebaseManager.h"
+#include "services/analytics/StaticModule.h"
+#include "ui/framework/FrameworkComponents.h"
+#include "ui/framework/UIManager.h"
 
 namespace game {
+
+void RegisterGameComponents() {
+    engine::RegisterUiComponents();
+    RegisterFrameworkComponents();
+    RegisterCoreComponents();
+    play::RegisterPlayComponents();
+    RegisterLobbyComponents();
+}
 
 GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
     // Screens and their textures go before the renderer and the store they use.
     if (engine_) engine_->Scenes().UnloadAll();
+    UIManager::hooks = {};
     ui_.reset();
     engine_.reset();
     target_.reset();
@@ -68,8 +86,15 @@ bool GameApp::Start() {
         engine::Resources::SetRoots(roots);
     }
     engine::TemplateLoader::SetSource(engine::ResourceTemplateSource());
-    engine::RegisterUiComponents();
-    play::RegisterPlayComponents();
+    RegisterGameComponents();
+
+    // The tables and the player's record come first: every screen reads them.
+    if (auto tables = Config::Instance().Init(); !tables) {
+        engine::LogError("The game cannot start: the table " + tables.table + " is wrong (" + tables.message + ")");
+        return false;
+    }
+    SaveModel::DeSerialize();
+    WireScreens();
 
     engine::EngineOptions engineOptions;
     if (!options_.headless) engineOptions.clock = std::make_unique<engine::SdlClock>();
@@ -85,16 +110,30 @@ bool GameApp::Start() {
         return false;
     }
     ui_ = std::make_unique<engine::UiSystem>(*engine_, target_.get());
+    FirebaseManager::Init();
     engine::AudioDevice::Open();
 
-    std::string scene = options_.scene.empty() ? engine::Settings::GetString("startup.scene", "Start") : options_.scene;
+    std::string scene = options_.scene.empty() ? engine::Settings::GetString("startup.scene", "Hall") : options_.scene;
     if (!engine_->Scenes().LoadScene(scene)) {
         engine::LogError("Cannot load the first scene \"" + scene + "\"");
         return false;
     }
-    play::OpenGameAtStartup();
     started_ = true;
     return true;
+}
+
+void GameApp::WireScreens() {
+    // The screen manager sits below the screens and the game manager; they plug in here.
+    UIManager::hooks.createGameUI = [] { play::GameUI::Create(); };
+    // Until the lobby screen exists, the lobby view of a returning player is their next level.
+    UIManager::hooks.createMainUI = [] { play::GameUI::Create(); };
+    UIManager::hooks.getNextLevelPhoto = [] {
+        auto* manager = Vorn3D::GameManager::Instance();
+        return manager ? manager->GetNextLevelPhoto() : nullptr;
+    };
+    UIManager::hooks.logEvent = [](const std::string& name, const std::string& pos) {
+        StaticModule::LogEvent(name, "pos", pos);
+    };
 }
 
 bool GameApp::OpenWindow() {
@@ -135,6 +174,8 @@ int GameApp::Run() {
         Frame();
     }
     if (!options_.screenshot.empty() && options_.screenshotFrame < 0) Screenshot();
+    // The switches that wait for the next save are stored on the way out.
+    SaveModel::OnApplicationPauseOrQuit();
     return 0;
 }
 

@@ -13,6 +13,10 @@
 
 namespace game {
 
+// Every component type of the game under its template name (engine UI, screen
+// framework, core, play, lobby). Safe to call more than once.
+void RegisterGameComponents();
+
 class GameApp {
 public:
     explicit GameApp(GameOptions options);
@@ -34,6 +38,7 @@ public:
 
 private:
     bool OpenWindow();
+    void WireScreens();
     void Screenshot();
 
     GameOptions options_;

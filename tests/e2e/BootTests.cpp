@@ -1,5 +1,6 @@
 // The game boots headless exactly as the binary does: a fresh data folder,
-// the first scene drawn, the log file and preferences store in that folder.
+// the scene "Hall" whose game manager opens the first view (the tutorial
+// level for a new player), the log file and preferences store in that folder.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 
 #include "app/GameApp.h"
+#include "play/game/GameUI.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
@@ -37,29 +39,31 @@ protected:
 
 TEST_F(BootTest, first_scene_is_drawn_into_a_fresh_data_folder) {
     auto options = Headless();
+    options.frames = 240;  // past the loading panel
     options.screenshot = dir / "shot.png";
     {
         GameApp app(options);
         ASSERT_TRUE(app.Start());
         EXPECT_EQ(app.Run(), 0);
-        EXPECT_EQ(app.FramesRun(), 3);
-        EXPECT_EQ(app.Engine().Scenes().ActiveScene().Name(), "Start");
+        EXPECT_EQ(app.FramesRun(), 240);
+        EXPECT_EQ(app.Engine().Scenes().ActiveScene().Name(), "Hall");
+        EXPECT_TRUE(play::GameUI::Current()) << "a new player starts in the tutorial level";
         engine::Prefs::SetInt("boot_probe", 5);
     }
     EXPECT_TRUE(std::filesystem::exists(dir / "game.log"));
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs.db"));
     ASSERT_TRUE(std::filesystem::exists(dir / "shot.png"));
-    // The title sits in the middle of a light background: dark glyph pixels there, light corners.
+    // The blue top bar over a light background, and the cream tiles of the board.
     auto texture = engine::Texture::FromFile(dir / "shot.png");
     ASSERT_TRUE(texture);
     SDL_Surface* s = texture->Surface();
     auto at = [&](int x, int y) { return static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4; };
-    EXPECT_GT(at(20, 20)[0], 150) << "the background photo is drawn";
-    int dark = 0;
-    for (int x = 80; x < 1000; x += 3) {
-        for (int y = 680; y < 800; y += 3) dark += at(x, y)[0] < 100;
+    EXPECT_GT(at(540, 100)[2], at(540, 100)[0] + 60) << "the top bar is drawn";
+    int cream = 0;
+    for (int x = 160; x < 920; x += 4) {
+        for (int y = 600; y < 1380; y += 4) cream += at(x, y)[0] > 230 && at(x, y)[1] > 220 && at(x, y)[2] > 190;
     }
-    EXPECT_GT(dark, 100) << "the title is drawn";
+    EXPECT_GT(cream, 2000) << "the tiles are drawn";
 
     GameApp again(Headless());
     ASSERT_TRUE(again.Start());

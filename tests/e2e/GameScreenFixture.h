@@ -48,7 +48,6 @@ protected:
         o.dataDir = dir;
         o.seed = 11;
         o.frameSeconds = 0.05;
-        o.settings.emplace_back("startup.open", "GameUI");
         return o;
     }
     // Boots the game (a new run on the same data folder when called again).

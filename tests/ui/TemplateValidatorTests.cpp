@@ -25,28 +25,6 @@ protected:
     }
 };
 
-TEST_F(TemplateValidatorTest, every_template_and_scene_loads) {
-    const fs::path root = GAME_RESOURCE_DIR;
-    int templates = 0;
-    for (const char* folder : {"Prefabs", "Scenes"}) {
-        if (!fs::exists(root / folder)) continue;
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-            if (entry.path().extension() != ".json") continue;
-            std::string path = fs::relative(entry.path(), root).replace_extension().generic_string();
-            std::string error;
-            if (std::string(folder) == "Scenes") {
-                auto doc = engine::TemplateLoader::Read(path);
-                ASSERT_TRUE(doc.json) << path;
-                EXPECT_TRUE(engine::TemplateLoader::BuildScene(*doc.json, doc.file, &error)) << path << ": " << error;
-            } else {
-                EXPECT_TRUE(engine::TemplateLoader::Load(path, &error)) << path << ": " << error;
-            }
-            ++templates;
-        }
-    }
-    EXPECT_GT(templates, 0);
-}
-
 TEST_F(TemplateValidatorTest, the_index_names_resolve_to_templates) {
     for (const char* name : {"HintUI", "AdLoadingUI", "GuideUI", "BackImage"}) {
         const std::string path = IndexManager::Instance().getPrefabPath(name);

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/util/Utils.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Engine.h"
@@ -39,7 +41,9 @@ protected:
     void Load(const std::string& address) { engine->Routines().Start(Utils::SetTexture(image, address)); }
     void Step() { engine->StepFrames(1, 0.1); }
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "set_texture_test";
+    // One folder per process: the cases run side by side.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("set_texture_test_" + std::to_string(::getpid()));
     const std::string picture = (folder / "photo.png").string();
     std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
     engine::RawImage* image = nullptr;
