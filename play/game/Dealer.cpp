@@ -1,6 +1,8 @@
 // Dealing rules of a level; see Dealer.h.
 #include "play/game/Dealer.h"
 
+#include <algorithm>
+
 #include <map>
 #include <utility>
 
@@ -21,18 +23,20 @@ void Dealer::RandomSort1(std::vector<int>& list) {
 std::vector<int> Dealer::ModType(int row, int col, int typeSize, bool haveRocket, bool haveBlackHole) {
     std::vector<int> types;
     int count = row * col / 2;
+    types.reserve(static_cast<std::size_t>(std::max(0, count)) * 2);
+    auto addPair = [&types](int t) {
+        types.push_back(t);
+        types.push_back(t);
+    };
     if (haveRocket) {
-        types.insert(types.end(), {TYPE_ROCKET, TYPE_ROCKET});
+        addPair(TYPE_ROCKET);
         --count;
     }
     if (haveBlackHole) {
-        types.insert(types.end(), {TYPE_BLACK_HOLE, TYPE_BLACK_HOLE});
+        addPair(TYPE_BLACK_HOLE);
         --count;
     }
-    for (int k = 0; k < count; ++k) {
-        const int t = typeSize > 0 ? (k % typeSize) + 1 : k + 1;
-        types.insert(types.end(), {t, t});
-    }
+    for (int k = 0; k < count; ++k) addPair(typeSize > 0 ? (k % typeSize) + 1 : k + 1);
     RandomSort1(types);
     return types;
 }
