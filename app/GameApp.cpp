@@ -4,10 +4,12 @@
 
 #include <chrono>
 
+#include "core/patch/PatchSystem.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/runtime/SdlClock.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLoader.h"
@@ -99,6 +101,8 @@ bool GameApp::Start() {
     engine::EngineOptions engineOptions;
     if (!options_.headless) engineOptions.clock = std::make_unique<engine::SdlClock>();
     engine_ = std::make_unique<engine::Engine>(std::move(engineOptions));
+    hooks_.push_back(engine_->Loop().Add(engine::FramePhase::Http, "http", [] { engine::HttpClient::Shared().Pump(); }));
+    hooks_.push_back(engine_->Loop().Add(engine::FramePhase::Http, "patches", [] { PavaneGameV2::PatchSystem::Instance().Update(); }));
 
     if (options_.headless) {
         target_ = engine::RenderTarget::CreateSoftware(options_.screenWidth, options_.screenHeight);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/GameOptions.h"
 #include "engine/render/RenderTarget.h"
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::RenderTarget> target_;
     std::unique_ptr<engine::UiSystem> ui_;
+    std::vector<engine::FrameLoop::Registration> hooks_;
     int frames_ = 0;
     bool started_ = false;
 };

@@ -1,0 +1,205 @@
+// Start-up of the remote photo package and the loads it serves.
+#include "core/patch/PatchSystem.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Wait.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/Settings.h"
+
+namespace PavaneGameV2 {
+
+namespace {
+
+constexpr const char* kPrefix = "==> [PatchSystem] ";
+
+}  // namespace
+
+std::string_view ToString(EPlayMode mode) {
+    switch (mode) {
+    case EPlayMode::EditorSimulateMode: return "EditorSimulateMode";
+    case EPlayMode::OfflinePlayMode: return "OfflinePlayMode";
+    case EPlayMode::HostPlayMode: return "HostPlayMode";
+    }
+    return "Unknown";
+}
+
+void PatchSystem::Log(const std::string& line) const {
+    if (logInfo) engine::LogError(line);
+}
+
+std::string PatchSystem::GetHostServerURL() const {
+    std::string host = engine::Settings::GetString(kHostSetting);
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    std::string url = host + "/" + std::string(kGameFolder) + "/" + versionName + "/" + std::string(kPlatformFolder);
+    Log(std::string(kPrefix) + "serverUrl:" + url);
+    return url;
+}
+
+engine::Task<bool> PatchSystem::OnInitAsync() {
+    if (!init_) init_ = RunInit();
+    return *init_;
+}
+
+engine::Task<bool> PatchSystem::RunInit() {
+    bool success = false;
+    try {
+        patchRecord = ReadRecord();
+        // The packed files (engine::Resources) need no start of their own.
+        const auto init = co_await InitPackageAsync();
+        Log(std::string(kPrefix) + "InitPackageAsync: " + std::string(engine::ToString(init)));
+        const auto version = co_await GetStaticVersionAsync();
+        Log(std::string(kPrefix) + "GetStaticVersionAsync: " + std::string(engine::ToString(version)));
+        const auto manifest = co_await UpdateManifestAsync();
+        Log(std::string(kPrefix) + "UpdateManifestAsync: " + std::string(engine::ToString(manifest)));
+        success = init == engine::AssetStatus::Succeed && version == engine::AssetStatus::Succeed &&
+                  manifest == engine::AssetStatus::Succeed;
+    } catch (const std::exception& e) {
+        // The loader waits for a result whatever happens: a fault is a failure.
+        engine::LogError(std::string(kPrefix) + "start-up failed: " + e.what());
+        success = false;
+    }
+    IsQuarryInitSuccess = success;
+    OnInitCompleted.Raise(success);
+    co_return success;
+}
+
+engine::Task<engine::AssetStatus> PatchSystem::InitPackageAsync() {
+    Log(std::string(kPrefix) + "playMode: " + std::string(ToString(PlayMode)));
+    if (PlayMode != EPlayMode::HostPlayMode) {
+        engine::LogError(std::string(kPrefix) + "only the host play mode exists in this build");
+        co_return engine::AssetStatus::Failed;
+    }
+    if (!package_) {
+        engine::AssetPackageOptions options;
+        options.name = packageName;
+        options.hostUrl = GetHostServerURL();
+        options.fallbackHostUrl = GetHostServerURL();
+        options.scrambleKey = engine::Settings::GetString(kScrambleKeySetting);
+        package_ = engine::AssetPackage::Create(engine::HttpClient::Shared(), std::move(options));
+        package_->SetFrameBudget(kFrameBudget);
+    }
+    engine::TaskSource<engine::AssetStatus> done;
+    package_->InitAsync([done](engine::AssetStatus status) mutable { done.SetResult(status); });
+    co_return co_await done.GetTask();
+}
+
+engine::Task<engine::AssetStatus> PatchSystem::GetStaticVersionAsync() {
+    if (!package_) co_return engine::AssetStatus::Failed;
+    engine::TaskSource<engine::AssetStatus> done;
+    package_->RequestVersionAsync(kTimeoutSeconds,
+                                  [this, done](engine::AssetStatus status, const std::string& version) mutable {
+                                      if (version.empty()) {
+                                          packageVersion.reset();
+                                      } else {
+                                          packageVersion = version;
+                                      }
+                                      if (logInfo) engine::LogError("=> [PatchSystem] GetStaticVersion: " + version);
+                                      done.SetResult(status);
+                                  });
+    co_return co_await done.GetTask();
+}
+
+engine::Task<engine::AssetStatus> PatchSystem::UpdateManifestAsync() {
+    if (!package_ || !packageVersion || packageVersion->empty()) {
+        engine::LogError(std::string(kPrefix) + "no package version: the manifest is not requested");
+        co_return engine::AssetStatus::Failed;
+    }
+    engine::TaskSource<engine::AssetStatus> done;
+    package_->UpdateManifestAsync(*packageVersion, kTimeoutSeconds,
+                                  [done](engine::AssetStatus status) mutable { done.SetResult(status); });
+    co_return co_await done.GetTask();
+}
+
+std::shared_ptr<engine::BundleDownloader> PatchSystem::GetBundleDownloader(const std::string& bgName) {
+    if (!package_) {
+        engine::LogError(std::string(kPrefix) + "no package to download " + bgName + " from");
+        return nullptr;
+    }
+    auto downloader = package_->CreateDownloader({bgName}, kParallelDownloads, kRetries);
+    downloader->SetTimeout(kTimeoutSeconds);
+    downloader->OnError([](const std::string& bundle, const std::string& error) {
+        engine::LogError(std::string(kPrefix) + "download of " + bundle + " failed: " + error);
+    });
+    return downloader;
+}
+
+bool PatchSystem::IsNeedDownloadFromRemote(const std::string& bgName) const {
+    return package_ && package_->NeedsDownload(bgName);
+}
+
+engine::Task<std::shared_ptr<engine::Sprite>> PatchSystem::GetRemoteBgSprite(std::string bgName) {
+    if (auto downloader = GetBundleDownloader(bgName)) {
+        downloader->Start();
+        co_await engine::WaitUntil([downloader] { return downloader->IsDone(); });
+    }
+    engine::LogError(std::string(kPrefix) + "GetRemoteBgSprite: " + bgName);
+    std::shared_ptr<engine::Sprite> sprite;
+    try {
+        sprite = co_await LoadAssetSpriteAsync(bgName);
+    } catch (const std::exception& e) {
+        engine::LogError(std::string(kPrefix) + e.what());
+    }
+    co_return sprite;
+}
+
+engine::Task<std::shared_ptr<engine::Sprite>> PatchSystem::LoadAssetSpriteAsync(const std::string& assetName) {
+    engine::TaskSource<std::shared_ptr<engine::Sprite>> done;
+    if (!package_) {
+        done.SetException(std::make_exception_ptr(std::runtime_error("no remote package for " + assetName)));
+        return done.GetTask();
+    }
+    package_->LoadAssetAsync(assetName, [done, assetName](engine::AssetStatus status, std::vector<std::uint8_t> bytes,
+                                                          const std::string& error) mutable {
+        if (status != engine::AssetStatus::Succeed) {
+            done.SetException(std::make_exception_ptr(std::runtime_error(error)));
+            return;
+        }
+        auto texture = engine::Texture::FromMemory(bytes.data(), bytes.size(), assetName);
+        if (!texture) {
+            done.SetException(std::make_exception_ptr(std::runtime_error("asset " + assetName + " is no picture")));
+            return;
+        }
+        auto sprite = engine::Sprite::Whole(std::move(texture));
+        sprite->name = assetName;
+        done.SetResult(std::move(sprite));
+    });
+    return done.GetTask();
+}
+
+// ---- the record ----
+
+PatchRecord PatchSystem::ReadRecord() const {
+    if (!engine::Prefs::HasKey(Key)) return {};
+    std::string error;
+    if (auto record = PatchRecord::FromJson(engine::Prefs::GetString(Key), error)) return *record;
+    engine::LogError(std::string(kPrefix) + "the stored record is unreadable (" + error + "); using the default");
+    return {};
+}
+
+void PatchSystem::SaveRecord() const { engine::Prefs::SetString(Key, patchRecord.ToJson()); }
+
+void PatchSystem::DisableDownloadTip() {
+    patchRecord.isDownloadTipEnabled = false;
+    SaveRecord();
+}
+
+void PatchSystem::SetUseLocalServer(bool state) {
+    patchRecord.useLocalServer = state;
+    SaveRecord();
+}
+
+void PatchSystem::SetBundleDownloaded(const std::string& bundleName) {
+    patchRecord.SetBundleDownloaded(bundleName);
+    SaveRecord();
+}
+
+void PatchSystem::Update() {
+    if (package_) package_->Update();
+}
+
+}  // namespace PavaneGameV2
