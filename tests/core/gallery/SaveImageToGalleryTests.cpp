@@ -1,0 +1,119 @@
+// Saving sprites into a temporary pictures folder: the PNG in the album and
+// in the data folder, one callback per request, failures reported as false
+// and hostile names reduced to safe file names.
+#include <stdlib.h>
+
+#include <optional>
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "core/gallery/SaveImageToGallery.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/DataDir.h"
+#include "support/TempFolder.h"
+#include "support/TestImages.h"
+#include "tests/core/CoreTestSupport.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace {
+
+std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name, int w, int h) {
+    const std::string png = test::MakePicture(w, h, 10, 200, 90);
+    auto sprite = engine::Sprite::Whole(engine::Texture::FromMemory(png.data(), png.size(), name));
+    sprite->name = name;
+    return sprite;
+}
+
+class SaveImageToGalleryTest : public engine::test::EngineTest {
+protected:
+    SaveImageToGalleryTest() {
+        if (const char* old = ::getenv("XDG_PICTURES_DIR")) oldPictures_ = old;
+        ::setenv("XDG_PICTURES_DIR", pictures_.Path().c_str(), 1);
+        engine::DataDir::Set(data_.Path());
+    }
+    ~SaveImageToGalleryTest() override {
+        engine.reset();
+        if (oldPictures_) {
+            ::setenv("XDG_PICTURES_DIR", oldPictures_->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_PICTURES_DIR");
+        }
+        engine::DataDir::Set({});
+    }
+
+    std::filesystem::path Album() const { return pictures_ / "album"; }
+
+    test::TempFolder pictures_{"pictures"};
+    test::TempFolder data_{"data"};
+    std::optional<std::string> oldPictures_;
+    coretest::LogCapture log_;
+};
+
+TEST_F(SaveImageToGalleryTest, ASpriteIsSavedAsPngIntoTheAlbumAndTheDataFolder) {
+    std::vector<bool> results;
+    SaveImageToGallery::Instance()->SaveToGallery(MakeSprite("p12", 7, 5), [&](bool ok) { results.push_back(ok); });
+    EXPECT_TRUE(results.empty()) << "the caller hears back on a later frame";
+    Step(1, 0.016);
+    EXPECT_EQ(results, std::vector<bool>{true});
+
+    SDL_Surface* saved = IMG_Load((Album() / "p12.png").c_str());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->w, 7);
+    EXPECT_EQ(saved->h, 5);
+    SDL_FreeSurface(saved);
+    EXPECT_TRUE(std::filesystem::exists(data_ / "p12.png"));
+    EXPECT_TRUE(log_.Has("<color=#E50000>====> SaveImage:" + (data_ / "p12.png").string() + "</color>"));
+    EXPECT_TRUE(log_.Has("Image saved successfully: " + (Album() / "p12.png").string()));
+
+    // Saving again overwrites the same file.
+    SaveImageToGallery::Instance()->SaveToGallery(MakeSprite("p12", 3, 3), [&](bool ok) { results.push_back(ok); });
+    Step(1, 0.016);
+    EXPECT_EQ(results, (std::vector<bool>{true, true}));
+    saved = IMG_Load((Album() / "p12.png").c_str());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->w, 3);
+    SDL_FreeSurface(saved);
+}
+
+TEST_F(SaveImageToGalleryTest, EachRequestKeepsItsOwnCallbackAndFailuresReportFalse) {
+    // Where the data-folder copy would go is a folder: the write fails.
+    std::filesystem::create_directories(data_ / "blocked.png");
+    auto noPicture = std::make_shared<engine::Sprite>();
+    noPicture->name = "empty";
+
+    std::vector<std::pair<std::string, bool>> calls;
+    auto* saver = SaveImageToGallery::Instance();
+    saver->SaveToGallery(MakeSprite("first", 4, 4), [&](bool ok) { calls.emplace_back("first", ok); });
+    saver->SaveToGallery(noPicture, [&](bool ok) { calls.emplace_back("empty", ok); });
+    saver->SaveToGallery(MakeSprite("blocked", 4, 4), [&](bool ok) { calls.emplace_back("blocked", ok); });
+    saver->SaveToGallery(nullptr, nullptr);
+    Step(3, 0.016);
+    const std::vector<std::pair<std::string, bool>> expected{{"first", true}, {"empty", false}, {"blocked", false}};
+    EXPECT_EQ(calls, expected);
+    EXPECT_TRUE(std::filesystem::exists(Album() / "first.png"));
+    EXPECT_FALSE(std::filesystem::exists(Album() / "blocked.png"));
+}
+
+TEST_F(SaveImageToGalleryTest, NamesThatAreNoPlainFileNamesFallBackToTheRequestNumber) {
+    struct Case {
+        const char* name;
+        const char* file;
+    };
+    for (const Case c : {Case{"p12", "p12"}, Case{"photo_bg-3", "photo_bg-3"}, Case{"../x", "photo_7"},
+                         Case{"a/b", "photo_7"}, Case{"", "photo_7"}, Case{"..", "photo_7"},
+                         Case{"bad name", "photo_7"}}) {
+        EXPECT_EQ(SaveImageToGallery::FileBaseName(c.name, 7), c.file) << c.name;
+    }
+
+    bool ok = false;
+    SaveImageToGallery::Instance()->SaveToGallery(MakeSprite("../x", 2, 2), [&](bool result) { ok = result; });
+    Step(1, 0.016);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(std::filesystem::exists(Album() / "photo_1.png"));
+    EXPECT_TRUE(std::filesystem::exists(data_ / "photo_1.png"));
+    EXPECT_FALSE(std::filesystem::exists(pictures_ / "x.png"));
+    EXPECT_FALSE(std::filesystem::exists(data_.Path().parent_path() / "x.png"));
+}
+
+}  // namespace
