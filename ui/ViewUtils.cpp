@@ -27,6 +27,16 @@
 
 namespace {
 
+// Waits built outside the coroutines: a lambda written inside a co_await
+// expression is destroyed twice by the compiler's coroutine support.
+template <class T>
+engine::WaitAwaiter Finished(engine::Task<T> task) {
+    return engine::WaitUntil([task] { return task.IsDone(); });
+}
+engine::WaitAwaiter Finished(std::shared_ptr<engine::BundleDownloader> downloader) {
+    return engine::WaitUntil([downloader] { return downloader->IsDone(); });
+}
+
 engine::Node* Child(const engine::Node* parent, std::string_view path) {
     return ObjectExtentions::FindAChild(parent, path);
 }
@@ -52,6 +62,16 @@ std::unique_ptr<engine::Node> BuildPrefab(std::string_view name) {
     const std::string path = IndexManager::Instance().getPrefabPath(name);
     if (path.empty()) return nullptr;
     return engine::TemplateLoader::Load(path);
+}
+
+// The loaded sprite, or null with the failure as a red line.
+ViewUtils::SpritePtr ResultOrRedLine(const engine::Task<ViewUtils::SpritePtr>& load) {
+    try {
+        return load.Result();
+    } catch (const std::exception& e) {
+        LogUtils::LogRed(e.what());
+    }
+    return nullptr;
 }
 
 engine::Task<void> Deliver(engine::Task<ViewUtils::SpritePtr> load, engine::NodeRef owner, bool owned,
@@ -185,18 +205,18 @@ engine::Task<ViewUtils::SpritePtr> ViewUtils::GetResourceAsset(std::string path,
         co_return nullptr;
     }
     auto& patch = PavaneGameV2::PatchSystem::Instance();
-    try {
-        if (patch.IsQuarryInitSuccess && patch.IsNeedDownloadFromRemote(assetName)) {
-            if (auto downloader = patch.GetBundleDownloader(assetName)) {
-                downloader->Start();
-                co_await engine::WaitUntil([downloader] { return downloader->IsDone(); });
-            }
-        }
-        co_return co_await patch.LoadAssetSpriteAsync(assetName);
-    } catch (const std::exception& e) {
-        LogUtils::LogRed(e.what());
+    // No lambdas inside co_await expressions and no waits inside a try block (see Finished).
+    std::shared_ptr<engine::BundleDownloader> downloader;
+    if (patch.IsQuarryInitSuccess && patch.IsNeedDownloadFromRemote(assetName)) {
+        downloader = patch.GetBundleDownloader(assetName);
     }
-    co_return nullptr;
+    if (downloader) {
+        downloader->Start();
+        co_await Finished(downloader);
+    }
+    const auto load = patch.LoadAssetSpriteAsync(assetName);
+    co_await Finished(load);
+    co_return ResultOrRedLine(load);
 }
 
 void ViewUtils::GetResourceAsset(std::string path, std::string assetName, engine::NodeRef owner,

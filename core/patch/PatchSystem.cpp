@@ -17,6 +17,16 @@ namespace {
 
 constexpr const char* kPrefix = "==> [PatchSystem] ";
 
+// Waits built outside the coroutines: a lambda written inside a co_await
+// expression is destroyed twice by the compiler's coroutine support.
+template <class T>
+engine::WaitAwaiter Finished(engine::Task<T> task) {
+    return engine::WaitUntil([task] { return task.IsDone(); });
+}
+engine::WaitAwaiter Finished(std::shared_ptr<engine::BundleDownloader> downloader) {
+    return engine::WaitUntil([downloader] { return downloader->IsDone(); });
+}
+
 }  // namespace
 
 std::string_view ToString(EPlayMode mode) {
@@ -46,23 +56,33 @@ engine::Task<bool> PatchSystem::OnInitAsync() {
 }
 
 engine::Task<bool> PatchSystem::RunInit() {
-    bool success = false;
-    try {
-        patchRecord = ReadRecord();
-        // The packed files (engine::Resources) need no start of their own.
-        const auto init = co_await InitPackageAsync();
-        Log(std::string(kPrefix) + "InitPackageAsync: " + std::string(engine::ToString(init)));
-        const auto version = co_await GetStaticVersionAsync();
-        Log(std::string(kPrefix) + "GetStaticVersionAsync: " + std::string(engine::ToString(version)));
-        const auto manifest = co_await UpdateManifestAsync();
-        Log(std::string(kPrefix) + "UpdateManifestAsync: " + std::string(engine::ToString(manifest)));
-        success = init == engine::AssetStatus::Succeed && version == engine::AssetStatus::Succeed &&
-                  manifest == engine::AssetStatus::Succeed;
-    } catch (const std::exception& e) {
-        // The loader waits for a result whatever happens: a fault is a failure.
-        engine::LogError(std::string(kPrefix) + "start-up failed: " + e.what());
-        success = false;
-    }
+    // The loader waits for a result whatever happens: a fault is a failure.
+    // Faults are read from the finished steps rather than caught around the
+    // waits (see Finished).
+    auto statusOf = [](const engine::Task<engine::AssetStatus>& step) {
+        try {
+            return step.Result();
+        } catch (const std::exception& e) {
+            engine::LogError(std::string(kPrefix) + "start-up step failed: " + e.what());
+        }
+        return engine::AssetStatus::Failed;
+    };
+    patchRecord = ReadRecord();
+    // The packed files (engine::Resources) need no start of their own.
+    const auto initStep = InitPackageAsync();
+    co_await Finished(initStep);
+    const auto init = statusOf(initStep);
+    Log(std::string(kPrefix) + "InitPackageAsync: " + std::string(engine::ToString(init)));
+    const auto versionStep = GetStaticVersionAsync();
+    co_await Finished(versionStep);
+    const auto version = statusOf(versionStep);
+    Log(std::string(kPrefix) + "GetStaticVersionAsync: " + std::string(engine::ToString(version)));
+    const auto manifestStep = UpdateManifestAsync();
+    co_await Finished(manifestStep);
+    const auto manifest = statusOf(manifestStep);
+    Log(std::string(kPrefix) + "UpdateManifestAsync: " + std::string(engine::ToString(manifest)));
+    const bool success = init == engine::AssetStatus::Succeed && version == engine::AssetStatus::Succeed &&
+                         manifest == engine::AssetStatus::Succeed;
     IsQuarryInitSuccess = success;
     OnInitCompleted.Raise(success);
     co_return success;
@@ -133,14 +153,17 @@ bool PatchSystem::IsNeedDownloadFromRemote(const std::string& bgName) const {
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> PatchSystem::GetRemoteBgSprite(std::string bgName) {
-    if (auto downloader = GetBundleDownloader(bgName)) {
+    const auto downloader = GetBundleDownloader(bgName);
+    if (downloader) {
         downloader->Start();
-        co_await engine::WaitUntil([downloader] { return downloader->IsDone(); });
+        co_await Finished(downloader);
     }
     engine::LogError(std::string(kPrefix) + "GetRemoteBgSprite: " + bgName);
+    const auto load = LoadAssetSpriteAsync(bgName);
+    co_await Finished(load);
     std::shared_ptr<engine::Sprite> sprite;
     try {
-        sprite = co_await LoadAssetSpriteAsync(bgName);
+        sprite = load.Result();
     } catch (const std::exception& e) {
         engine::LogError(std::string(kPrefix) + e.what());
     }
