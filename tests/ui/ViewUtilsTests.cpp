@@ -282,7 +282,10 @@ TEST_F(ResourceAssetTest, FailuresOnTheStartedPackageAlsoEndWithNothing) {
     std::filesystem::remove(host_.Bundle("photo_7"));
     EXPECT_FALSE(Load("Images/Bg", "photo_7"));
     EXPECT_EQ(host_.Requests("photo_7.bundle"), 1 + PatchSystem::kRetries);
-    EXPECT_FALSE(std::filesystem::exists(data_.Path().parent_path() / "x"));
+    const auto cache = data_ / "packages" / "BgResources";
+    for (const auto& place : {cache / "x", cache.parent_path() / "x", data_ / "x"}) {
+        EXPECT_FALSE(std::filesystem::exists(place)) << place;
+    }
 }
 
 TEST_F(ResourceAssetTest, TheCallbackFormSkipsAnOwnerThatIsGone) {

@@ -110,10 +110,15 @@ TEST_F(SaveImageToGalleryTest, NamesThatAreNoPlainFileNamesFallBackToTheRequestN
     SaveImageToGallery::Instance()->SaveToGallery(MakeSprite("../x", 2, 2), [&](bool result) { ok = result; });
     Step(1, 0.016);
     EXPECT_TRUE(ok);
-    EXPECT_TRUE(std::filesystem::exists(Album() / "photo_1.png"));
-    EXPECT_TRUE(std::filesystem::exists(data_ / "photo_1.png"));
-    EXPECT_FALSE(std::filesystem::exists(pictures_ / "x.png"));
-    EXPECT_FALSE(std::filesystem::exists(data_.Path().parent_path() / "x.png"));
+    // Only the fallback name was written, in the two folders it belongs in.
+    auto names = [](const std::filesystem::path& folder) {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) found.push_back(entry.path().filename());
+        return found;
+    };
+    EXPECT_EQ(names(Album()), std::vector<std::string>{"photo_1.png"});
+    EXPECT_EQ(names(data_.Path()), std::vector<std::string>{"photo_1.png"});
+    EXPECT_EQ(names(pictures_.Path()), std::vector<std::string>{"album"});
 }
 
 }  // namespace
