@@ -85,7 +85,7 @@ protected:
     }
 
     std::shared_ptr<AssetPackage> MakePackage(const std::string& host, const std::string& fallback) {
-        return AssetPackage::Create(*http_, {kPackage, host, fallback, cache_.Path(), kKey});
+        return AssetPackage::Create(*http_, {kPackage, host, fallback, CacheDir(), kKey});
     }
 
     void Frame() {
@@ -147,7 +147,9 @@ protected:
         return loaded;
     }
 
-    std::filesystem::path CachedBundle(const std::string& name) const { return cache_ / "bundles" / (name + ".bundle"); }
+    // The cache sits one folder down in our own temporary folder, so "outside the cache" is ours to check too.
+    std::filesystem::path CacheDir() const { return cache_.Path() / "cache"; }
+    std::filesystem::path CachedBundle(const std::string& name) const { return CacheDir() / "bundles" / (name + ".bundle"); }
 
     test::TempFolder photoFolder_{"photos"};
     test::TempFolder hosted_{"hosted"};
@@ -256,7 +258,7 @@ TEST_F(AssetPackageTest, TenAssetsDownloadInParallelAndRetriesOvercomeAFlakyHost
     EXPECT_GE(maxInFlight_, 5) << "downloads overlap";
     EXPECT_EQ(requests_["photo_0.bundle"], 3);
     EXPECT_EQ(requests_["photo_1.bundle"], 1);
-    EXPECT_TRUE(std::filesystem::is_empty(cache_ / "incoming"));
+    EXPECT_TRUE(std::filesystem::is_empty(CacheDir() / "incoming"));
 }
 
 TEST_F(AssetPackageTest, ParallelLimitIsKept) {
@@ -281,7 +283,7 @@ TEST_F(AssetPackageTest, CorruptedBundleIsRejectedAfterItsRetries) {
     EXPECT_EQ(errors, std::vector<std::string>{"photo_2.bundle"});
     EXPECT_TRUE(package_->NeedsDownload("photo_2"));
     EXPECT_FALSE(std::filesystem::exists(CachedBundle("photo_2")));
-    EXPECT_TRUE(std::filesystem::is_empty(cache_ / "incoming"));
+    EXPECT_TRUE(std::filesystem::is_empty(CacheDir() / "incoming"));
     std::lock_guard lock(mutex_);
     EXPECT_EQ(requests_["photo_2.bundle"], 4) << "one try and three retries";
 }
@@ -316,8 +318,8 @@ TEST_F(AssetPackageTest, HostileNamesNeverLeaveTheCache) {
     EXPECT_FALSE(package_->NeedsDownload("../x"));
     EXPECT_EQ(package_->CreateDownloader({"../x", "y"})->TotalCount(), 0);
     EXPECT_EQ(Load("../x").status, AssetStatus::Failed);
-    EXPECT_FALSE(std::filesystem::exists(cache_.Path().parent_path() / "x"));
-    EXPECT_FALSE(std::filesystem::exists(cache_.Path().parent_path() / "y"));
+    EXPECT_FALSE(std::filesystem::exists(cache_.Path() / "x"));
+    EXPECT_FALSE(std::filesystem::exists(cache_.Path() / "y"));
 
     // A hostile version text is refused before it names any file.
     fault_ = [](const std::string& file, int, httplib::Response& res) {
