@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "core/patch/PatchSystem.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -52,6 +53,7 @@ GameApp::~GameApp() {
     engine_.reset();
     target_.reset();
     engine::FontLibrary::Shutdown();
+    engine::AudioClip::ClearCache();
     engine::AudioDevice::Close();
     engine::Prefs::Close();
     engine::SetLogFile({});

@@ -62,7 +62,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
 void AudioClip::ClearCache() { Cache().clear(); }
 
 AudioClip::~AudioClip() {
-    if (chunk_ && AudioDevice::IsOpen()) Mix_FreeChunk(chunk_);
+    // A chunk is plain memory once the device is closed; it is freed either way.
+    if (chunk_) Mix_FreeChunk(chunk_);
 }
 
 }  // namespace engine
