@@ -19,10 +19,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/game/GameHooks.h"
-#include "play/game/PhotoAsset.h"
 #include "play/view/GameLoadingUI.h"
 #include "play/view/Item.h"
 #include "play/view/LineItem.h"
+#include "ui/ViewUtils.h"
 #include "ui/framework/BehaviourDelegate.h"
 #include "ui/widgets/TextTimer.h"
 
@@ -252,10 +252,16 @@ void GameUI::LoadLevelPhoto(bool withPreview) {
         ApplyBackground(nullptr);
         return;
     }
-    LoadPhotoAsset(photo->AssetPath, photo->AssetName, [weak](std::shared_ptr<engine::Sprite> sprite) {
-        if (auto ui = weak.lock()) ui->ApplyBackground(std::move(sprite));
-    });
-    if (withPreview) LoadPhotoAsset(photo->AssetPath, photo->PreviewAssetName, {});
+    // Owned by the root: a photo arriving after the screen went is dropped.
+    ViewUtils::GetResourceAsset(photo->AssetPath, photo->AssetName, engine::NodeRef(Root()),
+                                [weak](std::shared_ptr<engine::Sprite> sprite) {
+                                    if (auto ui = weak.lock()) ui->ApplyBackground(std::move(sprite));
+                                });
+    // The preview is fetched so that it is at hand later; it is not shown here.
+    if (withPreview) {
+        ViewUtils::GetResourceAsset(photo->AssetPath, photo->PreviewAssetName, engine::NodeRef(Root()),
+                                    [](std::shared_ptr<engine::Sprite>) {});
+    }
 }
 
 void GameUI::SetNormalLevelBG() { LoadLevelPhoto(true); }
