@@ -27,6 +27,7 @@
 #include "lobby/LobbyComponents.h"
 #include "lobby/hall/GameManager.h"
 #include "play/PlayComponents.h"
+#include "play/game/GameHooks.h"
 #include "play/game/GameUI.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/StaticModule.h"
@@ -49,6 +50,8 @@ GameApp::~GameApp() {
     // Screens and their textures go before the renderer and the store they use.
     if (engine_) engine_->Scenes().UnloadAll();
     UIManager::hooks = {};
+    play::GameHooks::Reset();
+    tweens_.reset();
     ui_.reset();
     engine_.reset();
     target_.reset();
@@ -116,6 +119,7 @@ bool GameApp::Start() {
         return false;
     }
     ui_ = std::make_unique<engine::UiSystem>(*engine_, target_.get());
+    tweens_ = std::make_unique<engine::TweenRunner>(*engine_);
     FirebaseManager::Init();
     engine::AudioDevice::Open();
 
@@ -139,6 +143,17 @@ void GameApp::WireScreens() {
     };
     UIManager::hooks.logEvent = [](const std::string& name, const std::string& pos) {
         StaticModule::LogEvent(name, "pos", pos);
+    };
+    // The game screen's marks on the game manager, which sits above it.
+    auto& game = play::GameHooks::Get();
+    game.clearInterstitialMark = [] {
+        if (auto* manager = Vorn3D::GameManager::Instance()) manager->showInterstitial = false;
+    };
+    game.setInterstitialMark = [] {
+        if (auto* manager = Vorn3D::GameManager::Instance()) manager->showInterstitial = true;
+    };
+    game.countWonGame = [] {
+        if (auto* manager = Vorn3D::GameManager::Instance()) ++manager->gameNum;
     };
 }
 

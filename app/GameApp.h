@@ -10,6 +10,7 @@
 #include "app/GameOptions.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/runtime/Engine.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/ui/UiSystem.h"
 
 namespace game {
@@ -47,6 +48,8 @@ private:
     std::unique_ptr<engine::RenderTarget> target_;
     std::unique_ptr<engine::UiSystem> ui_;
     std::vector<engine::FrameLoop::Registration> hooks_;
+    // The one stepper of every tween, once per frame.
+    std::unique_ptr<engine::TweenRunner> tweens_;
     int frames_ = 0;
     bool started_ = false;
 };

@@ -19,7 +19,8 @@
 #include "engine/ui/UiSystem.h"
 #include "play/PlayComponents.h"
 #include "play/game/GameUI.h"
-#include "play/pending/NodeTweens.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void BM_GameScreenFrameLargestBoardAllTilesMoving(benchmark::State& state) {
         engine::Engine engine;
         auto target = engine::RenderTarget::CreateSoftware(1080, 1920);
         engine::UiSystem ui(engine, target.get());
+        engine::TweenRunner tweens(engine);
         ::Config::Instance().Init();
         SaveModel::Reset();
         Save& player = SaveModel::GetPlayer();
@@ -58,7 +60,7 @@ void BM_GameScreenFrameLargestBoardAllTilesMoving(benchmark::State& state) {
                 engine::Node& node = cell->GetNode();
                 auto to = node.LocalPosition();
                 to.x += 30;
-                play::pending::MoveLocal(node, to, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+                engine::DOLocalMove(node, to, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
             }
         }
         state.counters["tiles"] = tiles;

@@ -12,17 +12,19 @@
 #include "engine/base/Log.h"
 #include "engine/render/Sprites.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Wait.h"
+#include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/game/GameHooks.h"
-#include "play/game/PhotoAsset.h"
-#include "play/pending/NodeTweens.h"
-#include "play/pending/PendingTextTimer.h"
 #include "play/view/GameLoadingUI.h"
 #include "play/view/Item.h"
 #include "play/view/LineItem.h"
+#include "ui/ViewUtils.h"
+#include "ui/framework/BehaviourDelegate.h"
+#include "ui/widgets/TextTimer.h"
 
 namespace play {
 namespace {
@@ -32,6 +34,11 @@ constexpr const char* kDefaultBackground = "Images/Bg/photo_bg_0";
 std::weak_ptr<GameUI>& CurrentGameUI() {
     static std::weak_ptr<GameUI> current;
     return current;
+}
+
+engine::Routine DelayRoutine(float seconds, std::function<void()> action) {
+    co_await engine::WaitForSeconds(seconds);
+    if (action) action();
 }
 
 engine::Text* TextAt(GameUI& ui, std::string_view path) {
@@ -46,7 +53,6 @@ GameUI::GameUI() : LastClickedTime(-std::numeric_limits<double>::infinity()) {}
 GameUI::~GameUI() = default;
 
 std::shared_ptr<GameUI> GameUI::Create() {
-    pending::EnsureTweenPhase();
     auto ui = std::make_shared<GameUI>();
     ui->initCurrentLevel();
     ui->Redisplay();
@@ -57,7 +63,15 @@ std::shared_ptr<GameUI> GameUI::Create() {
 std::shared_ptr<GameUI> GameUI::Current() { return CurrentGameUI().lock(); }
 
 void GameUI::Redisplay() {
-    if (!CreateAndAttachRoot("GameUI")) return;
+    // A normal screen with the form record's defaults.
+    CurrentUIType().UIForms_Type = UIFormsType::Normal;
+    CurrentUIType().UIForms_ShowMode = UIFormsShowMode::Normal;
+    Detach();
+    CreateAndAttachRoot("GameUI");
+    if (Root() == nullptr) {
+        engine::LogError("The game screen cannot be built");
+        return;
+    }
     Attach();
     Refresh();
     InitGame();
@@ -98,7 +112,7 @@ void GameUI::Attach() {
     resetText = TextAt(*this, "ResetBtn/Text");
     changeImageText = TextAt(*this, "ImageBtn/Text");
     hintText = TextAt(*this, "HintBtn/Text");
-    if (auto* text = timeText.Get()) textTimer = text->GetNode().AddComponent<pending::PendingTextTimer>();
+    if (auto* text = timeText.Get()) textTimer = text->GetNode().AddComponent<TextTimer>();
     if (auto* node = FindAChild("ViewMask")) viewMask = node->GetComponent<engine::Image>();
 
     const auto bind = [this, weak](const char* name, void (*action)(GameUI&)) {
@@ -120,6 +134,25 @@ void GameUI::Attach() {
     bind("HintBtn", [](GameUI& ui) { ui.OnClickHint(true); });
 
     RefreshBadgeAndPrices();
+    GameHooks::Get().clearInterstitialMark();
+}
+
+void GameUI::Detach() {
+    if (languageHandler_ != 0) Localization::OnChangeLanguage.Remove(languageHandler_);
+    languageHandler_ = 0;
+    for (engine::RoutineHandle* task : {&backgroundRetryTask, &idleHintTask, &goldAniTask, &loadingAniTask}) {
+        task->Stop();
+    }
+    if (listener_) MessageCenter::RemoveMsgListener(MyMessageType::GAME_UI, listener_);
+    listener_ = {};
+    specialRunning = 0;
+}
+
+engine::RoutineHandle GameUI::Delay(float seconds, std::function<void()> action) {
+    engine::Node* node = Root();
+    auto* owner = node ? node->GetComponent<BehaviourDelegate>() : nullptr;
+    if (owner == nullptr || !node->ActiveInHierarchy()) return {};
+    return owner->StartRoutine(DelayRoutine(seconds, std::move(action)));
 }
 
 void GameUI::RefreshBadgeAndPrices() {
@@ -181,10 +214,10 @@ void GameUI::OnLoadingDone(bool timedOut) {
             if (image == nullptr) continue;
             engine::Node& picture = image->GetNode();
             engine::Sequence pulse;
-            pulse.Append(pending::ScaleTo(picture, 0.9f, 0.4f));
-            pulse.Append(pending::ScaleTo(picture, 1.2f, 0.6f));
-            pulse.Append(pending::ScaleTo(picture, 1.0f, 0.6f));
-            pulse.SetTarget(pending::TargetOf(picture));
+            pulse.Append(engine::DOScale(picture, 0.9f, 0.4f));
+            pulse.Append(engine::DOScale(picture, 1.2f, 0.6f));
+            pulse.Append(engine::DOScale(picture, 1.0f, 0.6f));
+            pulse.SetTarget(engine::TargetOf(picture));
         }
     });
     if (timedOut) {
@@ -219,10 +252,16 @@ void GameUI::LoadLevelPhoto(bool withPreview) {
         ApplyBackground(nullptr);
         return;
     }
-    LoadPhotoAsset(photo->AssetPath, photo->AssetName, [weak](std::shared_ptr<engine::Sprite> sprite) {
-        if (auto ui = weak.lock()) ui->ApplyBackground(std::move(sprite));
-    });
-    if (withPreview) LoadPhotoAsset(photo->AssetPath, photo->PreviewAssetName, {});
+    // Owned by the root: a photo arriving after the screen went is dropped.
+    ViewUtils::GetResourceAsset(photo->AssetPath, photo->AssetName, engine::NodeRef(Root()),
+                                [weak](std::shared_ptr<engine::Sprite> sprite) {
+                                    if (auto ui = weak.lock()) ui->ApplyBackground(std::move(sprite));
+                                });
+    // The preview is fetched so that it is at hand later; it is not shown here.
+    if (withPreview) {
+        ViewUtils::GetResourceAsset(photo->AssetPath, photo->PreviewAssetName, engine::NodeRef(Root()),
+                                    [](std::shared_ptr<engine::Sprite>) {});
+    }
 }
 
 void GameUI::SetNormalLevelBG() { LoadLevelPhoto(true); }
@@ -262,10 +301,10 @@ void GameUI::DoGoldAni(int addGold) {
         shown = static_cast<float>(SaveModel::GetPlayer().gold - addGold);
     }
     engine::Handle<engine::Text> label(text);
-    engine::Tweens::Value(pending::TargetOf(text->GetNode()), shown, shown + static_cast<float>(addGold), 1.0f,
-                          [label](float value) {
-                              if (auto* t = label.Get()) t->SetText(std::to_string(static_cast<long long>(std::floor(value))));
-                          })
+    engine::DOValue(text->GetNode(), shown, shown + static_cast<float>(addGold), 1.0f,
+                    [label](float value) {
+                        if (auto* t = label.Get()) t->SetText(std::to_string(static_cast<long long>(std::floor(value))));
+                    })
         .OnComplete([label] {
             if (auto* t = label.Get()) t->SetText(std::to_string(SaveModel::GetPlayer().gold));
         });
@@ -286,12 +325,10 @@ void GameUI::OnClickGoldDebug() {
 // ---- teardown ----
 
 void GameUI::OnDestroyRoot() {
-    Localization::OnChangeLanguage.Remove(languageHandler_);
-    for (engine::RoutineHandle* task : {&backgroundRetryTask, &idleHintTask, &goldAniTask, &loadingAniTask}) {
-        task->Stop();
-    }
-    MessageCenter::RemoveMsgListener(MyMessageType::GAME_UI, listener_);
-    specialRunning = 0;
+    // A root replaced by a rebuild of this same screen leaves the new root's
+    // subscriptions alone.
+    if (Root() == nullptr) Detach();
+    UIBase::OnDestroyRoot();
 }
 
 }  // namespace play

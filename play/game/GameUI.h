@@ -2,8 +2,9 @@
 // deal), plays it (taps, matches along a path, one score star per path cell,
 // slides, the level's end) and frames it (top bar, prop prices, background
 // photo, loading panel, teardown). Each level, restart included, is a new
-// screen instance; every delayed task, tween and callback of the screen dies
-// with its root.
+// screen instance, opened through the screen manager as a normal screen on the
+// Normal layer: a second one replaces the first. Every delayed task, tween and
+// callback of the screen dies with its root.
 #pragma once
 #include <functional>
 #include <memory>
@@ -15,20 +16,21 @@
 #include "core/data/CurrentLevel.h"
 #include "core/data/SaveModel.h"
 #include "engine/render/Sprite.h"
+#include "engine/runtime/Routine.h"
 #include "engine/runtime/RoutineHandle.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/UIBase.h"
+#include "ui/widgets/TextTimer.h"
 #include "play/model/Point.h"
-#include "play/pending/PendingScreen.h"
-#include "play/pending/PendingTextTimer.h"
 #include "play/view/GameLoadingUI.h"
 #include "play/view/Item.h"
 #include "play/view/LineItem.h"
 
 namespace play {
 
-class GameUI : public pending::PendingScreen {
+class GameUI : public UIBase {
 public:
     using ItemRef = engine::Handle<Item>;
     using Grid = std::vector<std::vector<ItemRef>>;
@@ -49,7 +51,9 @@ public:
 
     // ---- set-up ----
     void initCurrentLevel();
-    void Redisplay();
+    // Builds the screen anew from its template through the screen manager.
+    void Redisplay() override;
+    std::string GetTypeName() const override { return "GameUI"; }
     void InitGame();
     void InitConfig();
     void InitLevel();
@@ -129,6 +133,12 @@ public:
 
 private:
     void Attach();
+    // Drops the subscriptions and tasks of the screen's current root.
+    void Detach();
+    // A delayed action owned by the root: it never runs once the root is gone.
+    engine::RoutineHandle Delay(float seconds, std::function<void()> action);
+    // Whole seconds left on the level countdown.
+    int SecondsLeft() const;
     void RefreshBadgeAndPrices();
     void SetPriceColour(engine::Text* text, int price);
     void LoadLevelPhoto(bool withPreview);
@@ -160,7 +170,7 @@ private:
     std::vector<engine::Handle<LineItem>> tipItemList;
     std::vector<ItemRef> GuideItemsGroup;
     engine::Handle<engine::Text> scoreText, levelText, goldText, timeText, resetText, changeImageText, hintText;
-    engine::Handle<pending::PendingTextTimer> textTimer;
+    engine::Handle<TextTimer> textTimer;
     ItemRef bombItem;
     bool haveBomb = false;
     bool IsTiming = false;

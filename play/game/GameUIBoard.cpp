@@ -2,7 +2,9 @@
 // container and cell layout, the deal or the restored board, and the list of
 // linkable pairs with the silent re-deal.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "core/data/Config.h"
 #include "core/data/GalleryModel.h"
@@ -51,9 +53,17 @@ void GameUI::initCurrentLevel() {
         }
     }
     if (currentLevel->CurGameLevelType == GameLevelType::SPECIAL) {
-        GameHooks::Get().logEvent("SpecailLevelPlaySum");
+        GameHooks::Get().specailLevelPlaySum();
+        std::string topic;
+        if (currentLevel->curPhoto) {
+            if (auto data = ::Config::Instance().GetSpecailNameConfigById(currentLevel->curPhoto->OneLevelCategory)) {
+                topic = data->SpecailName;
+            }
+        }
+        std::erase_if(topic, [](unsigned char c) { return std::isspace(c) != 0; });
+        GameHooks::Get().subSpecailLevelPlaySum(topic);
     } else if (currentLevel->CurGameLevelType == GameLevelType::REWARDS) {
-        GameHooks::Get().logEvent("RewardLevelPlaySum");
+        GameHooks::Get().rewardLevelPlaySum();
     }
 }
 

@@ -13,10 +13,9 @@
 #include "play/game/GameHooks.h"
 #include "play/game/GameUI.h"
 #include "play/model/GameModel.h"
-#include "play/pending/NodeTweens.h"
 #include "play/game/GamePools.h"
 #include "core/util/ObjectPool.h"
-#include "play/pending/PendingTextTimer.h"
+#include "engine/tween/NodeTweens.h"
 #include "play/view/Item.h"
 #include "play/view/Star.h"
 
@@ -159,13 +158,13 @@ struct SlideOps {
     void Slide(GameUI::ItemRef& cell, int r, int c) const {
         Item* item = cell.Get();
         if (item == nullptr) return;
-        engine::Tweens::Kill(&item->GetNode());
-        pending::MoveLocal(item->GetNode(), ui.GetItemPos(r, c), seconds).SetDelay(delay);
+        engine::KillTweens(item->GetNode());
+        engine::DOLocalMove(item->GetNode(), ui.GetItemPos(r, c), seconds).SetDelay(delay);
     }
     void Jump(GameUI::ItemRef& cell, int r, int c) const {
         Item* item = cell.Get();
         if (item == nullptr) return;
-        engine::Tweens::Kill(&item->GetNode());
+        engine::KillTweens(item->GetNode());
         item->GetNode().SetLocalPosition(ui.GetItemPos(r, c));
     }
 };
@@ -242,22 +241,30 @@ void GameUI::InitTime() {
         currentLevel->levelRemainTime = config.time;
     }
     if (auto* timer = textTimer.Get()) {
-        timer->setTimeBySeconds(static_cast<float>(currentLevel->levelRemainTime));
+        timer->setTimeBySeconds(currentLevel->levelRemainTime);
+        timer->refresh();  // the label shows the seconds before the countdown runs
         std::weak_ptr<GameUI> weak = std::static_pointer_cast<GameUI>(shared_from_this());
-        timer->onEnd = [weak] {
+        timer->setCallback([weak] {
             if (auto ui = weak.lock()) ui->GameOver();
-        };
-        timer->onUpdate = [weak] {
+        });
+        timer->setUpdataCallback([weak] {
             auto ui = weak.lock();
-            if (!ui || !ui->textTimer) return;
-            const int left = static_cast<int>(ui->textTimer->SecondsLeft());
+            if (!ui) return;
+            const int left = ui->SecondsLeft();
             if (std::abs(left - ui->currentLevel->levelRemainTime) > 1) {
                 ui->currentLevel->levelRemainTime = left;
                 SaveModel::ForceStorageSave();
             }
-        };
+        });
     }
     IsTiming = false;
+}
+
+int GameUI::SecondsLeft() const {
+    const TextTimer* timer = textTimer.Get();
+    if (timer == nullptr || timer->_delta <= 0) return 0;
+    // The label's own slack of a tenth of a millisecond, so a full second set reads whole.
+    return static_cast<int>((timer->_delta + 1000) / TextTimer::kTicksPerSecond);
 }
 
 void GameUI::StartTiming(bool) {
@@ -270,15 +277,12 @@ void GameUI::GameFinish() {
     GameHooks::Get().showInterstitial("ig_game_win");
     win = true;
     idleHintTask.Stop();
-    float left = 0;
-    if (auto* timer = textTimer.Get()) {
-        timer->stopTiming();
-        left = timer->SecondsLeft();
-    }
-    useTime = config.time - static_cast<int>(left);
+    if (auto* timer = textTimer.Get()) timer->stopTiming();
+    useTime = config.time - SecondsLeft();
     if (currentLevel->CurGameLevelType == GameLevelType::NORMAL) {
         GameHooks::Get().levelAchieved(SaveModel::GetPlayer().level, _score);
         GameHooks::Get().addWinGameCount();
+        GameHooks::Get().countWonGame();
         SaveModel::LevelUp();
     }
 }
@@ -322,7 +326,7 @@ void GameUI::BackToGame(const std::string& code) {
     } else if (code == GameModel::BACK_GAME_ADDTIME) {
         if (auto* timer = textTimer.Get()) {
             timer->startTimingBySeconds(120);
-            currentLevel->levelRemainTime = static_cast<int>(timer->SecondsLeft());
+            currentLevel->levelRemainTime = SecondsLeft();
         }
         currentLevel->star = _score;
         SaveBoard();
@@ -331,6 +335,7 @@ void GameUI::BackToGame(const std::string& code) {
 
 void GameUI::BackToMainUI() {
     idleHintTask.Stop();
+    GameHooks::Get().setInterstitialMark();
     GameHooks::Get().showLobby();
 }
 

@@ -9,18 +9,19 @@
 #include "core/base/MyMessageType.h"
 #include "core/data/GalleryModel.h"
 #include "core/resource/iResourceManager.h"
+#include "core/util/TarnHelper.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/game/GameHooks.h"
 #include "play/game/GameUI.h"
-#include "play/pending/NodeTweens.h"
-#include "play/pending/PendingScreen.h"
 
 namespace play {
 namespace {
@@ -31,7 +32,7 @@ std::shared_ptr<engine::Sprite> SpriteNamed(std::string_view name) {
 }
 
 engine::Node* Child(engine::Node& node, std::string_view name) {
-    return pending::PendingScreen::FindAChild(&node, name);
+    return TarnHelper::FindTheChild(&node, name);
 }
 
 engine::CanvasGroup& GroupOf(engine::Node& node) {
@@ -79,11 +80,11 @@ void Item::SetItemType(int galleryId, int type) {
 
 void Item::ChangeGallery(int galleryId, int type) {
     engine::CanvasGroup& group = GroupOf(GetNode());
-    engine::Tweens::Kill(&GetNode());
+    engine::KillTweens(group);
     group.alpha = 0;
     SetAlpha(0);
     SetItemType(galleryId, type);
-    pending::FadeGroup(group, 1, 0.2f).SetDelay(engine::Random::Range(0.0f, 0.5f));
+    engine::DOFade(group, 1, 0.2f).SetDelay(engine::Random::Range(0.0f, 0.5f));
 }
 
 void Item::SetAlpha(float alpha) {
@@ -115,10 +116,10 @@ bool Item::Selected() const {
 void Item::HintItem() {
     twinkleTween.Kill();
     engine::Sequence twinkle;
-    twinkle.Append(pending::ScaleTo(GetNode(), 0.7f, 0.5f));
-    twinkle.Append(pending::ScaleTo(GetNode(), 1.0f, 0.5f));
+    twinkle.Append(engine::DOScale(GetNode(), 0.7f, 0.5f));
+    twinkle.Append(engine::DOScale(GetNode(), 1.0f, 0.5f));
     twinkle.SetLoops(-1);
-    twinkle.SetTarget(pending::TargetOf(GetNode()));
+    twinkle.SetTarget(engine::TargetOf(GetNode()));
     twinkleTween = twinkle.AsTween();
 }
 
@@ -129,12 +130,12 @@ void Item::StopTwinkle() {
 
 void Item::fly() { GetNode().SetActive(false); }
 
-void Item::OnPointerDown(engine::PointerEventData&) { pending::ScaleTo(GetNode(), SCALE_SMALL, 0.1f); }
+void Item::OnPointerDown(engine::PointerEventData&) { engine::DOScale(GetNode(), SCALE_SMALL, 0.1f); }
 
 void Item::OnPointerUp(engine::PointerEventData&) {
     engine::NodeRef self(&GetNode());
     OnClickItem();
-    if (auto* node = self.Get()) pending::ScaleTo(*node, SCALE_BIG, 0.1f);
+    if (auto* node = self.Get()) engine::DOScale(*node, SCALE_BIG, 0.1f);
 }
 
 // ---- bomb ----
@@ -154,10 +155,10 @@ void Item::IsBomb(bool bomb, int bombTime) {
     if (auto* hint = Child(GetNode(), "BombHint")) {
         if (auto* graphic = hint->GetComponent<engine::Image>()) {
             engine::Sequence pulse;
-            pulse.Append(pending::FadeGraphic(*graphic, 0.5f, 0.5f));
-            pulse.Append(pending::FadeGraphic(*graphic, 1.0f, 0.5f));
+            pulse.Append(engine::DOFade(*graphic, 0.5f, 0.5f));
+            pulse.Append(engine::DOFade(*graphic, 1.0f, 0.5f));
             pulse.SetLoops(-1);
-            pulse.SetTarget(pending::TargetOf(*hint));
+            pulse.SetTarget(engine::TargetOf(*hint));
         }
     }
     BombCallback();

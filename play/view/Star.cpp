@@ -7,8 +7,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Wait.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
-#include "play/pending/NodeTweens.h"
 #include "play/game/GamePools.h"
 #include "core/util/ObjectPool.h"
 #include "play/view/Item.h"
@@ -34,12 +34,12 @@ void Star::initLine(int i, const std::vector<Point>& points, int height, engine:
     engine::Node& node = GetNode();
     if (auto* glow = node.Find("hintB")) glow->SetActive(false);
     if (auto* star = node.Find("Star")) {
-        engine::Tweens::Kill(star);
+        engine::KillTweens(*star);
         star->Rect().localScale = {0, 0, 1};
         engine::Sequence pop;
-        pop.Append(pending::ScaleTo(*star, 1.2f, 0.3f));
-        pop.Append(pending::ScaleTo(*star, 1.0f, 0.1f));
-        pop.SetTarget(pending::TargetOf(*star));
+        pop.Append(engine::DOScale(*star, 1.2f, 0.3f));
+        pop.Append(engine::DOScale(*star, 1.0f, 0.1f));
+        pop.SetTarget(engine::TargetOf(*star));
     }
     timer = 0;
 }
@@ -58,7 +58,7 @@ void Star::fly() {
     const Item* cell = item.Get();
     const float row = cell ? static_cast<float>(cell->pos.x) : 0.0f;
     engine::Handle<Star> self(this);
-    pending::MoveWorld(GetNode(), flyPos, 0.5f + 0.05f * row)
+    engine::DOMove(GetNode(), flyPos, 0.5f + 0.05f * row)
         .SetEase(engine::Ease::InBack)
         .SetDelay(0.05f * static_cast<float>(index))
         .OnComplete([self] {
