@@ -6,16 +6,15 @@
 #include "core/base/MyMessageType.h"
 #include "core/data/SaveModel.h"
 #include "core/localization/Localization.h"
-#include "core/util/TarnHelper.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobby/hall/GameManager.h"
-#include "lobby/main/LobbyPhoto.h"
 #include "lobby/main/MainUIHooks.h"
 #include "play/view/GameLoadingUI.h"
+#include "ui/ViewUtils.h"
 
 namespace {
 
@@ -101,13 +100,12 @@ void MainUI::LoadPhotos() {
         ApplyPreview(nullptr);
         return;
     }
-    lobby::LoadPhotoSprite(photo->AssetPath, photo->AssetName, root, [weak](std::shared_ptr<engine::Sprite> sprite) {
+    ViewUtils::GetResourceAsset(photo->AssetPath, photo->AssetName, root, [weak](ViewUtils::SpritePtr sprite) {
         if (auto ui = weak.lock()) ui->ApplyBackground(std::move(sprite));
     });
-    lobby::LoadPhotoSprite(photo->AssetPath, photo->PreviewAssetName, root,
-                           [weak](std::shared_ptr<engine::Sprite> sprite) {
-                               if (auto ui = weak.lock()) ui->ApplyPreview(std::move(sprite));
-                           });
+    ViewUtils::GetResourceAsset(photo->AssetPath, photo->PreviewAssetName, root, [weak](ViewUtils::SpritePtr sprite) {
+        if (auto ui = weak.lock()) ui->ApplyPreview(std::move(sprite));
+    });
 }
 
 void MainUI::ApplyBackground(std::shared_ptr<engine::Sprite> sprite) {

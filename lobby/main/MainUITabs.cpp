@@ -11,13 +11,13 @@
 #include "core/util/TarnHelper.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "lobby/hall/GameManager.h"
 #include "lobby/main/MainUI.h"
 #include "lobby/main/MainUIHooks.h"
 #include "play/game/GameUI.h"
 #include "services/analytics/StaticModule.h"
 #include "ui/framework/UIManager.h"
+#include "ui/ViewUtils.h"
 #include "ui/views/HintUI.h"
 
 namespace {
@@ -37,12 +37,8 @@ constexpr const char* kSpecailAreaButtons[] = {
 }  // namespace
 
 void MainUI::Bind(const std::string& path, void (*action)(MainUI&)) {
-    engine::Node* node = TarnHelper::FindTheChild(Root(), path);
-    auto* button = node ? node->GetComponent<engine::Button>() : nullptr;
-    if (button == nullptr) return;
     std::weak_ptr<MainUI> weak = Weak();
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([weak, action] {
+    ViewUtils::AddButtonClick(Root(), path, [weak, action] {
         if (auto ui = weak.lock()) action(*ui);
     });
 }
@@ -84,11 +80,7 @@ void MainUI::BindButtons() {
 
     std::weak_ptr<MainUI> weak = Weak();
     for (const char* path : kSpecailAreaButtons) {
-        engine::Node* node = TarnHelper::FindTheChild(Root(), path);
-        auto* button = node ? node->GetComponent<engine::Button>() : nullptr;
-        if (button == nullptr) continue;
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([weak, path] {
+        ViewUtils::AddButtonClick(Root(), path, [weak, path] {
             if (auto ui = weak.lock()) MainUIHooks::Get().onSpecailAreaButton(*ui, path);
         });
     }
@@ -145,12 +137,7 @@ void MainUI::OnClickSpecialBtn() {
         guides.push_back(GuideType::UNLOCK_SPECAIL_CLICK_BOTTOM);
         if (engine::Node* guide = guideUI.Get()) guide->SetActive(false);
         // The guide raised the tab above the screen; it goes back to its place.
-        if (engine::Node* tab = Root() ? Root()->Find("BottomArea/SpecialBtn") : nullptr) {
-            if (auto* canvas = tab->GetComponent<engine::Canvas>()) {
-                canvas->overrideSorting = false;
-                canvas->sortingOrder = 0;
-            }
-        }
+        ViewUtils::SetOverrideSorting(Root(), "BottomArea/SpecialBtn", false, 0);
     }
     ShowSpecailArea();
     SwitchLayout(2);
