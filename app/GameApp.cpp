@@ -26,6 +26,7 @@
 #include "core/data/SaveModel.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/hall/GameManager.h"
+#include "lobby/main/MainUI.h"
 #include "play/PlayComponents.h"
 #include "play/game/GameHooks.h"
 #include "play/game/GameUI.h"
@@ -135,8 +136,7 @@ bool GameApp::Start() {
 void GameApp::WireScreens() {
     // The screen manager sits below the screens and the game manager; they plug in here.
     UIManager::hooks.createGameUI = [] { play::GameUI::Create(); };
-    // Until the lobby screen exists, the lobby view of a returning player is their next level.
-    UIManager::hooks.createMainUI = [] { play::GameUI::Create(); };
+    UIManager::hooks.createMainUI = [] { MainUI::Create(); };
     UIManager::hooks.getNextLevelPhoto = [] {
         auto* manager = Vorn3D::GameManager::Instance();
         return manager ? manager->GetNextLevelPhoto() : nullptr;

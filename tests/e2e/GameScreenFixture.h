@@ -17,6 +17,7 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UiSystem.h"
+#include "lobby/main/MainUI.h"
 #include "play/game/GameHooks.h"
 #include "play/game/Dealer.h"
 #include "play/game/GameUI.h"
@@ -65,6 +66,13 @@ protected:
         auto ui = GameUI::Create();
         Run(1.0);
         return ui;
+    }
+    // A returning player boots into the lobby: its play button opens the stored level.
+    void PlayFromLobby() {
+        auto lobby = MainUI::Current();
+        ASSERT_TRUE(lobby) << "a returning player starts in the lobby";
+        engine::UiSystem::Tap(*lobby->FindAChild("PlayBtn"));
+        Run(1.0);
     }
     void Run(double seconds) {
         const int frames = static_cast<int>(seconds / 0.05 + 0.5);

@@ -38,7 +38,8 @@ TEST_F(GameScreenTest, quitting_mid_level_brings_back_the_board_score_and_second
     ASSERT_EQ(score, static_cast<int>(path.size()));
     ui.reset();
 
-    Boot();  // a new run on the same data folder opens the stored level
+    Boot();  // a new run on the same data folder; play opens the stored level
+    PlayFromLobby();
     auto again = Screen();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->Level().level, 3);
@@ -74,6 +75,7 @@ TEST_F(GameScreenTest, a_tampered_snapshot_deals_a_new_board) {
             if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
         });
         Boot();
+        PlayFromLobby();
         auto again = Screen();
         ASSERT_TRUE(again);
         EXPECT_NE(BoardTypes(), cells);

@@ -1,0 +1,186 @@
+// The lobby's opening, counters and texts, photos, loading hand-off, message
+// channel and teardown. Tabs, buttons and play are in MainUITabs.cpp.
+#include "lobby/main/MainUI.h"
+
+#include "core/base/MyMessage.h"
+#include "core/base/MyMessageType.h"
+#include "core/data/SaveModel.h"
+#include "core/localization/Localization.h"
+#include "engine/base/Log.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "lobby/hall/GameManager.h"
+#include "lobby/main/MainUIHooks.h"
+#include "play/view/GameLoadingUI.h"
+#include "ui/ViewUtils.h"
+
+namespace {
+
+std::weak_ptr<MainUI>& CurrentLobby() {
+    static std::weak_ptr<MainUI> current;
+    return current;
+}
+
+// Free videos of each currency a run offers in the store.
+constexpr int kFreeVideosPerRun = 3;
+
+}  // namespace
+
+std::shared_ptr<MainUI> MainUI::Create() {
+    auto ui = std::make_shared<MainUI>();
+    CurrentLobby() = ui;
+    ui->Redisplay();
+    return ui;
+}
+
+std::shared_ptr<MainUI> MainUI::Current() {
+    auto ui = CurrentLobby().lock();
+    return ui && ui->Root() != nullptr ? ui : nullptr;
+}
+
+std::weak_ptr<MainUI> MainUI::Weak() { return std::static_pointer_cast<MainUI>(shared_from_this()); }
+
+void MainUI::Redisplay() {
+    CreateAndAttachRoot("MainUI");
+    if (Root() == nullptr) return;
+    Attach();
+    Refresh();
+}
+
+void MainUI::Attach() {
+    std::weak_ptr<MainUI> weak = Weak();
+    // A rebuilt root subscribes again: drop the subscriptions of the last one first.
+    if (languageSubscribed_) Localization::OnChangeLanguage.Remove(languageHandler_);
+    MessageCenter::RemoveMsgListener(MyMessageType::MAIN_UI, listener_);
+    languageHandler_ = Localization::OnChangeLanguage.Add([weak](const std::string& language) {
+        if (auto ui = weak.lock()) ui->OnChangeLanguageEvent(language);
+    });
+    languageSubscribed_ = true;
+    listener_ = MessageCenter::DelMessageDelivery([weak](const KeyValuesUpdate& message) {
+        if (auto ui = weak.lock()) ui->OnMessage(message);
+    });
+    MessageCenter::AddMsgListener(MyMessageType::MAIN_UI, listener_);
+
+    BindButtons();
+
+    if (engine::Node* node = FindAChild("GameLoadingUI")) {
+        auto* panel = node->GetComponent<play::GameLoadingUI>();
+        if (panel == nullptr) panel = node->AddComponent<play::GameLoadingUI>();
+        gameLoadingUI = panel;
+        panel->Show([weak](bool) {
+            if (auto ui = weak.lock()) ui->OnLoadingDone();
+        });
+    }
+
+    goldText = FindAChild<engine::Text>("TopArea/Gold/Text");
+    gemText = FindAChild<engine::Text>("TopArea/Gem/Text");
+    screenText = FindAChild<engine::Text>("SpecailArea/MyTopicScrollView/OptionsBar/Screen/Text");
+    mainOptionsScrollViewContent =
+        FindAChild("SpecailArea/MyTopicScrollView/Options/MainOptionsScrollView/Viewport/Content");
+    subOptionsScrollViewContent =
+        FindAChild("SpecailArea/MyTopicScrollView/Options/SubOptionsScrollView/Viewport/Content");
+    btnDownload = FindAChild<engine::Button>("Content/BtnDownload");
+    btnHeart = FindAChild<engine::Button>("Content/BtnHeart");
+    guideUI = FindAChild("NewGuideUI");
+
+    LoadPhotos();
+}
+
+// ---- photos ----
+
+void MainUI::LoadPhotos() {
+    const PhotoPtr photo = SaveModel::GetPlayer().curPhoto;
+    std::weak_ptr<MainUI> weak = Weak();
+    if (!photo) {
+        // The lobby is opened with a photo; without one the packed pictures stand in.
+        engine::LogWarning("The lobby opened without a current photo");
+        ApplyBackground(nullptr);
+        ApplyPreview(nullptr);
+        return;
+    }
+    ViewUtils::GetResourceAsset(photo->AssetPath, photo->AssetName, root, [weak](ViewUtils::SpritePtr sprite) {
+        if (auto ui = weak.lock()) ui->ApplyBackground(std::move(sprite));
+    });
+    ViewUtils::GetResourceAsset(photo->AssetPath, photo->PreviewAssetName, root, [weak](ViewUtils::SpritePtr sprite) {
+        if (auto ui = weak.lock()) ui->ApplyPreview(std::move(sprite));
+    });
+}
+
+void MainUI::ApplyBackground(std::shared_ptr<engine::Sprite> sprite) {
+    if (!sprite) sprite = engine::Sprites::Load(kDefaultBackground);
+    SetImage("Bg", std::move(sprite));
+    if (auto* panel = gameLoadingUI.Get()) panel->StopLoadingAnim();
+}
+
+void MainUI::ApplyPreview(std::shared_ptr<engine::Sprite> sprite) {
+    if (!sprite) sprite = engine::Sprites::Load(kDefaultPreview);
+    SetImage("CenterArea/PhotoItem/OutlineMask/photo", std::move(sprite));
+}
+
+void MainUI::OnLoadingDone() {
+    CheckShowRate();
+    CheckGuide();
+}
+
+// ---- counters and texts ----
+
+void MainUI::Refresh() {
+    if (Root() == nullptr) return;
+    const Save& player = SaveModel::GetPlayer();
+    if (auto* text = goldText.Get()) text->SetText(std::to_string(player.gold));
+    if (auto* text = gemText.Get()) text->SetText(std::to_string(player.gem));
+    const std::string level = Localization::Format("level", player.level);
+    SetText("PlayBtn/Text", level);
+    SetText("CenterArea/PhotoItem/Text", level);
+
+    auto* manager = Vorn3D::GameManager::Instance();
+    const int unlockLevel = manager ? manager->UnlockSpecailLevel : 4;
+    const bool freeVideoLeft =
+        manager && (manager->StoreFreeCoinUsed < kFreeVideosPerRun || manager->StoreFreeGemUsed < kFreeVideosPerRun);
+    SetActive("BottomArea/ShopBtn/TweenTarget/Normal/tixing", freeVideoLeft);
+    SetText("BottomArea/SpecialBtn/TweenTarget/Normal/Locked/bg/Text",
+            std::to_string(player.level) + "/" + std::to_string(unlockLevel));
+    SetActive("BottomArea/SpecialBtn/TweenTarget/Normal/Locked", player.level < unlockLevel);
+}
+
+void MainUI::OnChangeLanguageEvent(const std::string&) { Refresh(); }
+
+void MainUI::OnMessage(const KeyValuesUpdate& message) {
+    switch (message.Key()) {
+        case MyMessage::REFRESH_RES: Refresh(); break;
+        case MyMessage::MAIN_OPTIONS:
+        case MyMessage::SUB_OPTIONS: MainUIHooks::Get().onOptionsMessage(*this, message); break;
+        case MyMessage::SHOW_SHOP: OnClickShopBtn(); break;
+        default: break;
+    }
+}
+
+// ---- the hooks of later screens ----
+
+void MainUI::CheckShowRate() {
+    auto* manager = Vorn3D::GameManager::Instance();
+    if (manager == nullptr || !manager->showInterstitial) return;
+    if (MainUIHooks::Get().isGoodTimeForRate()) MainUIHooks::Get().openRateUI();
+}
+
+void MainUI::OnClickHelp() { MainUIHooks::Get().openIntroductionUI(); }
+
+void MainUI::CheckGuide() { MainUIHooks::Get().checkGuide(*this); }
+
+void MainUI::ShowSpecailBox() { MainUIHooks::Get().showSpecailBox(*this); }
+
+void MainUI::ShowMyTopic() { MainUIHooks::Get().showMyTopic(*this); }
+
+// ---- teardown ----
+
+void MainUI::OnDestroyRoot() {
+    // A root replaced by a rebuilt one: the new root keeps the subscriptions.
+    if (Root() != nullptr) return;
+    MessageCenter::RemoveMsgListener(MyMessageType::MAIN_UI, listener_);
+    if (languageSubscribed_) Localization::OnChangeLanguage.Remove(languageHandler_);
+    languageSubscribed_ = false;
+    checkGuideTask.Stop();
+    UIBase::OnDestroyRoot();
+}

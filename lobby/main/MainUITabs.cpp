@@ -1,0 +1,173 @@
+// The lobby's buttons: the three tabs and their areas, the special tab's
+// lock, the counters' plus buttons, play, and the buttons that open other
+// screens.
+#include <algorithm>
+
+#include "core/data/GameEnums.h"
+#include "core/data/SaveModel.h"
+#include "core/localization/Localization.h"
+#include "core/log/LogUtils.h"
+#include "core/util/CompositeFormat.h"
+#include "core/util/TarnHelper.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Button.h"
+#include "lobby/hall/GameManager.h"
+#include "lobby/main/MainUI.h"
+#include "lobby/main/MainUIHooks.h"
+#include "play/game/GameUI.h"
+#include "services/analytics/StaticModule.h"
+#include "ui/framework/UIManager.h"
+#include "ui/ViewUtils.h"
+#include "ui/views/HintUI.h"
+
+namespace {
+
+constexpr const char* kShopArea = "ShopArea";
+constexpr const char* kSpecailArea = "SpecailArea";
+constexpr const char* kLocked = "BottomArea/SpecialBtn/TweenTarget/Normal/Locked";
+
+// The special area's own buttons, handled with their screens.
+constexpr const char* kSpecailAreaButtons[] = {
+    "SpecailArea/QuickStart/BtnQuickStart",       "SpecailArea/QuickStart/BtnTip",
+    "SpecailArea/MyTopicScrollView/OptionsBar",   "SpecailArea/MyTopicScrollView/Options/BtnReset",
+    "SpecailArea/MyTopicScrollView/Options/BtnOK", "Content/BtnDownload",
+    "Content/BtnHeart",
+};
+
+}  // namespace
+
+void MainUI::Bind(const std::string& path, void (*action)(MainUI&)) {
+    std::weak_ptr<MainUI> weak = Weak();
+    ViewUtils::AddButtonClick(Root(), path, [weak, action] {
+        if (auto ui = weak.lock()) action(*ui);
+    });
+}
+
+void MainUI::BindButtons() {
+    Bind("SetBtn", [](MainUI&) { MainUIHooks::Get().openSettingUI(); });
+    Bind("PlayBtn", [](MainUI& ui) { ui.OnClickPlay(); });
+    Bind("ShopBtn", [](MainUI& ui) {
+        StaticModule::LogEvent("hm_shop");
+        LogUtils::LogGreen("OnClickIconShopBtn");
+        ui.OnClickShopBtn();
+    });
+    Bind("TopArea/Gold/Plus", [](MainUI& ui) {
+        StaticModule::LogEvent("hm_coin");
+        LogUtils::LogGreen("OnClickCoinBtn");
+        ui.OnClickShopBtn();
+    });
+    Bind("TopArea/Gem/Plus", [](MainUI& ui) {
+        StaticModule::LogEvent("hm_diamond");
+        LogUtils::LogGreen("OnClickGemBtn");
+        ui.OnClickShopBtn();
+    });
+    Bind("LobbyBtn", [](MainUI& ui) {
+        LogUtils::LogGreen("OnClickLobbyBtn");
+        ui.OnClickLobbyBtn();
+    });
+    Bind("SpecialBtn", [](MainUI& ui) {
+        StaticModule::LogEvent("hm_specail");
+        LogUtils::LogGreen("OnClickSpecialBtn");
+        ui.OnClickSpecialBtn();
+    });
+    Bind("GalleryBtn", [](MainUI&) {
+        StaticModule::LogEvent("hm_icon_album");
+        MainUIHooks::Get().openGalleryUI();
+    });
+    Bind(kLocked, [](MainUI& ui) { ui.OnClickSpecialLocked(); });
+    Bind("SpecailArea/SpecailBox", [](MainUI& ui) { ui.ShowSpecailBox(); });
+    Bind("SpecailArea/MyTopic", [](MainUI& ui) { ui.ShowMyTopic(); });
+
+    std::weak_ptr<MainUI> weak = Weak();
+    for (const char* path : kSpecailAreaButtons) {
+        ViewUtils::AddButtonClick(Root(), path, [weak, path] {
+            if (auto ui = weak.lock()) MainUIHooks::Get().onSpecailAreaButton(*ui, path);
+        });
+    }
+}
+
+// ---- areas ----
+
+bool MainUI::IsShown(const char* path) const {
+    engine::Node* node = TarnHelper::FindTheChild(Root(), path);
+    return node != nullptr && node->ActiveSelf();
+}
+
+void MainUI::SetShown(const char* path, bool shown) {
+    if (engine::Node* node = TarnHelper::FindTheChild(Root(), path)) node->SetActive(shown);
+}
+
+void MainUI::SwitchLayout(int id) {
+    for (int i = 0; i < static_cast<int>(std::size(kTabs)); ++i) {
+        const std::string tab = std::string("BottomArea/") + kTabs[i] + "/TweenTarget/";
+        SetActive(tab + "Selected", i == id);
+        SetActive(tab + "Normal", i != id);
+    }
+}
+
+void MainUI::ShowShopArea() {
+    SetShown(kShopArea, true);
+    if (engine::Node* layout = FindAChild("ShopArea/StoreLayout")) MainUIHooks::Get().initStore(*layout);
+}
+
+void MainUI::OnClickShopBtn() {
+    if (IsShown(kShopArea)) return;
+    ShowShopArea();
+    SwitchLayout(0);
+    SetShown(kSpecailArea, false);
+}
+
+void MainUI::OnClickLobbyBtn() {
+    SwitchLayout(1);
+    SetShown(kSpecailArea, false);
+    SetShown(kShopArea, false);
+}
+
+void MainUI::ShowSpecailArea() {
+    ShowSpecailBox();
+    SetShown(kSpecailArea, true);
+}
+
+void MainUI::OnClickSpecialBtn() {
+    if (IsShown(kSpecailArea)) return;
+    Save& player = SaveModel::GetPlayer();
+    auto& guides = player.guideTypes;
+    if (std::find(guides.begin(), guides.end(), GuideType::UNLOCK_SPECAIL_CLICK_BOTTOM) == guides.end()) {
+        // The first step of the special-unlock guide; the next save writes it.
+        guides.push_back(GuideType::UNLOCK_SPECAIL_CLICK_BOTTOM);
+        if (engine::Node* guide = guideUI.Get()) guide->SetActive(false);
+        // The guide raised the tab above the screen; it goes back to its place.
+        ViewUtils::SetOverrideSorting(Root(), "BottomArea/SpecialBtn", false, 0);
+    }
+    ShowSpecailArea();
+    SwitchLayout(2);
+    SetShown(kShopArea, false);
+}
+
+void MainUI::OnClickSpecialLocked() {
+    auto* manager = Vorn3D::GameManager::Instance();
+    const int unlockLevel = manager ? manager->UnlockSpecailLevel : 4;
+    const std::string pattern = Localization::Get("unlock_specail_box_desc", "Reach level {0} to unlock");
+    const auto text = Pavane::Quillet::Util::CompositeFormat::Apply(pattern, {unlockLevel});
+    HintUI::Create(text.value_or(pattern), kToastSeconds);
+}
+
+// ---- play ----
+
+void MainUI::OnClickPlay() {
+    auto* manager = Vorn3D::GameManager::Instance();
+    if (manager) manager->showInterstitial = true;
+    StaticModule::LogEvent("hm_play");
+    Save& player = SaveModel::GetPlayer();
+    player.currentLevel->CurGameLevelType = player.CurGameLevelType;
+    if (!player.curPhoto && manager) {
+        player.curPhoto = player.CurGameLevelType == GameLevelType::REWARDS ? manager->GetNextRewardsLevelPhoto()
+                                                                            : manager->GetNextLevelPhoto();
+    }
+    player.currentLevel->curPhoto = player.curPhoto;
+    std::shared_ptr<MainUI> keep = std::static_pointer_cast<MainUI>(shared_from_this());
+    play::GameUI::Create();
+    // The game screen replaces the lobby; one that does not go through the
+    // screen manager leaves it registered, so it is closed here.
+    if (UIManager::LoadUIFormsToAllUIFormsCatch(uiName) == keep) Close();
+}
