@@ -50,6 +50,8 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
 GameApp::~GameApp() {
     // Screens and their textures go before the renderer and the store they use.
     if (engine_) engine_->Scenes().UnloadAll();
+    // The screen registry is class-wide: a run that ends takes its screens with it.
+    UIManager::ClearAllCache();
     UIManager::hooks = {};
     play::GameHooks::Reset();
     tweens_.reset();

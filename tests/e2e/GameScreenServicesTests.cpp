@@ -160,6 +160,7 @@ TEST_F(GameScreenTest, leaving_mid_level_keeps_the_snapshot) {
             ui.reset();
             engine::Input::Reset();
             Boot();  // a new run on the same data folder
+            PlayFromLobby();
         } else {
             int lobby = 0;
             UIManager::hooks.createMainUI = [&] { ++lobby; };

@@ -186,7 +186,8 @@ TEST_F(LobbyTest, play_opens_the_next_level_with_the_lobby_photo_and_the_lobby_g
     ASSERT_TRUE(game) << "the game screen opened";
     EXPECT_FALSE(Lobby()) << "the lobby closed";
     EXPECT_FALSE(UIManager::LoadUIFormsToAllUIFormsCatch("MainUI")) << "and left the registry";
-    EXPECT_TRUE(Vorn3D::GameManager::Instance()->showInterstitial);
+    EXPECT_FALSE(Vorn3D::GameManager::Instance()->showInterstitial)
+        << "Play marks the flow and the game screen clears the mark as it opens";
     const Save& player = SaveModel::GetPlayer();
     ASSERT_TRUE(player.currentLevel->curPhoto);
     EXPECT_EQ(player.currentLevel->curPhoto->ID, photo->ID);
