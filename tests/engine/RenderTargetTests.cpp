@@ -1,6 +1,7 @@
 // The software target draws what the window would: solid and textured quads,
 // tint and alpha, mirrored regions, fills, nine-slice and clips, read back by
-// pixel probes.
+// pixel probes; the software target's resized copies land where the renderer
+// would draw them.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
