@@ -54,7 +54,9 @@ Node* Child(Node& parent, const std::string& name, Vec2 pos, Vec2 size) {
 
 class UiFrame {
 public:
-    UiFrame(int sprites, int texts, int tweens) {
+    // `size`: the side every sprite is shown at (its own is 64).
+    // `sliced`: sprites are nine-slice panels (16 px borders) instead.
+    UiFrame(int sprites, int texts, int tweens, int size = 64, bool sliced = false) {
         SetStderrLevel(LogLevel::Warning);
         Screen::SetSize(1080, 1920);
         engine_ = std::make_unique<Engine>();
@@ -67,10 +69,15 @@ public:
         root->AddComponent<CanvasScaler>();
         Node* canvas = engine_->Scenes().ActiveScene().AddRoot(std::move(root));
         auto sprite = MakeSprite();
+        if (sliced) {
+            for (int& b : sprite->border) b = 16;
+        }
         for (int i = 0; i < sprites; ++i) {
             Node* n = Child(*canvas, "Sprite" + std::to_string(i), {60.0f + (i % 10) * 100, 120.0f + (i / 10) * 140},
-                            {64, 64});
-            n->AddComponent<Image>()->SetSprite(sprite);
+                            {static_cast<float>(size), static_cast<float>(size)});
+            auto* image = n->AddComponent<Image>();
+            image->SetSprite(sprite);
+            if (sliced) image->type = Image::Type::Sliced;
             if (i < tweens) {
                 // Endless, so every measured frame steps all fifty.
                 if (i % 2) DOScale(*n, 1.3f, 0.8f).SetLoops(-1, LoopType::Yoyo);
@@ -113,5 +120,20 @@ BENCHMARK(BM_UiFrame)
     ->Args({0, 40, 0})
     ->Args({0, 0, 0})
     ->Unit(benchmark::kMillisecond);
+
+// Arguments: sprites, the side they are shown at. Still frames, so each
+// frame draws the same sizes as the last.
+void BM_UiFrameScaled(benchmark::State& state) {
+    UiFrame frame(static_cast<int>(state.range(0)), 0, 0, static_cast<int>(state.range(1)));
+    for (auto _ : state) frame.Frame();
+}
+BENCHMARK(BM_UiFrameScaled)->Args({120, 90})->Args({120, 40})->Unit(benchmark::kMillisecond);
+
+// Arguments: panels, their side; each a nine-slice of the 64x64 sprite.
+void BM_UiFrameSliced(benchmark::State& state) {
+    UiFrame frame(static_cast<int>(state.range(0)), 0, 0, static_cast<int>(state.range(1)), true);
+    for (auto _ : state) frame.Frame();
+}
+BENCHMARK(BM_UiFrameSliced)->Args({120, 90})->Unit(benchmark::kMillisecond);
 
 }  // namespace

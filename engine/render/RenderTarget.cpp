@@ -74,6 +74,7 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateSoftware(int width, int height
         target->surface_ = nullptr;
         return nullptr;
     }
+    target->scaled_ = std::make_unique<ScaledCopyCache>(target->renderer_);
     target->id_ = NextId();
     LiveTargets().insert(target->id_);
     return target;
@@ -81,6 +82,7 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateSoftware(int width, int height
 
 RenderTarget::~RenderTarget() {
     LiveTargets().erase(id_);
+    scaled_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -99,6 +101,8 @@ int RenderTarget::Height() const {
 }
 
 void RenderTarget::Clear(Color color) {
+    // Once a frame: copies of textures freed since the last one go too.
+    if (scaled_) scaled_->DropExpired();
     SDL_RenderSetClipRect(renderer_, nullptr);
     clips_.clear();
     SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
@@ -138,9 +142,26 @@ void RenderTarget::FillRect(const Placement& at, Color color) {
     DrawTriangles(nullptr, v);
 }
 
+bool RenderTarget::CopyStraight(Texture& texture, const SDL_Rect& src, const SDL_FRect& piece, Color color) {
+    // The software renderer cuts a copy's rectangle to whole pixels by truncating each field; so does this.
+    const SDL_Rect dst{static_cast<int>(piece.x), static_cast<int>(piece.y), static_cast<int>(piece.w),
+                       static_cast<int>(piece.h)};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    // At its own size a region is copied pixel for pixel already; any other
+    // size is resampled once and kept, so the frame's copy is the unscaled one.
+    const bool ownSize = dst.w == src.w && dst.h == src.h;
+    SDL_Texture* tex = ownSize ? texture.For(renderer_, id_) : scaled_->Get(texture, src, dst.w, dst.h);
+    if (!tex) return false;
+    SDL_SetTextureColorMod(tex, color.R8(), color.G8(), color.B8());
+    SDL_SetTextureAlphaMod(tex, color.A8());
+    SDL_RenderCopy(renderer_, tex, ownSize ? &src : nullptr, &dst);
+    return true;
+}
+
 void RenderTarget::CopyPiece(Texture& texture, const SDL_Rect& src, const SDL_FRect& piece, const Placement& at,
                              Color color) {
     if (piece.w <= 0 || piece.h <= 0 || src.w <= 0 || src.h <= 0) return;
+    if (scaled_ && at.angle == 0 && !at.flipX && !at.flipY && CopyStraight(texture, src, piece, color)) return;
     SDL_Texture* tex = texture.For(renderer_, id_);
     if (!tex) return;
     SDL_SetTextureColorMod(tex, color.R8(), color.G8(), color.B8());

@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include "engine/render/Color.h"
+#include "engine/render/ScaledCopyCache.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -66,6 +67,9 @@ public:
     void PushClip(const SDL_Rect& rect);
     void PopClip();
 
+    // The software target's resized copies of drawn regions (null for a window).
+    const ScaledCopyCache* ScaledCopies() const { return scaled_.get(); }
+
     // The last drawn frame as RGBA pixels; a PNG of it.
     SDL_Surface* ReadPixels() const;
     bool SavePng(const std::filesystem::path& file) const;
@@ -76,12 +80,15 @@ private:
     // One piece of a placement: `piece` is a sub-rectangle of at.rect (unrotated),
     // `src` the texture pixels it shows.
     void CopyPiece(Texture& texture, const SDL_Rect& src, const SDL_FRect& piece, const Placement& at, Color color);
+    // The software target's copy of an unturned, unmirrored piece; false when it must go the generic way.
+    bool CopyStraight(Texture& texture, const SDL_Rect& src, const SDL_FRect& piece, Color color);
 
     unsigned id_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::vector<SDL_Rect> clips_;
+    std::unique_ptr<ScaledCopyCache> scaled_;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ struct SDL_Renderer;
 
 namespace engine {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Takes ownership of the surface (converted to RGBA32 when needed).
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);

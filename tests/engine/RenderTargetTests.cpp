@@ -1,6 +1,7 @@
 // The software target draws what the window would: solid and textured quads,
 // tint and alpha, mirrored regions, fills, nine-slice and clips, read back by
-// pixel probes.
+// pixel probes; the software target's resized copies land where the renderer
+// would draw them.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -149,6 +150,124 @@ TEST_F(RenderTargetTest, grayscale_copy_keeps_alpha) {
     EXPECT_EQ(p[0], p[1]);
     EXPECT_EQ(p[1], p[2]);
     EXPECT_EQ(p[3], 255);
+}
+
+}  // namespace
+
+namespace {
+
+// A texture whose every pixel differs from its neighbours, with a transparent corner.
+std::shared_ptr<Texture> Pattern(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = static_cast<Uint8>(x * 255 / w);
+            p[1] = static_cast<Uint8>(y * 255 / h);
+            p[2] = ((x / 4 + y / 4) % 2) ? 200 : 40;
+            p[3] = (x + y < w / 4) ? 0 : 255;
+        }
+    }
+    return Texture::FromSurface(s, "pattern");
+}
+
+std::shared_ptr<Texture> Solid(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+    return Texture::FromSurface(s, "solid");
+}
+
+// Pixels of the two frames that differ.
+int Differing(const RenderTarget& a, const RenderTarget& b) {
+    SDL_Surface* pa = a.ReadPixels();
+    SDL_Surface* pb = b.ReadPixels();
+    int count = 0;
+    for (int y = 0; y < pa->h; ++y) {
+        const auto* ra = static_cast<const Uint32*>(pa->pixels) + y * pa->pitch / 4;
+        const auto* rb = static_cast<const Uint32*>(pb->pixels) + y * pb->pitch / 4;
+        for (int x = 0; x < pa->w; ++x) count += ra[x] != rb[x];
+    }
+    SDL_FreeSurface(pa);
+    SDL_FreeSurface(pb);
+    return count;
+}
+
+// The renderer's own generic copy, as the window draws.
+void GenericCopy(RenderTarget& target, Texture& texture, const SDL_FRect& dst, Color c) {
+    SDL_Texture* tex = texture.For(target.Renderer(), target.Id());
+    SDL_SetTextureColorMod(tex, c.R8(), c.G8(), c.B8());
+    SDL_SetTextureAlphaMod(tex, c.A8());
+    const SDL_Rect src{0, 0, texture.Width(), texture.Height()};
+    const SDL_FPoint centre{dst.w / 2, dst.h / 2};
+    SDL_RenderCopyExF(target.Renderer(), tex, &src, &dst, 0, &centre, SDL_FLIP_NONE);
+}
+
+TEST(RenderTargetCopyTest, straight_copies_land_where_the_generic_copy_does) {
+    struct Case {
+        const char* what;
+        SDL_FRect dst;
+        Color color;
+        bool clip;
+    };
+    const Case cases[] = {
+        {"own size at a fraction", {10.3f, 20.7f, 64, 64}, Color::White(), false},
+        {"own size, tinted, off the top left", {-10.5f, -3.7f, 64, 64}, Color{0.5f, 0.8f, 1, 0.6f}, false},
+        {"own size, clipped", {70.5f, 80.2f, 64, 64}, Color::White(), true},
+        {"fractional size rounding to its own", {10.9f, 20.2f, 64.4f, 64.6f}, Color::White(), false},
+        {"grown", {10.3f, 20.7f, 90, 90}, Color::White(), false},
+        {"shrunk", {10.3f, 20.7f, 40.5f, 40.5f}, Color{1, 1, 1, 0.5f}, false},
+        {"stretched, half transparent, clipped", {-20.3f, 50.7f, 120, 33}, Color{1, 0.5f, 1, 0.5f}, true},
+        {"grown past the bottom right", {100.6f, 100.6f, 90.9f, 90.9f}, Color::White(), false},
+    };
+    // A pattern compares exactly where nothing is resampled; a solid texture
+    // shows the covered pixels, tint and alpha of the resized ones.
+    const auto pattern = Pattern(64, 64);
+    const auto solid = Solid(64, 64, 250, 240, 200);
+    for (const Case& c : cases) {
+        const bool ownSize = static_cast<int>(c.dst.w) == 64 && static_cast<int>(c.dst.h) == 64;
+        Texture& texture = ownSize ? *pattern : *solid;
+        auto generic = RenderTarget::CreateSoftware(160, 160);
+        auto straight = RenderTarget::CreateSoftware(160, 160);
+        for (auto* t : {generic.get(), straight.get()}) {
+            t->Clear(Color{0.1f, 0.2f, 0.3f, 1});
+            if (c.clip) t->PushClip(SDL_Rect{30, 30, 90, 90});
+        }
+        GenericCopy(*generic, texture, c.dst, c.color);
+        straight->DrawTexture(texture, Placement::Box(c.dst.x, c.dst.y, c.dst.w, c.dst.h), c.color);
+        EXPECT_EQ(Differing(*generic, *straight), 0) << c.what;
+    }
+}
+
+TEST(RenderTargetCopyTest, a_region_drawn_again_at_its_size_settles_to_the_average) {
+    // 1-pixel stripes of black and white shrunk four times: the finer copy is a flat grey.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
+                (x % 2) ? SDL_MapRGBA(s->format, 255, 255, 255, 255) : SDL_MapRGBA(s->format, 0, 0, 0, 255);
+        }
+    }
+    auto stripes = Sprite::Whole(Texture::FromSurface(s, "stripes"));
+    auto target = RenderTarget::CreateSoftware(20, 20);
+    for (int frame = 0; frame < 2; ++frame) {
+        target->Clear(Color::Black());
+        target->DrawSprite(*stripes, Box(0, 0, 8, 8), Color::White());
+    }
+    for (int x = 0; x < 8; ++x) EXPECT_NEAR(Probe(*target, x, 4).r, 128, 1) << x;
+    EXPECT_EQ(target->ScaledCopies()->Count(), 1u);
+}
+
+TEST(RenderTargetCopyTest, a_new_texture_never_shows_a_freed_ones_copy) {
+    auto target = RenderTarget::CreateSoftware(20, 20);
+    target->Clear(Color::Black());
+    for (Uint8 red : {255, 0, 255, 0}) {
+        // Freed before the next is made, within one frame, so the allocator may hand out the same address.
+        auto sprite = Sprite::Whole(Solid(4, 4, red, 0, 255 - red));
+        target->DrawSprite(*sprite, Box(0, 0, 10, 10), Color::White());
+        EXPECT_EQ(Probe(*target, 5, 5).r, red);
+    }
+    target->Clear(Color::Black());
+    EXPECT_EQ(target->ScaledCopies()->Count(), 0u) << "a freed texture's copies go at the next frame";
 }
 
 }  // namespace

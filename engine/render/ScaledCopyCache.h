@@ -1,0 +1,76 @@
+// Resized copies of texture regions for the software target. SDL's software
+// renderer blends a scaled copy pixel by pixel through its slowest blitter;
+// a region resampled once at the size it is drawn at is then copied pixel for
+// pixel, the blitter's fast case. A size seen for the first time gets a quick
+// linear copy (a size in a tween changes every frame and would never be seen
+// again); drawn again at that size, the copy is remade with the finer
+// filter. Copies are kept least-recently-used first out under a memory cap
+// and dropped with the texture they came from.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class ScaledCopyCache {
+public:
+    static constexpr size_t kDefaultCapacity = size_t{64} << 20;
+
+    explicit ScaledCopyCache(SDL_Renderer* renderer, size_t capacityBytes = kDefaultCapacity);
+    ~ScaledCopyCache();
+    ScaledCopyCache(const ScaledCopyCache&) = delete;
+    ScaledCopyCache& operator=(const ScaledCopyCache&) = delete;
+
+    // `region` of `texture` resampled to w x h, made on first use. Null when it
+    // cannot be kept (a region outside the texture, a copy too large for the
+    // cap): the caller then draws the generic way.
+    SDL_Texture* Get(Texture& texture, const SDL_Rect& region, int w, int h);
+    // Frees the copies of textures that no longer exist.
+    void DropExpired();
+    void Clear();
+
+    size_t Bytes() const { return bytes_; }
+    size_t Count() const { return entries_.size(); }
+    size_t Capacity() const { return capacity_; }
+    // Lookups that had to make a new copy.
+    size_t Misses() const { return misses_; }
+
+private:
+    struct Key {
+        const Texture* texture;
+        int x, y, w, h, dw, dh;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        Key key;
+        // Tells a live texture from a new one that took a freed one's address.
+        std::weak_ptr<const Texture> owner;
+        SDL_Texture* copy;
+        size_t bytes;
+        bool fine;
+    };
+    using List = std::list<Entry>;
+
+    void Erase(List::iterator it);
+    // Fills `copy` with `region` of `texture`: the fine filter, or SDL's quick linear one.
+    static bool Fill(SDL_Texture* copy, Texture& texture, const SDL_Rect& region, bool fine);
+
+    SDL_Renderer* renderer_;
+    size_t capacity_;
+    size_t bytes_ = 0;
+    size_t misses_ = 0;
+    List entries_;  // most recently used first
+    std::unordered_map<Key, List::iterator, KeyHash> index_;
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+// Resized copies are made once per region and size, kept under the memory
+// cap least-recently-used first out, and never outlive their texture.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/render/ScaledCopyCache.h"
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<Texture> Solid(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+    return Texture::FromSurface(s, "solid");
+}
+
+class ScaledCopyCacheTest : public ::testing::Test {
+protected:
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~ScaledCopyCacheTest() override {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+};
+
+TEST_F(ScaledCopyCacheTest, one_copy_per_region_and_size) {
+    ScaledCopyCache cache(renderer);
+    auto texture = Solid(16, 16, 255, 0, 0);
+    SDL_Texture* a = cache.Get(*texture, {0, 0, 16, 16}, 10, 10);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(cache.Get(*texture, {0, 0, 16, 16}, 10, 10), a);
+    EXPECT_NE(cache.Get(*texture, {0, 0, 16, 16}, 12, 10), a);
+    EXPECT_NE(cache.Get(*texture, {0, 0, 8, 16}, 10, 10), a);
+    EXPECT_EQ(cache.Count(), 3u);
+    EXPECT_EQ(cache.Misses(), 3u);
+    EXPECT_EQ(cache.Bytes(), (10 * 10 + 12 * 10 + 10 * 10) * 4u);
+}
+
+TEST_F(ScaledCopyCacheTest, the_cap_evicts_the_least_recently_used) {
+    // Room for four 8x8 copies; one copy may take at most a quarter.
+    ScaledCopyCache cache(renderer, 4 * 8 * 8 * 4);
+    auto texture = Solid(4, 4, 0, 255, 0);
+    const SDL_Rect all{0, 0, 4, 4};
+    const SDL_Point sizes[] = {{8, 8}, {8, 7}, {7, 8}, {7, 7}};
+    for (SDL_Point s : sizes) ASSERT_NE(cache.Get(*texture, all, s.x, s.y), nullptr);
+    cache.Get(*texture, all, 8, 8);  // the first is now the most recent
+    cache.Get(*texture, all, 8, 6);  // so the second goes to make room
+    EXPECT_EQ(cache.Count(), 4u);
+    EXPECT_LE(cache.Bytes(), cache.Capacity());
+    const size_t misses = cache.Misses();
+    cache.Get(*texture, all, 8, 8);
+    EXPECT_EQ(cache.Misses(), misses) << "kept";
+    cache.Get(*texture, all, 8, 7);
+    EXPECT_EQ(cache.Misses(), misses + 1) << "evicted";
+}
+
+TEST_F(ScaledCopyCacheTest, refuses_what_it_cannot_keep) {
+    ScaledCopyCache cache(renderer, 4 * 16 * 16 * 4);
+    auto texture = Solid(8, 8, 0, 0, 255);
+    EXPECT_EQ(cache.Get(*texture, {0, 0, 8, 8}, 17, 16), nullptr) << "over a quarter of the cap";
+    EXPECT_NE(cache.Get(*texture, {0, 0, 8, 8}, 16, 16), nullptr);
+    EXPECT_EQ(cache.Get(*texture, {4, 4, 8, 8}, 4, 4), nullptr) << "region past the texture";
+    EXPECT_EQ(cache.Get(*texture, {0, 0, 8, 8}, 0, 4), nullptr);
+    EXPECT_EQ(cache.Count(), 1u);
+}
+
+TEST_F(ScaledCopyCacheTest, copies_go_with_their_texture) {
+    ScaledCopyCache cache(renderer);
+    auto kept = Solid(8, 8, 1, 2, 3);
+    auto freed = Solid(8, 8, 4, 5, 6);
+    cache.Get(*kept, {0, 0, 8, 8}, 4, 4);
+    cache.Get(*freed, {0, 0, 8, 8}, 4, 4);
+    freed.reset();
+    cache.DropExpired();
+    EXPECT_EQ(cache.Count(), 1u);
+    EXPECT_EQ(cache.Bytes(), 4 * 4 * 4u);
+}
+
+}  // namespace
