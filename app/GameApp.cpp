@@ -28,6 +28,8 @@
 #include "lobby/hall/GameManager.h"
 #include "play/PlayComponents.h"
 #include "play/game/GameUI.h"
+#include "play/win/WinHooks.h"
+#include "play/win/WinUI.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/StaticModule.h"
 #include "ui/framework/FrameworkComponents.h"
@@ -139,6 +141,15 @@ void GameApp::WireScreens() {
     };
     UIManager::hooks.logEvent = [](const std::string& name, const std::string& pos) {
         StaticModule::LogEvent(name, "pos", pos);
+    };
+    // A won level opens the win screen, which hands the lobby its after-game checks.
+    play::WinUI::Register();
+    play::WinHooks::Get().requestInterstitial = [] {
+        if (auto* manager = Vorn3D::GameManager::Instance()) manager->showInterstitial = true;
+    };
+    play::WinHooks::Get().unlockSpecialLevel = [] {
+        auto* manager = Vorn3D::GameManager::Instance();
+        return manager ? manager->UnlockSpecailLevel : 4;
     };
 }
 
