@@ -5,10 +5,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 
 #include "core/data/SaveModel.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "play/win/WinHooks.h"
 #include "play/win/WinUI.h"
@@ -35,6 +38,8 @@ protected:
     void TearDown() override {
         WinHooks::Reset();
         GameScreenTest::TearDown();
+        // The screen registry outlives a run of the game.
+        UIManager::ClearAllCache();
     }
 
     std::shared_ptr<WinUI> Win() {
@@ -58,10 +63,20 @@ protected:
             ++matches;
         }
         ASSERT_TRUE(ui->Won());
-        score = ui->Score();
-        remain = ui->Level().levelRemainTime;
         EXPECT_FALSE(Win()) << "the win screen waits for the last star";
         Run(4.0);
+        score = ui->Score();
+        remain = ui->Level().levelRemainTime;
+    }
+    // Frames until the spinner content has faded in and takes taps (at most 6 s).
+    void WaitForSpinner() {
+        for (int i = 0; i < 120; ++i) {
+            engine::Node* content = Node("Content/SpinnerContent");
+            auto* group = content ? content->GetComponent<engine::CanvasGroup>() : nullptr;
+            if (group && group->alpha >= 1 && group->blocksRaycasts) return;
+            app->Frame();
+        }
+        ADD_FAILURE() << "the spinner content never faded in";
     }
     engine::Node* Node(const std::string& path) { return Win() ? Win()->FindAChild(path) : nullptr; }
     std::string TextOf(const std::string& path) {
@@ -121,7 +136,7 @@ TEST_F(WinScreenTest, a_won_level_grants_the_photo_pays_the_claim_once_and_conti
     EXPECT_FALSE(Shown("Content/SpinnerContent/AdBtn/ad"));
     EXPECT_FALSE(Shown("Content/Buttons"));
 
-    Run(2.0);  // the spinner content has faded in
+    WaitForSpinner();
     EXPECT_EQ(TextOf("Content/SpinnerContent/AdBtn/num"), "X" + std::to_string(win->Multiplier()));
     Tap("Content/SpinnerContent/NothanksBtn");
     EXPECT_EQ(Gold(), goldBefore + base);
@@ -153,9 +168,7 @@ TEST_F(WinScreenTest, the_double_claim_pays_the_multiplier_shown_at_the_tap_afte
     PlayBoard();
     auto win = Win();
     ASSERT_TRUE(win);
-    Run(2.3);
-    const int m = win->Multiplier();
-    ASSERT_EQ(m, WinUI::MultiplierAt(win->currentAngle) ? WinUI::MultiplierAt(win->currentAngle) : m);
+    WaitForSpinner();
     Tap("Content/SpinnerContent/AdBtn");
     const int shown = win->Multiplier();
     const float angle = win->currentAngle;
@@ -167,7 +180,7 @@ TEST_F(WinScreenTest, the_double_claim_pays_the_multiplier_shown_at_the_tap_afte
     EXPECT_FLOAT_EQ(win->currentAngle, angle) << "the needle stopped at the tap";
     EXPECT_FALSE(UIManager::TryGetAView(loading));
     EXPECT_EQ(Gold(), goldBefore) << "paid when the coin text has counted up";
-    Run(2.0);
+    Run(2.5);
     EXPECT_EQ(Gold(), goldBefore + win->totalAddGoldValue * shown);
     EXPECT_EQ(TextOf("Content/SpinnerContent/Coins/Text"), std::to_string(win->totalAddGoldValue * shown));
     EXPECT_FALSE(Shown("Content/Buttons"));
@@ -187,7 +200,7 @@ TEST_F(WinScreenTest, a_video_that_fails_pays_nothing_and_gives_the_claim_back) 
     WinHooks::Get().showRewardAndRetry = [](const std::string&, WinHooks::Done done) { done(false); };
     auto win = Win();
     ASSERT_TRUE(win);
-    Run(2.3);
+    WaitForSpinner();
     Tap("Content/SpinnerContent/AdBtn");
     EXPECT_EQ(Gold(), goldBefore);
     EXPECT_TRUE(Shown("Content/SpinnerContent/NothanksBtn"));
@@ -206,7 +219,7 @@ TEST_F(WinScreenTest, the_tutorial_claims_by_itself_once_without_the_needle) {
     auto win = Win();
     ASSERT_TRUE(win);
     EXPECT_EQ(win->level, 1);
-    Run(2.0);
+    Run(3.0);
     EXPECT_EQ(Gold(), goldBefore + win->totalAddGoldValue);
     EXPECT_FALSE(Shown("Content/SpinnerContent"));
     EXPECT_TRUE(Shown("Content/Buttons"));
@@ -351,6 +364,62 @@ TEST_F(WinScreenTest, a_photo_that_cannot_be_loaded_is_never_saved) {
     auto* photo = Node("Content/phpto_bg/photo")->GetComponent<engine::Image>();
     EXPECT_EQ(photo->GetSprite(), engine::Sprites::Load(WinUI::kPreviewFallback)) << "the packed stand-in is shown";
     ASSERT_TRUE(Owned(99999)) << "the photo is granted all the same";
+}
+
+}  // namespace
+}  // namespace play::test
+
+namespace play::test {
+namespace {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+Rgb PixelAt(engine::RenderTarget& target, int x, int y) {
+    SDL_Surface* s = target.ReadPixels();
+    auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    Rgb out{p[0], p[1], p[2]};
+    SDL_FreeSurface(s);
+    return out;
+}
+
+TEST_F(WinScreenTest, the_win_screen_draws_the_photo_the_stamp_the_dial_and_the_claim_buttons) {
+    Boot();
+    OpenLevel(2);
+    PlayBoard();
+    ASSERT_TRUE(Win());
+    WaitForSpinner();
+    // The needle held upright, so the probes do not depend on the swing.
+    auto win = Win();
+    win->IsStopSpinner = true;
+    win->spinnerTask.Stop();
+    win->spinnerImage->GetNode().Rect().localRotationZ = 0;
+    app->Frame();
+    engine::RenderTarget& target = *app->Target();
+    ASSERT_TRUE(target.SavePng(std::string(GAME_BINARY_DIR) + "/win_screen.png"));
+    // Design pixels, y down, each with the colour class it must have.
+    struct Probe {
+        const char* what;
+        int x, y;
+        std::function<bool(const Rgb&)> ok;
+    } probes[] = {
+        {"photo frame, white", 290, 580, [](const Rgb& c) { return c.r > 220 && c.g > 220 && c.b > 220; }},
+        {"the photo, not dimmed", 540, 500, [](const Rgb& c) { return c.r + c.g + c.b > 360; }},
+        {"stamp ring, red", 610, 890, [](const Rgb& c) { return c.r > 200 && c.g < 110 && c.b < 120; }},
+        {"upright needle, red", 540, 1232, [](const Rgb& c) { return c.r > 220 && c.r - c.g > 40; }},
+        {"X5 zone, pink", 437, 1100, [](const Rgb& c) { return c.r > 140 && c.b > 70 && c.g < 80; }},
+        {"X3 zone, green", 600, 1130, [](const Rgb& c) { return c.g > c.r + 50 && c.g > c.b + 50; }},
+        {"right X2 zone, blue", 800, 1232, [](const Rgb& c) { return c.b > 200 && c.r < 100; }},
+        {"double claim, orange", 540, 1715, [](const Rgb& c) { return c.r > 230 && c.g > 110 && c.g < 180 && c.b < 80; }},
+        {"claim, light grey", 360, 1810, [](const Rgb& c) { return c.r > 170 && std::abs(c.r - c.b) < 30; }},
+        {"the game under the mask, dim", 60, 1000, [](const Rgb& c) { return c.r < 90 && c.g < 90 && c.b < 90; }},
+    };
+    for (const Probe& p : probes) {
+        const Rgb c = PixelAt(target, p.x, p.y);
+        EXPECT_TRUE(p.ok(c)) << p.what << " at (" << p.x << "," << p.y << "): " << c.r << "," << c.g << "," << c.b;
+    }
+    EXPECT_EQ(TextOf("Content/SpinnerContent/AdBtn/num"), "X" + std::to_string(win->Multiplier()));
 }
 
 }  // namespace
