@@ -30,6 +30,8 @@
 #include "play/PlayComponents.h"
 #include "play/game/GameHooks.h"
 #include "play/game/GameUI.h"
+#include "play/win/WinHooks.h"
+#include "play/win/WinUI.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/StaticModule.h"
 #include "ui/framework/FrameworkComponents.h"
@@ -156,6 +158,15 @@ void GameApp::WireScreens() {
     };
     game.countWonGame = [] {
         if (auto* manager = Vorn3D::GameManager::Instance()) ++manager->gameNum;
+    };
+    // A won level opens the win screen, which hands the lobby its after-game checks.
+    play::WinUI::Register();
+    play::WinHooks::Get().requestInterstitial = [] {
+        if (auto* manager = Vorn3D::GameManager::Instance()) manager->showInterstitial = true;
+    };
+    play::WinHooks::Get().unlockSpecialLevel = [] {
+        auto* manager = Vorn3D::GameManager::Instance();
+        return manager ? manager->UnlockSpecailLevel : 4;
     };
 }
 

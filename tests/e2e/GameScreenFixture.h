@@ -32,7 +32,6 @@ protected:
         dir = std::filesystem::temp_directory_path() / ("game_screen_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         GameHooks::Reset();
-        GameHooks::Get().openWinUI = [this](int score, int, int) { winScores.push_back(score); };
     }
     void TearDown() override {
         app.reset();
@@ -57,6 +56,8 @@ protected:
         SaveModel::Reset();
         app = std::make_unique<game::GameApp>(Options());
         ASSERT_TRUE(app->Start());
+        // The start-up wires the real win screen; these tests only count the wins.
+        if (captureWins) GameHooks::Get().openWinUI = [this](int score, int, int) { winScores.push_back(score); };
         Run(1.0);
     }
     // Opens a new game screen at `level`, as the lobby would.
@@ -103,6 +104,7 @@ protected:
     std::filesystem::path dir;
     std::unique_ptr<game::GameApp> app;
     std::vector<int> winScores;
+    bool captureWins = true;
 };
 
 }  // namespace play::test

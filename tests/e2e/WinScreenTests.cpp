@@ -1,0 +1,426 @@
+// The win screen through the real game: a level won by tapping pairs opens
+// it once every star has arrived; it grants the photo at once, pays its gold
+// once (claim, double claim, the tutorial's own claim), keeps an earlier
+// like or dislike mark, saves only the real picture, and leaves once.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+#include "core/data/SaveModel.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "play/win/WinHooks.h"
+#include "play/win/WinUI.h"
+#include "tests/e2e/GameScreenFixture.h"
+#include "ui/framework/UIManager.h"
+#include "ui/views/AdLoadingUI.h"
+#include "ui/views/HintUI.h"
+
+namespace play::test {
+namespace {
+
+class WinScreenTest : public GameScreenTest {
+protected:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        captureWins = false;
+        WinHooks::Reset();
+        WinHooks::Get().saveToGallery = [this](std::shared_ptr<engine::Sprite> sprite, const std::string& name,
+                                               WinHooks::Done done) {
+            saved.push_back({sprite, name});
+            done(gallerySucceeds);
+        };
+    }
+    void TearDown() override {
+        WinHooks::Reset();
+        GameScreenTest::TearDown();
+        // The screen registry outlives a run of the game.
+        UIManager::ClearAllCache();
+    }
+
+    std::shared_ptr<WinUI> Win() {
+        std::shared_ptr<WinUI> win;
+        UIManager::TryGetAView(win);
+        return win;
+    }
+    int OpenWinScreens() {
+        int n = 0;
+        for (const auto& [name, ui] : UIManager::_DicALLUIForms.Entries()) n += std::dynamic_pointer_cast<WinUI>(ui) != nullptr;
+        return n;
+    }
+    // Plays the open level to an empty board, then waits for the stars.
+    void PlayBoard() {
+        auto ui = Screen();
+        ASSERT_TRUE(ui);
+        int matches = 0;
+        while (!ui->CanLinkList().empty() && matches < 100) {
+            const auto pair = ui->CanLinkList().front();
+            TapPair(*pair[0], *pair[1]);
+            ++matches;
+        }
+        ASSERT_TRUE(ui->Won());
+        EXPECT_FALSE(Win()) << "the win screen waits for the last star";
+        Run(4.0);
+        score = ui->Score();
+        remain = ui->Level().levelRemainTime;
+    }
+    // Frames until the spinner content has faded in and takes taps (at most 6 s).
+    void WaitForSpinner() {
+        for (int i = 0; i < 120; ++i) {
+            engine::Node* content = Node("Content/SpinnerContent");
+            auto* group = content ? content->GetComponent<engine::CanvasGroup>() : nullptr;
+            if (group && group->alpha >= 1 && group->blocksRaycasts) return;
+            app->Frame();
+        }
+        ADD_FAILURE() << "the spinner content never faded in";
+    }
+    engine::Node* Node(const std::string& path) { return Win() ? Win()->FindAChild(path) : nullptr; }
+    std::string TextOf(const std::string& path) {
+        engine::Node* n = Node(path);
+        auto* t = n ? n->GetComponent<engine::Text>() : nullptr;
+        return t ? t->GetText() : "<none>";
+    }
+    bool Shown(const std::string& path) {
+        engine::Node* n = Node(path);
+        return n != nullptr && n->ActiveInHierarchy();
+    }
+    void Tap(const std::string& path) {
+        engine::Node* n = Node(path);
+        ASSERT_NE(n, nullptr) << path;
+        engine::UiSystem::Tap(*n);
+        app->Frame();
+    }
+    int Gold() const { return SaveModel::GetPlayer().gold; }
+    PhotoPtr Owned(int id) {
+        for (const auto& p : SaveModel::GetPlayer().ownPhotoIds)
+            if (p && p->ID == id) return p;
+        return nullptr;
+    }
+
+    struct Saved {
+        std::shared_ptr<engine::Sprite> sprite;
+        std::string name;
+    };
+    std::vector<Saved> saved;
+    bool gallerySucceeds = true;
+    int score = 0;
+    int remain = 0;
+};
+
+TEST_F(WinScreenTest, a_won_level_grants_the_photo_pays_the_claim_once_and_continues_to_the_next_level) {
+    Boot();
+    OpenLevel(2);
+    const PhotoPtr photo = Screen()->Level().curPhoto;
+    ASSERT_TRUE(photo);
+    const int goldBefore = Gold();
+    PlayBoard();
+
+    auto win = Win();
+    ASSERT_TRUE(win);
+    EXPECT_EQ(OpenWinScreens(), 1);
+    EXPECT_EQ(win->level, 2);
+    // Granted and stored the moment it opened, before any gold.
+    ASSERT_TRUE(Owned(photo->ID));
+    EXPECT_EQ(Owned(photo->ID)->Status, PhotoStatus::Own);
+    const auto stored = StoredRecord()["ownPhotoIds"];
+    EXPECT_TRUE(std::any_of(stored.begin(), stored.end(), [&](const auto& p) { return p["ID"] == photo->ID; }));
+    EXPECT_EQ(Gold(), goldBefore);
+
+    const int base = score / 3 + remain / 8;
+    EXPECT_EQ(win->totalAddGoldValue, base);
+    EXPECT_EQ(TextOf("Content/SpinnerContent/Coins/Text"), std::to_string(base));
+    EXPECT_FALSE(Shown("Content/SpinnerContent/AdBtn/ad"));
+    EXPECT_FALSE(Shown("Content/Buttons"));
+
+    WaitForSpinner();
+    EXPECT_EQ(TextOf("Content/SpinnerContent/AdBtn/num"), "X" + std::to_string(win->Multiplier()));
+    Tap("Content/SpinnerContent/NothanksBtn");
+    EXPECT_EQ(Gold(), goldBefore + base);
+    EXPECT_EQ(StoredRecord()["gold"].get<int>(), goldBefore + base);
+    EXPECT_FALSE(Shown("Content/SpinnerContent"));
+    EXPECT_TRUE(Shown("Content/Buttons"));
+    // A second tap, or a double claim after it, pays nothing more.
+    win->OnClickClaim();
+    win->OnClickDoubleClaim();
+    Run(5.0);
+    EXPECT_EQ(Gold(), goldBefore + base);
+    EXPECT_EQ(TextOf("Content/SpinnerContent/TopArea/Gold/Text"), std::to_string(goldBefore + base));
+
+    EXPECT_TRUE(Shown("Content/Buttons/ReStartBtn"));
+    EXPECT_FALSE(Shown("Content/Buttons/BackHomeBtn"));
+    auto before = Screen();
+    Tap("Content/Buttons/ReStartBtn");
+    Run(1.0);
+    EXPECT_FALSE(Win());
+    ASSERT_TRUE(Screen());
+    EXPECT_NE(Screen(), before);
+    EXPECT_EQ(Screen()->Level().level, 3);
+}
+
+TEST_F(WinScreenTest, the_double_claim_pays_the_multiplier_shown_at_the_tap_after_the_video) {
+    Boot();
+    OpenLevel(2);
+    const int goldBefore = Gold();
+    PlayBoard();
+    auto win = Win();
+    ASSERT_TRUE(win);
+    WaitForSpinner();
+    Tap("Content/SpinnerContent/AdBtn");
+    const int shown = win->Multiplier();
+    const float angle = win->currentAngle;
+    EXPECT_FALSE(Shown("Content/SpinnerContent/NothanksBtn"));
+    std::shared_ptr<AdLoadingUI> loading;
+    EXPECT_TRUE(UIManager::TryGetAView(loading)) << "the ad-loading overlay stands for the video";
+    win->OnClickClaim();  // the claim is gone while the video plays
+    Run(1.5);
+    EXPECT_FLOAT_EQ(win->currentAngle, angle) << "the needle stopped at the tap";
+    EXPECT_FALSE(UIManager::TryGetAView(loading));
+    EXPECT_EQ(Gold(), goldBefore) << "paid when the coin text has counted up";
+    Run(2.5);
+    EXPECT_EQ(Gold(), goldBefore + win->totalAddGoldValue * shown);
+    EXPECT_EQ(TextOf("Content/SpinnerContent/Coins/Text"), std::to_string(win->totalAddGoldValue * shown));
+    EXPECT_FALSE(Shown("Content/Buttons"));
+    Run(3.0);
+    EXPECT_TRUE(Shown("Content/Buttons"));
+    win->OnClickDoubleClaim();
+    win->OnClickClaim();
+    Run(4.0);
+    EXPECT_EQ(Gold(), goldBefore + win->totalAddGoldValue * shown);
+}
+
+TEST_F(WinScreenTest, a_video_that_fails_pays_nothing_and_gives_the_claim_back) {
+    Boot();
+    OpenLevel(2);
+    const int goldBefore = Gold();
+    PlayBoard();
+    WinHooks::Get().showRewardAndRetry = [](const std::string&, WinHooks::Done done) { done(false); };
+    auto win = Win();
+    ASSERT_TRUE(win);
+    WaitForSpinner();
+    Tap("Content/SpinnerContent/AdBtn");
+    EXPECT_EQ(Gold(), goldBefore);
+    EXPECT_TRUE(Shown("Content/SpinnerContent/NothanksBtn"));
+    const float angle = win->currentAngle;
+    Run(0.5);
+    EXPECT_NE(win->currentAngle, angle) << "the needle swings again";
+    Tap("Content/SpinnerContent/NothanksBtn");
+    EXPECT_EQ(Gold(), goldBefore + win->totalAddGoldValue);
+}
+
+TEST_F(WinScreenTest, the_tutorial_claims_by_itself_once_without_the_needle) {
+    Boot();  // the first run opens the tutorial level
+    ASSERT_EQ(Screen()->Level().level, 1);
+    const int goldBefore = Gold();
+    PlayBoard();
+    auto win = Win();
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->level, 1);
+    Run(3.0);
+    EXPECT_EQ(Gold(), goldBefore + win->totalAddGoldValue);
+    EXPECT_FALSE(Shown("Content/SpinnerContent"));
+    EXPECT_TRUE(Shown("Content/Buttons"));
+    win->OnClickClaim();
+    win->OnClickDoubleClaim();
+    Run(4.0);
+    EXPECT_EQ(Gold(), goldBefore + win->totalAddGoldValue);
+}
+
+TEST_F(WinScreenTest, home_leaves_once_and_chooses_the_next_game_once) {
+    Boot();
+    OpenLevel(3);
+    PlayBoard();
+    auto win = Win();
+    ASSERT_TRUE(win);
+    Run(2.0);
+    win->OnClickClaim();
+    app->Frame();
+    // Level 3 leads to the special topics: home only, until the reward-level offer was seen.
+    EXPECT_FALSE(Shown("Content/Buttons/ReStartBtn"));
+    EXPECT_TRUE(Shown("Content/Buttons/BackHomeBtn"));
+    SaveModel::GetPlayer().guideTypes.push_back(GuideType::REWARD_LEVEL_PLAY);
+    win->Refresh();
+    EXPECT_TRUE(Shown("Content/Buttons/ReStartBtn"));
+    EXPECT_FALSE(Shown("Content/Buttons/BackHomeBtn"));
+
+    int lobbies = 0, choices = 0;
+    UIManager::hooks.createMainUI = [&] { ++lobbies; };
+    auto next = WinHooks::Get().nextLevelPhoto;
+    WinHooks::Get().nextLevelPhoto = [&, next] {
+        ++choices;
+        return next();
+    };
+    Tap("Content/Buttons/BackBtn");
+    win->OnClickHome();
+    win->OnClickContinue();
+    win->Close();
+    Run(0.5);
+    EXPECT_EQ(lobbies, 1);
+    EXPECT_EQ(choices, 1);
+    EXPECT_FALSE(Win());
+    EXPECT_EQ(SaveModel::GetPlayer().CurGameLevelType, GameLevelType::NORMAL) << "level 4 is not a reward level";
+}
+
+TEST_F(WinScreenTest, a_photo_won_again_keeps_its_like_or_dislike_mark) {
+    Boot();
+    const PhotoPtr base = SaveModel::GetPlayer().curPhoto;
+    ASSERT_TRUE(base);
+    struct Case {
+        PhotoStatus before, after;
+        bool heart, down;
+    } cases[] = {
+        {PhotoStatus::Heart, PhotoStatus::Heart, true, false},
+        {PhotoStatus::Down, PhotoStatus::Down, false, true},
+        {PhotoStatus::Unknown, PhotoStatus::Own, false, false},  // handed out, not yet won
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.before));
+        Save& save = SaveModel::GetPlayer();
+        auto mine = std::make_shared<Photo>(*base);
+        mine->Status = c.before;
+        std::erase_if(save.ownPhotoIds, [&](const PhotoPtr& p) { return p && p->ID == base->ID; });
+        save.ownPhotoIds.push_back(mine);
+        save.curPhoto = std::make_shared<Photo>(*base);  // the level's own copy, as loaded
+        save.curPhoto->Status = PhotoStatus::Unknown;
+        OpenLevel(2);
+        PlayBoard();
+        auto win = Win();
+        ASSERT_TRUE(win);
+        EXPECT_EQ(Owned(base->ID)->Status, c.after);
+        Run(2.0);
+        win->OnClickClaim();
+        app->Frame();
+        EXPECT_EQ(Shown("Content/Buttons/HeartBtn/Selected"), c.heart);
+        EXPECT_EQ(Shown("Content/Buttons/DownBtn/Selected"), c.down);
+        win->OnClickLike();
+        win->OnClickDislike();
+        EXPECT_EQ(Owned(base->ID)->Status, PhotoStatus::Down) << "the two marks replace each other";
+        EXPECT_TRUE(Shown("Content/Buttons/DownBtn/Selected"));
+        EXPECT_FALSE(Shown("Content/Buttons/HeartBtn/Selected"));
+        win->OnClickContinue();
+        Run(0.5);
+        EXPECT_EQ(Owned(base->ID)->Status, PhotoStatus::Down);
+        const auto stored = StoredRecord()["ownPhotoIds"];
+        auto entry = std::find_if(stored.begin(), stored.end(), [&](const auto& p) { return p["ID"] == base->ID; });
+        ASSERT_NE(entry, stored.end());
+        EXPECT_EQ((*entry)["Status"].get<int>(), static_cast<int>(PhotoStatus::Down));
+    }
+}
+
+TEST_F(WinScreenTest, download_saves_only_the_real_picture_and_shows_the_outcome) {
+    Boot();
+    OpenLevel(2);
+    PlayBoard();
+    auto win = Win();
+    ASSERT_TRUE(win);
+    ASSERT_TRUE(win->PhotoLoaded());
+    Run(2.0);
+    win->OnClickClaim();
+    app->Frame();
+    auto* download = Node("Content/Buttons/DownloadBtn")->GetComponent<engine::Button>();
+    EXPECT_TRUE(download->interactable);
+
+    struct Case {
+        bool succeeds;
+        const char* toast;
+    } cases[] = {{true, "Success"}, {false, "permission"}};
+    for (const Case& c : cases) {
+        gallerySucceeds = c.succeeds;
+        saved.clear();
+        Tap("Content/Buttons/DownloadBtn");
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_EQ(saved[0].sprite, win->_bgSprite);
+        EXPECT_NE(saved[0].sprite, engine::Sprites::Load(WinUI::kPreviewFallback));
+        EXPECT_EQ(saved[0].name, win->photo->AssetName);
+        std::shared_ptr<HintUI> toast;
+        ASSERT_TRUE(UIManager::TryGetAView(toast));
+        EXPECT_NE(toast->content.find(c.toast), std::string::npos) << toast->content;
+        Run(2.5);
+    }
+}
+
+TEST_F(WinScreenTest, a_photo_that_cannot_be_loaded_is_never_saved) {
+    Boot();
+    auto missing = std::make_shared<Photo>(*SaveModel::GetPlayer().curPhoto);
+    missing->ID = 99999;
+    missing->AssetName = "no_such_photo";
+    missing->PreviewAssetName = "no_such_preview";
+    SaveModel::GetPlayer().curPhoto = missing;
+    OpenLevel(2);
+    PlayBoard();
+    auto win = Win();
+    ASSERT_TRUE(win);
+    EXPECT_FALSE(win->PhotoLoaded());
+    Run(2.0);
+    win->OnClickClaim();
+    app->Frame();
+    EXPECT_FALSE(Node("Content/Buttons/DownloadBtn")->GetComponent<engine::Button>()->interactable);
+    Tap("Content/Buttons/DownloadBtn");
+    win->OnClickDownload();
+    EXPECT_TRUE(saved.empty());
+    auto* photo = Node("Content/phpto_bg/photo")->GetComponent<engine::Image>();
+    EXPECT_EQ(photo->GetSprite(), engine::Sprites::Load(WinUI::kPreviewFallback)) << "the packed stand-in is shown";
+    ASSERT_TRUE(Owned(99999)) << "the photo is granted all the same";
+}
+
+}  // namespace
+}  // namespace play::test
+
+namespace play::test {
+namespace {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+Rgb PixelAt(engine::RenderTarget& target, int x, int y) {
+    SDL_Surface* s = target.ReadPixels();
+    auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    Rgb out{p[0], p[1], p[2]};
+    SDL_FreeSurface(s);
+    return out;
+}
+
+TEST_F(WinScreenTest, the_win_screen_draws_the_photo_the_stamp_the_dial_and_the_claim_buttons) {
+    Boot();
+    OpenLevel(2);
+    PlayBoard();
+    ASSERT_TRUE(Win());
+    WaitForSpinner();
+    // The needle held upright, so the probes do not depend on the swing.
+    auto win = Win();
+    win->IsStopSpinner = true;
+    win->spinnerTask.Stop();
+    win->spinnerImage->GetNode().Rect().localRotationZ = 0;
+    app->Frame();
+    engine::RenderTarget& target = *app->Target();
+    ASSERT_TRUE(target.SavePng(std::string(GAME_BINARY_DIR) + "/win_screen.png"));
+    // Design pixels, y down, each with the colour class it must have.
+    struct Probe {
+        const char* what;
+        int x, y;
+        std::function<bool(const Rgb&)> ok;
+    } probes[] = {
+        {"photo frame, white", 290, 580, [](const Rgb& c) { return c.r > 220 && c.g > 220 && c.b > 220; }},
+        {"the photo, not dimmed", 540, 500, [](const Rgb& c) { return c.r + c.g + c.b > 360; }},
+        {"stamp ring, red", 610, 890, [](const Rgb& c) { return c.r > 200 && c.g < 110 && c.b < 120; }},
+        {"upright needle, red", 540, 1232, [](const Rgb& c) { return c.r > 220 && c.r - c.g > 40; }},
+        {"X5 zone, pink", 437, 1100, [](const Rgb& c) { return c.r > 140 && c.b > 70 && c.g < 80; }},
+        {"X3 zone, green", 600, 1130, [](const Rgb& c) { return c.g > c.r + 50 && c.g > c.b + 50; }},
+        {"right X2 zone, blue", 800, 1232, [](const Rgb& c) { return c.b > 200 && c.r < 100; }},
+        {"double claim, orange", 540, 1715, [](const Rgb& c) { return c.r > 230 && c.g > 110 && c.g < 180 && c.b < 80; }},
+        {"claim, light grey", 360, 1810, [](const Rgb& c) { return c.r > 170 && std::abs(c.r - c.b) < 30; }},
+        {"the game under the mask, dim", 60, 1000, [](const Rgb& c) { return c.r < 90 && c.g < 90 && c.b < 90; }},
+    };
+    for (const Probe& p : probes) {
+        const Rgb c = PixelAt(target, p.x, p.y);
+        EXPECT_TRUE(p.ok(c)) << p.what << " at (" << p.x << "," << p.y << "): " << c.r << "," << c.g << "," << c.b;
+    }
+    EXPECT_EQ(TextOf("Content/SpinnerContent/AdBtn/num"), "X" + std::to_string(win->Multiplier()));
+}
+
+}  // namespace
+}  // namespace play::test
