@@ -15,14 +15,6 @@ namespace {
 
 WinHooks Defaults() {
     WinHooks h;
-    h.showRewardAndRetry = [](const std::string& placement, WinHooks::Done done) {
-        engine::LogInfo("Rewarded video " + placement + ": the desktop stand-in completes it");
-        AdLoadingUI::Create();
-        CoroutineHelper::Instance()->WaitForSeconds(WinHooks::kDesktopVideoSeconds, [done = std::move(done)] {
-            MessageCenter::SendMessage(MyMessageType::ADLOADING_UI, MyMessage::CLOSE);
-            if (done) done(true);
-        });
-    };
     h.saveToGallery = [](std::shared_ptr<engine::Sprite> sprite, const std::string& name, WinHooks::Done done) {
         SavePhotoToGallery(sprite, name, done);
     };

@@ -15,9 +15,6 @@ namespace play {
 struct WinHooks {
     using Done = std::function<void(bool success)>;
 
-    // A rewarded video for `placement`; `done(true)` once it was watched to
-    // the end. Desktop default: the ad-loading overlay for a moment, then success.
-    std::function<void(const std::string& placement, Done done)> showRewardAndRetry;
     // Saves the picture into the device gallery under `name`; `done` reports once.
     std::function<void(std::shared_ptr<engine::Sprite> sprite, const std::string& name, Done done)> saveToGallery;
     // The lobby runs its after-game checks on the next opening.
@@ -26,9 +23,6 @@ struct WinHooks {
     std::function<int()> unlockSpecialLevel;
     // The photo of the next normal level.
     std::function<PhotoPtr()> nextLevelPhoto;
-
-    // Seconds the desktop stand-in of a rewarded video keeps the overlay up.
-    static constexpr float kDesktopVideoSeconds = 1.0f;
 
     // The hooks in force; missing ones fall back to the defaults.
     static WinHooks& Get();

@@ -94,13 +94,11 @@ private:
     void Pay(int amount);
     void ShowButtonPhase();
     void PlayDoubleClaim(int amount);
-    void ResumeAfterFailedVideo();
     void SetStatus(PhotoStatus status);
     std::shared_ptr<WinUI> Self();
 
     int multiplier_ = 3;
     bool paid_ = false;
-    bool videoPending_ = false;
     bool leaving_ = false;
     bool closed_ = false;
     bool photoLoaded_ = false;

@@ -124,7 +124,7 @@ void WinUI::ShowButtonPhase() {
 }
 
 void WinUI::OnClickClaim() {
-    if (paid_ || videoPending_ || Root() == nullptr) return;
+    if (paid_ || Root() == nullptr) return;
     paid_ = true;
     StaticModule::LogEvent("ig_gamesuccess_claim");
     if (auto* button = FindAChild<engine::Button>("Content/SpinnerContent/NothanksBtn")) button->interactable = false;
@@ -135,35 +135,15 @@ void WinUI::OnClickClaim() {
 }
 
 void WinUI::OnClickDoubleClaim() {
-    if (paid_ || videoPending_ || Root() == nullptr) return;
+    if (paid_ || Root() == nullptr) return;
     StaticModule::LogEvent("ig_gamesuccess_doubleclaim");
     IsStopSpinner = true;
     spinnerTask.Stop();
     SetActive("Content/SpinnerContent/NothanksBtn", false);
     if (auto* button = FindAChild<engine::Button>("Content/SpinnerContent/AdBtn")) button->interactable = false;
-    const int amount = totalAddGoldValue * multiplier_;
-    videoPending_ = true;
-    std::weak_ptr<WinUI> weak = Self();
-    WinHooks::Get().showRewardAndRetry("win_double_claim", [weak, amount](bool watched) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->videoPending_ = false;
-        if (self->Root() == nullptr) return;
-        if (watched && !self->paid_) {
-            self->paid_ = true;
-            self->PlayDoubleClaim(amount);
-        } else if (!self->paid_) {
-            self->ResumeAfterFailedVideo();
-        }
-    });
-}
-
-void WinUI::ResumeAfterFailedVideo() {
-    // No video, no multiplied gold: the player may still claim or try again.
-    SetActive("Content/SpinnerContent/NothanksBtn", true);
-    if (auto* button = FindAChild<engine::Button>("Content/SpinnerContent/AdBtn")) button->interactable = true;
-    IsStopSpinner = false;
-    StartNeedle();
+    // The multiplied gold comes at once: no video is asked for.
+    paid_ = true;
+    PlayDoubleClaim(totalAddGoldValue * multiplier_);
 }
 
 void WinUI::PlayDoubleClaim(int amount) {

@@ -161,7 +161,7 @@ TEST_F(WinScreenTest, a_won_level_grants_the_photo_pays_the_claim_once_and_conti
     EXPECT_EQ(Screen()->Level().level, 3);
 }
 
-TEST_F(WinScreenTest, the_double_claim_pays_the_multiplier_shown_at_the_tap_after_the_video) {
+TEST_F(WinScreenTest, the_double_claim_pays_the_multiplier_shown_at_the_tap) {
     Boot();
     OpenLevel(2);
     const int goldBefore = Gold();
@@ -173,13 +173,9 @@ TEST_F(WinScreenTest, the_double_claim_pays_the_multiplier_shown_at_the_tap_afte
     const int shown = win->Multiplier();
     const float angle = win->currentAngle;
     EXPECT_FALSE(Shown("Content/SpinnerContent/NothanksBtn"));
-    std::shared_ptr<AdLoadingUI> loading;
-    EXPECT_TRUE(UIManager::TryGetAView(loading)) << "the ad-loading overlay stands for the video";
-    win->OnClickClaim();  // the claim is gone while the video plays
+    win->OnClickClaim();  // the claim is gone once the double claim is taken
     Run(1.5);
     EXPECT_FLOAT_EQ(win->currentAngle, angle) << "the needle stopped at the tap";
-    EXPECT_FALSE(UIManager::TryGetAView(loading));
-    EXPECT_EQ(Gold(), goldBefore) << "paid when the coin text has counted up";
     Run(2.5);
     EXPECT_EQ(Gold(), goldBefore + win->totalAddGoldValue * shown);
     EXPECT_EQ(TextOf("Content/SpinnerContent/Coins/Text"), std::to_string(win->totalAddGoldValue * shown));
@@ -190,25 +186,6 @@ TEST_F(WinScreenTest, the_double_claim_pays_the_multiplier_shown_at_the_tap_afte
     win->OnClickClaim();
     Run(4.0);
     EXPECT_EQ(Gold(), goldBefore + win->totalAddGoldValue * shown);
-}
-
-TEST_F(WinScreenTest, a_video_that_fails_pays_nothing_and_gives_the_claim_back) {
-    Boot();
-    OpenLevel(2);
-    const int goldBefore = Gold();
-    PlayBoard();
-    WinHooks::Get().showRewardAndRetry = [](const std::string&, WinHooks::Done done) { done(false); };
-    auto win = Win();
-    ASSERT_TRUE(win);
-    WaitForSpinner();
-    Tap("Content/SpinnerContent/AdBtn");
-    EXPECT_EQ(Gold(), goldBefore);
-    EXPECT_TRUE(Shown("Content/SpinnerContent/NothanksBtn"));
-    const float angle = win->currentAngle;
-    Run(0.5);
-    EXPECT_NE(win->currentAngle, angle) << "the needle swings again";
-    Tap("Content/SpinnerContent/NothanksBtn");
-    EXPECT_EQ(Gold(), goldBefore + win->totalAddGoldValue);
 }
 
 TEST_F(WinScreenTest, the_tutorial_claims_by_itself_once_without_the_needle) {
