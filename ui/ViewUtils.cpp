@@ -198,12 +198,12 @@ bool ViewUtils::IsRemoteSpriteAsset(std::string_view path) {
 }
 
 engine::Task<ViewUtils::SpritePtr> ViewUtils::GetResourceAsset(std::string path, std::string assetName) {
-    const std::string packed = path + "/" + assetName;
-    if (engine::IsSafeAssetName(assetName) && !IsRemoteSpriteAsset(packed)) co_return engine::Sprites::Load(packed);
     if (!engine::IsSafeAssetName(assetName)) {
         LogUtils::LogRed("refused the photo name \"" + assetName + "\"");
         co_return nullptr;
     }
+    const std::string packed = path + "/" + assetName;
+    if (!IsRemoteSpriteAsset(packed)) co_return engine::Sprites::Load(packed);
     auto& patch = PavaneGameV2::PatchSystem::Instance();
     // No lambdas inside co_await expressions and no waits inside a try block (see Finished).
     std::shared_ptr<engine::BundleDownloader> downloader;

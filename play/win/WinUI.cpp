@@ -28,19 +28,6 @@ namespace play {
 
 namespace {
 
-// The photo through the view utilities (packed first, then the remote package);
-// the screen's own weak handle decides whether the answer still matters.
-void LoadPhotoAsset(const std::string& assetPath, const std::string& assetName,
-                    std::function<void(std::shared_ptr<engine::Sprite>)> done) {
-    ViewUtils::GetResourceAsset(assetPath, assetName, engine::NodeRef(), [done = std::move(done)](auto sprite) {
-        if (done) done(sprite);
-    });
-}
-
-}  // namespace
-
-namespace {
-
 void SetInteractable(engine::Button* button, bool on) {
     if (button != nullptr) button->interactable = on;
 }
@@ -153,12 +140,12 @@ void WinUI::LoadPhotos() {
         return;
     }
     std::weak_ptr<WinUI> weak = Self();
-    LoadPhotoAsset(photo->AssetPath, photo->PreviewAssetName, [weak](std::shared_ptr<engine::Sprite> sprite) {
+    ViewUtils::GetResourceAsset(photo->AssetPath, photo->PreviewAssetName, {}, [weak](std::shared_ptr<engine::Sprite> sprite) {
         auto self = weak.lock();
         if (!self || self->Root() == nullptr) return;
         self->SetImage("Content/phpto_bg/photo", sprite ? sprite : engine::Sprites::Load(kPreviewFallback));
     });
-    LoadPhotoAsset(photo->AssetPath, photo->AssetName, [weak](std::shared_ptr<engine::Sprite> sprite) {
+    ViewUtils::GetResourceAsset(photo->AssetPath, photo->AssetName, {}, [weak](std::shared_ptr<engine::Sprite> sprite) {
         auto self = weak.lock();
         if (!self) return;
         self->photoLoaded_ = sprite != nullptr;
@@ -257,12 +244,12 @@ void WinUI::OnClickHome() {
     const std::string preview = photo ? photo->PreviewAssetName : std::string();
     std::weak_ptr<WinUI> weak = Self();
     // Leaves whether or not the picture arrives.
-    LoadPhotoAsset(path, full, [weak](std::shared_ptr<engine::Sprite>) {
+    ViewUtils::GetResourceAsset(path, full, {}, [weak](std::shared_ptr<engine::Sprite>) {
         if (auto self = weak.lock()) self->Close();
         WinHooks::Get().requestInterstitial();
         UIManager::ShowLobbyView();
     });
-    LoadPhotoAsset(path, preview, {});
+    ViewUtils::GetResourceAsset(path, preview, {}, {});
 }
 
 void WinUI::Close() {
