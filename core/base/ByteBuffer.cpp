@@ -84,6 +84,12 @@ void ByteBuffer::WriteDouble(double value) {
 
 void ByteBuffer::WriteString(std::string_view text) {
     if (!CanWrite("WriteString")) return;
+    // The count is 16 bits: a longer text would leave every later read out of step.
+    if (text.size() > 0xFFFF) {
+        engine::LogError("ByteBuffer WriteString: " + std::to_string(text.size()) +
+                         " bytes do not fit a 16-bit count; nothing written");
+        return;
+    }
     WriteLittle(static_cast<std::uint16_t>(text.size()), 2);
     stream_.insert(stream_.end(), text.begin(), text.end());
 }

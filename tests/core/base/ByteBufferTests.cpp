@@ -73,4 +73,15 @@ TEST(ByteBufferModes, misuse_is_refused_and_answers_zero) {
     EXPECT_EQ(shortString.ReadString(), "");
 }
 
+TEST(ByteBufferModes, a_text_too_long_for_its_count_is_refused_and_later_reads_stay_in_step) {
+    ByteBuffer writer;
+    writer.WriteString(std::string(0xFFFF, 'x'));  // the longest that fits
+    writer.WriteString(std::string(0x10000, 'y'));
+    writer.WriteInt(42);
+
+    ByteBuffer reader(writer.ToBytes());
+    EXPECT_EQ(reader.ReadString().size(), 0xFFFFu);
+    EXPECT_EQ(reader.ReadInt(), 42);
+}
+
 }  // namespace
