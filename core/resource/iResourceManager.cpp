@@ -6,6 +6,10 @@
 
 #include "core/resource/IndexManager.h"
 #include "engine/base/Log.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Sprites.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TemplateLoader.h"
 #include "engine/storage/Resources.h"
 
 namespace {
@@ -20,9 +24,23 @@ struct State {
     std::map<std::pair<std::type_index, std::string>, iResourceManager::Object, std::less<>> cache;
 
     State() {
-        loaders.emplace(std::type_index(typeid(std::string)),
-                        Registration{"TextAsset", [](const std::string& path) -> iResourceManager::Object {
-                                         return engine::Resources::LoadText(path);
+        Add<std::string>("TextAsset", [](const std::string& path) { return engine::Resources::LoadText(path); });
+        Add<engine::Sprite>("Sprite", [](const std::string& path) { return engine::Sprites::Load(path); });
+        Add<engine::Texture>("Texture2D", [](const std::string& path) -> std::shared_ptr<const engine::Texture> {
+            auto sprite = engine::Sprites::Load(path);
+            return sprite ? sprite->texture : nullptr;
+        });
+        Add<engine::AudioClip>("AudioClip", [](const std::string& path) { return engine::AudioClip::Load(path); });
+        Add<engine::Node>("GameObject", [](const std::string& path) -> std::shared_ptr<const engine::Node> {
+            return engine::TemplateLoader::Load(path);
+        });
+    }
+
+    template <class T, class Load>
+    void Add(std::string name, Load load) {
+        loaders.emplace(std::type_index(typeid(T)),
+                        Registration{std::move(name), [load](const std::string& path) -> iResourceManager::Object {
+                                         return std::shared_ptr<const T>(load(path));
                                      }});
     }
 };
@@ -77,4 +95,19 @@ iResourceManager::SpriteSource iResourceManager::ResolveSprite(std::string_view 
     return {std::move(path), true};
 }
 
-void iResourceManager::UnLoad() { GetState().cache.clear(); }
+void iResourceManager::UnLoad() {
+    GetState().cache.clear();
+    ClearPersistImages();
+}
+
+std::shared_ptr<const engine::Texture> iResourceManager::LoadTexture(std::string_view path) {
+    return Load<engine::Texture>(path);
+}
+
+std::shared_ptr<const engine::AudioClip> iResourceManager::LoadAudioClip(std::string_view path) {
+    return Load<engine::AudioClip>(path);
+}
+
+std::shared_ptr<const engine::Node> iResourceManager::LoadPrefab(std::string_view path) {
+    return Load<engine::Node>(path);
+}

@@ -7,11 +7,24 @@
 // for them unchanged.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+
+#include "engine/runtime/RoutineHandle.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class Image;
+class Node;
+class RawImage;
+struct Sprite;
+class Texture;
+class AudioClip;
+}  // namespace engine
 
 class iResourceManager {
 public:
@@ -48,6 +61,24 @@ public:
     static std::shared_ptr<const std::string> LoadTextAsset(std::string_view path) {
         return Load<std::string>(path);
     }
+    // Typed loads of the engine's kinds, cached like every Load.
+    static std::shared_ptr<const engine::Texture> LoadTexture(std::string_view path);
+    static std::shared_ptr<const engine::AudioClip> LoadAudioClip(std::string_view path);
+    // A template as a detached prototype; instantiate it to use it.
+    static std::shared_ptr<const engine::Node> LoadPrefab(std::string_view path);
+
+    // A picture file on disk (the data folder's downloads and saves): decoded
+    // once, cached by its path, and shown in the view. Nothing happens for a
+    // view that is gone; a file that cannot be decoded is logged and not cached.
+    static void LoadAndSetImage(const std::filesystem::path& path, engine::Handle<engine::Image> image);
+    static void LoadAndSetImage(const std::filesystem::path& path, engine::Handle<engine::RawImage> rawImage);
+    // As LoadAndSetImage, at once when the path is cached (an empty handle is
+    // answered), else as a task whose handle is answered.
+    static engine::RoutineHandle SetSpriteFromPersistFolder(const std::filesystem::path& path,
+                                                            engine::Handle<engine::Image> image);
+    static engine::RoutineHandle SetSpriteFromPersistFolder(const std::filesystem::path& path,
+                                                            engine::Handle<engine::RawImage> rawImage);
+    static bool IsPersistImageCached(const std::filesystem::path& path);
 
     // Where a sprite name loads from: the sprite index's path (cached), or
     // "Images/" + name when the index lacks it (not cached). An empty name
@@ -69,6 +100,7 @@ public:
     static void UnLoad();
 
 private:
+    static void ClearPersistImages();
     static void RegisterLoader(std::type_index type, std::string typeName, Loader loader);
     static void UnregisterLoader(std::type_index type);
     static Object Load(std::type_index type, std::string_view path, bool useCache);

@@ -103,8 +103,8 @@ TEST_F(ResourceTest, text_loads_share_one_object_and_missing_text_is_not_retried
 
 TEST_F(ResourceTest, unknown_types_are_errors) {
     coretest::LogCapture log;
-    EXPECT_EQ(iResourceManager::LoadFromResource("Sound/click", "AudioClip"), nullptr);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Can not find type:AudioClip"));
+    EXPECT_EQ(iResourceManager::LoadFromResource("Video/intro", "VideoClip"), nullptr);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Can not find type:VideoClip"));
 }
 
 }  // namespace
