@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Screen.h"
 
 namespace {
 
@@ -105,4 +106,10 @@ void ObjectExtentions::SetLayerWithChildren(engine::Node* node, std::string_view
         return;
     }
     SetLayerTree(*node, layer);
+}
+
+Bounds ObjectExtentions::OrthographicBounds(const engine::Node& camera, float orthographicSize) {
+    const int height = engine::Screen::Height();
+    const float aspect = height > 0 ? static_cast<float>(engine::Screen::Width()) / static_cast<float>(height) : 0.0f;
+    return {camera.WorldPosition(), {aspect * orthographicSize, orthographicSize, 0}};
 }

@@ -12,6 +12,12 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
 
+// An axis-aligned box by its centre and half-extents.
+struct Bounds {
+    engine::Vec3 center;
+    engine::Vec3 extents;
+};
+
 class ObjectExtentions {
 public:
     // ---- named children ----
@@ -71,6 +77,9 @@ public:
     // The engine's layer numbers by name: Default 0, TransparentFX 1,
     // Ignore Raycast 2, Water 4, UI 5; -1 for any other name.
     static int NameToLayer(std::string_view layerName);
+    // What an orthographic camera at the node sees: centred on it, half as wide
+    // as the screen's aspect times the size, half as high as the size, flat.
+    static Bounds OrthographicBounds(const engine::Node& camera, float orthographicSize);
 
     // ---- lists as stacks ----
     template <class T>

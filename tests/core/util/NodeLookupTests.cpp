@@ -6,6 +6,7 @@
 #include "core/util/DelayGetComponent.h"
 #include "core/util/ObjectExtentions.h"
 #include "core/util/TarnHelper.h"
+#include "engine/ui/Screen.h"
 #include "tests/core/FrameworkFixture.h"
 
 namespace coretest {
@@ -182,6 +183,26 @@ TEST(ListAsStack, push_peek_pop_and_at) {
 
     std::vector<int*> pointers;
     EXPECT_EQ(ObjectExtentions::Pop(pointers), nullptr);
+}
+
+TEST_F(NodeLookupTest, an_orthographic_camera_sees_the_screen_aspect_around_itself) {
+    struct Case {
+        int width, height;
+        float size, halfWidth;
+    };
+    const std::vector<Case> cases = {{1080, 1920, 5, 2.8125f}, {1920, 1080, 2, 3.5555556f}, {1536, 2048, 4, 3}};
+    Node* camera = engine::CreateNode("Camera");
+    camera->SetWorldPosition({1, 2, -10});
+    for (const auto& c : cases) {
+        engine::Screen::SetSize(c.width, c.height);
+        const Bounds box = ObjectExtentions::OrthographicBounds(*camera, c.size);
+        EXPECT_FLOAT_EQ(box.extents.x, c.halfWidth) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(box.extents.y, c.size);
+        EXPECT_FLOAT_EQ(box.extents.z, 0);
+        EXPECT_FLOAT_EQ(box.center.x, 1);
+        EXPECT_FLOAT_EQ(box.center.y, 2);
+    }
+    engine::Screen::SetSize(1080, 1920);
 }
 
 }  // namespace
