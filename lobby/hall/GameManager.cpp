@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "services/analytics/StaticModule.h"
+#include "ui/ViewUtils.h"
 #include "ui/framework/UIManager.h"
 
 namespace Vorn3D {
@@ -77,22 +78,31 @@ void GameManager::StaticRepeatLogEvent() {
 
 namespace {
 
-// The full picture of a photo, or the packed fallback background.
-std::shared_ptr<engine::Sprite> PictureOf(const PhotoPtr& photo) {
-    std::shared_ptr<engine::Sprite> sprite;
-    if (photo) sprite = engine::Sprites::Load(photo->AssetPath + "/" + photo->AssetName);
-    return sprite ? sprite : engine::Sprites::Load("Images/Bg/photo_bg_0");
+// The full picture of a photo, loaded as every photo is (packed, else from
+// its remote package), or the packed fallback background when none loads.
+void LoadPicture(const PhotoPtr& photo, engine::NodeRef owner,
+                 std::function<void(std::shared_ptr<engine::Sprite>)> done) {
+    auto orFallback = [done = std::move(done)](std::shared_ptr<engine::Sprite> sprite) {
+        done(sprite ? std::move(sprite) : engine::Sprites::Load("Images/Bg/photo_bg_0"));
+    };
+    if (!photo) return orFallback(nullptr);
+    ViewUtils::GetResourceAsset(photo->AssetPath, photo->AssetName, std::move(owner), std::move(orFallback));
 }
 
 }  // namespace
 
 void GameManager::SetBackground(std::function<void(std::shared_ptr<engine::Sprite>)> callback) {
-    if (callback) callback(PictureOf(GetNextLevelPhoto()));
+    if (!callback) return;
+    LoadPicture(GetNextLevelPhoto(), engine::NodeRef(&GetNode()), std::move(callback));
 }
 
 void GameManager::SetRewardsBackground(std::function<void(PhotoPtr, std::shared_ptr<engine::Sprite>)> callback) {
+    if (!callback) return;
     auto photo = GetNextRewardsLevelPhoto();
-    if (callback) callback(photo, PictureOf(photo));
+    LoadPicture(photo, engine::NodeRef(&GetNode()),
+                [photo, callback = std::move(callback)](std::shared_ptr<engine::Sprite> sprite) {
+                    callback(photo, std::move(sprite));
+                });
 }
 
 }  // namespace Vorn3D

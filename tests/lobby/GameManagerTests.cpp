@@ -11,6 +11,7 @@
 #include "core/data/Config.h"
 #include "core/data/SaveModel.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprites.h"
 #include "engine/scene/Objects.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
@@ -126,6 +127,31 @@ TEST_F(GameManagerTest, back_quits_from_any_screen) {
     engine::Input::Poll();
     Frames(1);
     EXPECT_EQ(quits, 1);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(GameManagerTest, backgrounds_load_the_next_photos_picture_through_the_view_utilities) {
+    const auto next = Manager().GetNextLevelPhoto();
+    ASSERT_NE(next, nullptr);
+    std::shared_ptr<engine::Sprite> normal;
+    Manager().SetBackground([&](std::shared_ptr<engine::Sprite> sprite) { normal = std::move(sprite); });
+    ASSERT_NE(normal, nullptr) << "a packed photo calls back at once";
+    EXPECT_EQ(normal, engine::Sprites::Load(next->AssetPath + "/" + next->AssetName));
+
+    PhotoPtr rewardPhoto;
+    std::shared_ptr<engine::Sprite> reward;
+    Manager().SetRewardsBackground([&](PhotoPtr photo, std::shared_ptr<engine::Sprite> sprite) {
+        rewardPhoto = std::move(photo);
+        reward = std::move(sprite);
+    });
+    ASSERT_NE(rewardPhoto, nullptr);
+    EXPECT_EQ(rewardPhoto->Category, PhotoCategory::REWARDS);
+    EXPECT_EQ(reward, engine::Sprites::Load(rewardPhoto->AssetPath + "/" + rewardPhoto->AssetName));
 }
 
 }  // namespace
