@@ -27,6 +27,11 @@ const EndOfFrameWait& Yielders::EndOfFrame() {
     return endOfFrame;
 }
 
+const FixedUpdateWait& Yielders::FixedUpdate() {
+    static const FixedUpdateWait wait;
+    return wait;
+}
+
 std::size_t Yielders::Count() { return TimeInterval().size(); }
 
 engine::Routine Yielders::WaitForRealSeconds(float time) {

@@ -1,6 +1,7 @@
 // Shared wait objects, so a routine that waits the same length over and over
 // makes nothing new each time:
 //   co_await Yielders::Get(0.5f);     co_await Yielders::EndOfFrame();
+//   co_await Yielders::FixedUpdate();  // the next fixed time step
 //   co_await Yielders::WaitForRealSeconds(2);   // ignores the time scale
 // A wait of 0 seconds still lasts until the next frame.
 #pragma once
@@ -29,11 +30,17 @@ public:
     engine::WaitAwaiter operator co_await() const { return engine::EndOfFrame(); }
 };
 
+class FixedUpdateWait {
+public:
+    engine::WaitAwaiter operator co_await() const { return engine::WaitForFixedUpdate(); }
+};
+
 class Yielders {
 public:
     // The one shared wait of exactly that length, made on its first request.
     static const SecondsWait& Get(float seconds);
     static const EndOfFrameWait& EndOfFrame();
+    static const FixedUpdateWait& FixedUpdate();
     // Waits frame by frame until `time` seconds of clock time have passed; at
     // least one frame, also for 0.
     static engine::Routine WaitForRealSeconds(float time);

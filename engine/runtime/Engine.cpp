@@ -25,6 +25,12 @@ Engine::Engine(EngineOptions options)
     if (g_current != nullptr) throw std::logic_error("an Engine is already alive");
     g_current = this;
     scenes_ = std::make_unique<SceneManager>();
+    hooks_.push_back(loop_.Add(FramePhase::FixedUpdate, "fixed steps", [this] {
+        for (int i = 0; i < time_.FixedStepsThisFrame(); ++i) {
+            time_.BeginFixedStep();
+            scheduler_.RunFixedStep();
+        }
+    }));
     hooks_.push_back(loop_.Add(FramePhase::Update, "components", [this] { scenes_->RunUpdate(); }));
     hooks_.push_back(loop_.Add(FramePhase::Routines, "routines", [this] { scheduler_.Tick(); }));
     hooks_.push_back(loop_.Add(FramePhase::SceneLoad, "scene loads", [this] { scenes_->RunSceneLoads(); }));

@@ -17,6 +17,7 @@ struct FrameLoop::Registration::Entry {
 const char* FramePhaseName(FramePhase phase) {
     switch (phase) {
         case FramePhase::Input: return "Input";
+        case FramePhase::FixedUpdate: return "FixedUpdate";
         case FramePhase::Update: return "Update";
         case FramePhase::Routines: return "Routines";
         case FramePhase::Tweens: return "Tweens";

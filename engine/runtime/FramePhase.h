@@ -1,6 +1,6 @@
 // The phases of one frame, in the order they run. Layers hook into a phase
-// through FrameLoop::Add; the engine itself fills Update, Routines, SceneLoad,
-// Destroy and EndOfFrame.
+// through FrameLoop::Add; the engine itself fills FixedUpdate, Update,
+// Routines, SceneLoad, Destroy and EndOfFrame.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,7 @@ namespace engine {
 
 enum class FramePhase {
     Input,       // poll window and input events
+    FixedUpdate, // as many fixed time steps as the frame's time covers (maybe none)
     Update,      // OnStart of new components, then OnUpdate of every live one
     Routines,    // routines and tasks whose wait is over (delayed tasks ride on these)
     Tweens,      // tween stepping

@@ -19,6 +19,10 @@ void FrameTime::BeginFrame() {
     time_ += delta_;
     unscaledTime_ += unscaledDelta_;
     ++frameCount_;
+    fixedCarry_ += delta_;
+    // A tiny epsilon so that a frame of exactly n steps is not one short by rounding.
+    fixedSteps_ = static_cast<int>((fixedCarry_ + 1e-9) / fixedDelta_);
+    fixedCarry_ = std::max(0.0, fixedCarry_ - fixedSteps_ * fixedDelta_);
 }
 
 }  // namespace engine

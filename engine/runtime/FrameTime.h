@@ -32,6 +32,15 @@ public:
     double MaximumDeltaTime() const { return maxDelta_; }
     void SetMaximumDeltaTime(double seconds) { maxDelta_ = seconds > 0 ? seconds : maxDelta_; }
 
+    // The fixed time step and the steps this frame covers: the scaled time
+    // since the last step, in whole steps, the rest carried to the next frame.
+    double FixedDeltaTime() const { return fixedDelta_; }
+    void SetFixedDeltaTime(double seconds) { fixedDelta_ = seconds > 0 ? seconds : fixedDelta_; }
+    int FixedStepsThisFrame() const { return fixedSteps_; }
+    // Fixed steps run so far; counted up by the fixed-step phase.
+    std::int64_t FixedStepCount() const { return fixedStepCount_; }
+    void BeginFixedStep() { ++fixedStepCount_; }
+
     // Called by the frame loop at the start of each frame.
     void BeginFrame();
 
@@ -46,6 +55,10 @@ private:
     double timeScale_ = 1;
     double maxDelta_ = 1.0 / 3.0;
     std::int64_t frameCount_ = 0;
+    double fixedDelta_ = 0.02;
+    double fixedCarry_ = 0;
+    int fixedSteps_ = 0;
+    std::int64_t fixedStepCount_ = 0;
 };
 
 }  // namespace engine

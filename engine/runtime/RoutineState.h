@@ -17,7 +17,7 @@ class Scheduler;
 
 namespace engine::detail {
 
-enum class WaitKind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, Until, Task };
+enum class WaitKind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, FixedUpdate, Until, Task };
 
 // Completion state of a Task, shared by the task's frame and every Task copy.
 struct TaskStateBase {
@@ -46,6 +46,7 @@ struct RoutineState {
     std::int64_t waitFrame = 0;   // frame in which it suspended
     double until = 0;             // Seconds / RealSeconds
     std::int64_t endOfFrame = 0;  // EndOfFrame: the frame whose end resumes it
+    std::int64_t fixedStep = 0;   // FixedUpdate: the fixed step in which it suspended
     std::function<bool()> predicate;
     std::shared_ptr<TaskStateBase> task;
 

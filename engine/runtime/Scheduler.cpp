@@ -134,6 +134,7 @@ void Scheduler::SuspendAt(detail::RoutineState& state, std::coroutine_handle<> a
             state.endOfFrame = time_.FrameCount() + (thisFrame ? 0 : 1);
             break;
         }
+        case detail::WaitKind::FixedUpdate: state.fixedStep = time_.FixedStepCount(); break;
         default: break;
     }
 }
@@ -150,6 +151,7 @@ bool Scheduler::Ready(detail::RoutineState& state) {
         case detail::WaitKind::Task: return !state.task || state.task->done;
         case detail::WaitKind::Until: return !state.predicate || state.predicate();
         case detail::WaitKind::EndOfFrame:
+        case detail::WaitKind::FixedUpdate:
         case detail::WaitKind::None: return false;
     }
     return false;
@@ -218,6 +220,21 @@ void Scheduler::RunEndOfFrame() {
     for (const auto& s : snapshot) {
         if (s->dead || s->finished || s->running || s->wait != detail::WaitKind::EndOfFrame) continue;
         if (s->endOfFrame > frame) continue;
+        if (OwnerGone(*s)) {
+            Kill(*s);
+            continue;
+        }
+        Resume(s, false);
+    }
+    Sweep();
+}
+
+void Scheduler::RunFixedStep() {
+    const auto step = time_.FixedStepCount();
+    const auto snapshot = states_;
+    for (const auto& s : snapshot) {
+        if (s->dead || s->finished || s->running || s->wait != detail::WaitKind::FixedUpdate) continue;
+        if (s->fixedStep >= step) continue;
         if (OwnerGone(*s)) {
             Kill(*s);
             continue;

@@ -34,6 +34,8 @@ public:
     // Routine phase and end-of-frame phase (the engine hooks these into its loop).
     void Tick();
     void RunEndOfFrame();
+    // One fixed time step: routines waiting for a fixed step from before it.
+    void RunFixedStep();
     // Destroys every frame; nothing is resumed afterwards.
     void Shutdown();
 

@@ -34,6 +34,8 @@ inline WaitAwaiter WaitForRealSeconds(double seconds) {
 }
 inline WaitAwaiter NextFrame() { return WaitAwaiter({detail::WaitKind::NextFrame, 0, {}, {}}); }
 inline WaitAwaiter EndOfFrame() { return WaitAwaiter({detail::WaitKind::EndOfFrame, 0, {}, {}}); }
+// The next fixed time step (this frame's next one, or a later frame's).
+inline WaitAwaiter WaitForFixedUpdate() { return WaitAwaiter({detail::WaitKind::FixedUpdate, 0, {}, {}}); }
 // A predicate that throws ends the routine with a logged error.
 inline WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     return WaitAwaiter({detail::WaitKind::Until, 0, std::move(predicate), {}});

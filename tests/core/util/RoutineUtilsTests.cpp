@@ -41,6 +41,7 @@ TEST(Yielders, same_length_shares_one_wait) {
     EXPECT_EQ(&Yielders::Get(1.0f), &one);
     EXPECT_EQ(Yielders::Get(1.0f).Seconds(), 1.0f);
     EXPECT_EQ(&Yielders::EndOfFrame(), &Yielders::EndOfFrame());
+    EXPECT_EQ(&Yielders::FixedUpdate(), &Yielders::FixedUpdate());
 }
 
 // Each form of a zero-length wait, awaited from a routine.

@@ -325,3 +325,52 @@ TEST_F(RoutineTest, ownerless_routine_runs_until_the_engine_ends) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(RoutineTest, fixed_steps_follow_the_scaled_time_in_whole_steps_carrying_the_rest) {
+    struct Case {
+        double frame, timeScale;
+        std::vector<int> stepsAfterEachFrame;
+    };
+    const std::vector<Case> cases = {
+        {0.05, 1, {2, 5, 7}},   // 0.05 = 2 steps + 0.01 carried
+        {0.01, 1, {0, 1, 1, 2}},
+        {0.02, 0, {0, 0}},      // paused time takes no steps
+        {0.1, 0.5, {2, 5}},
+    };
+    for (const auto& c : cases) {
+        host_.Reset();
+        engine.reset();
+        engine = std::make_unique<Engine>();  // a fresh clock: no carry from the last case
+        E().Time().SetTimeScale(c.timeScale);
+        int steps = 0;
+        auto body = [&steps]() -> Routine {
+            for (;;) {
+                co_await WaitForFixedUpdate();
+                ++steps;
+            }
+        };
+        Host()->StartRoutine(body());
+        for (std::size_t i = 0; i < c.stepsAfterEachFrame.size(); ++i) {
+            Step(1, c.frame);
+            EXPECT_EQ(steps, c.stepsAfterEachFrame[i]) << c.frame << " s x " << c.timeScale << ", frame " << i;
+        }
+    }
+}
+
+TEST_F(RoutineTest, a_fixed_step_wait_dies_with_its_owner) {
+    int steps = 0;
+    auto body = [&steps]() -> Routine {
+        co_await WaitForFixedUpdate();
+        ++steps;
+    };
+    Host()->StartRoutine(body());
+    DestroyImmediate(&Host()->GetNode());
+    Step(1, 0.1);
+    EXPECT_EQ(steps, 0);
+}
+
+}  // namespace
+}  // namespace engine::test
