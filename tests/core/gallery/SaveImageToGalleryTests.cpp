@@ -3,6 +3,7 @@
 // and hostile names reduced to safe file names.
 #include <stdlib.h>
 
+#include <fstream>
 #include <optional>
 
 #include <SDL2/SDL_image.h>
@@ -10,6 +11,8 @@
 
 #include "core/gallery/SaveImageToGallery.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Objects.h"
+#include "engine/ui/Image.h"
 #include "engine/storage/DataDir.h"
 #include "support/TempFolder.h"
 #include "support/TestImages.h"
@@ -87,7 +90,7 @@ TEST_F(SaveImageToGalleryTest, EachRequestKeepsItsOwnCallbackAndFailuresReportFa
     saver->SaveToGallery(MakeSprite("first", 4, 4), [&](bool ok) { calls.emplace_back("first", ok); });
     saver->SaveToGallery(noPicture, [&](bool ok) { calls.emplace_back("empty", ok); });
     saver->SaveToGallery(MakeSprite("blocked", 4, 4), [&](bool ok) { calls.emplace_back("blocked", ok); });
-    saver->SaveToGallery(nullptr, nullptr);
+    saver->SaveToGallery(std::shared_ptr<const engine::Sprite>{}, nullptr);
     Step(3, 0.016);
     const std::vector<std::pair<std::string, bool>> expected{{"first", true}, {"empty", false}, {"blocked", false}};
     EXPECT_EQ(calls, expected);
@@ -119,6 +122,45 @@ TEST_F(SaveImageToGalleryTest, NamesThatAreNoPlainFileNamesFallBackToTheRequestN
     EXPECT_EQ(names(Album()), std::vector<std::string>{"photo_1.png"});
     EXPECT_EQ(names(data_.Path()), std::vector<std::string>{"photo_1.png"});
     EXPECT_EQ(names(pictures_.Path()), std::vector<std::string>{"album"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveImageToGalleryTest, AnImageViewIsSavedAtItsOwnSizeAndAFileUnderItsOwnName) {
+    engine::Node* node = engine::CreateNode("view");
+    node->Rect().sizeDelta = {20.7f, 11.2f};
+    auto* image = node->AddComponent<engine::Image>();
+    image->SetSprite(MakeSprite("p3", 7, 5));
+    std::vector<bool> results;
+    SaveImageToGallery::Instance()->SaveToGallery(engine::Handle<engine::Image>(image),
+                                                  [&](bool ok) { results.push_back(ok); });
+    Step(1, 0.016);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    SDL_Surface* saved = IMG_Load((Album() / "p3.png").c_str());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->w, 20) << "the view's size in whole pixels";
+    EXPECT_EQ(saved->h, 11);
+    SDL_FreeSurface(saved);
+
+    const auto file = data_ / "ready.png";
+    std::ofstream(file, std::ios::binary) << test::MakePicture(4, 4, 1, 2, 3);
+    SaveImageToGallery::Instance()->SaveToGallery(file, [&](bool ok) { results.push_back(ok); });
+    SaveImageToGallery::Instance()->SaveToGallery(data_ / "missing.png", [&](bool ok) { results.push_back(ok); });
+    Step(1, 0.016);
+    EXPECT_EQ(results, (std::vector<bool>{true, true, false}));
+    EXPECT_TRUE(std::filesystem::exists(Album() / "ready.png"));
+}
+
+TEST_F(SaveImageToGalleryTest, ReadableCopiesAreNewTexturesAndAGoneViewGivesNone) {
+    auto sprite = MakeSprite("p4", 6, 2);
+    auto copy = SaveImageToGallery::MakeTextureReadable(sprite->texture.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, sprite->texture);
+    EXPECT_EQ(copy->Width(), 6);
+    EXPECT_EQ(SaveImageToGallery::MakeTextureReadable(nullptr), nullptr);
+    EXPECT_EQ(SaveImageToGallery::GetImageTexture(nullptr), nullptr);
 }
 
 }  // namespace
