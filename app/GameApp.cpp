@@ -25,6 +25,8 @@
 #include "core/data/Config.h"
 #include "core/data/SaveModel.h"
 #include "lobby/LobbyComponents.h"
+#include "lobby/gold/GetGoldUI.h"
+#include "lobby/gold/GoldNotEnoughUI.h"
 #include "lobby/hall/GameManager.h"
 #include "lobby/main/MainUI.h"
 #include "play/PlayComponents.h"
@@ -32,12 +34,30 @@
 #include "play/game/GameUI.h"
 #include "play/win/WinHooks.h"
 #include "play/win/WinUI.h"
+#include "platform/ads/AdVideo.h"
+#include "platform/ads/MediationSdk.h"
+#include "platform/ads/MobileAdsSdk.h"
+#include "services/ads/SDKManager.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/StaticModule.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "ui/framework/ScreenOpeners.h"
 #include "ui/framework/UIManager.h"
+#include "ui/views/AdVideoUI.h"
 
 namespace game {
+
+namespace {
+
+// The ad networks' stand-ins and the hub start every run afresh.
+void ResetAds() {
+    SDKManager::Reset();
+    platform::MediationSdk::Reset();
+    platform::mobileads::MobileAds::Reset();
+    platform::AdVideoPlayer::Set({});
+}
+
+}  // namespace
 
 void RegisterGameComponents() {
     engine::RegisterUiComponents();
@@ -56,6 +76,9 @@ GameApp::~GameApp() {
     UIManager::ClearAllCache();
     UIManager::hooks = {};
     play::GameHooks::Reset();
+    SaveModel::uiHooks = {};
+    ResetAds();
+    ScreenOpeners::Clear();
     tweens_.reset();
     ui_.reset();
     engine_.reset();
@@ -168,6 +191,25 @@ void GameApp::WireScreens() {
         auto* manager = Vorn3D::GameManager::Instance();
         return manager ? manager->UnlockSpecailLevel : 4;
     };
+    game.showInterstitial = [](const std::string& placement) { SDKManager::ShowInterstitialAds(placement); };
+
+    // The reward and shortage pop-ups, opened by name for the save model below them.
+    ScreenOpeners::Register<GetGoldUI::Args>(
+        "GetGoldUI", [](const GetGoldUI::Args& args) { GetGoldUI::Create(args.gold, args.callback); });
+    ScreenOpeners::Register<std::string>("GoldNotEnoughUI",
+                                         [](const std::string& pos) { GoldNotEnoughUI::Create(pos); });
+    SaveModel::uiHooks.openGetGoldUI = [](int value, std::function<void()> onClosed) {
+        // Without the pop-up the caller's action still runs.
+        if (!ScreenOpeners::Open("GetGoldUI", GetGoldUI::Args{value, onClosed}) && onClosed) onClosed();
+    };
+    SaveModel::uiHooks.openGoldNotEnoughUI = [](const std::string& pos) { ScreenOpeners::Open("GoldNotEnoughUI", pos); };
+
+    // The ad networks' stand-in plays its videos in a pop-up of ours.
+    ResetAds();
+    ScreenOpeners::Register<platform::AdVideoRequest>(
+        "AdVideoUI", [](const platform::AdVideoRequest& request) { AdVideoUI::Create(request); });
+    platform::AdVideoPlayer::Set(
+        [](const platform::AdVideoRequest& request) { return ScreenOpeners::Open("AdVideoUI", request); });
 }
 
 bool GameApp::OpenWindow() {

@@ -1,0 +1,86 @@
+// Desktop stand-in for the ad-mediation SDK: started once with its SDK key,
+// it holds at most one rewarded video per ad unit and raises the unit's
+// events in later frames on the main thread. Fills and displays go through
+// AdFillSource and PlayAd, so the "ads.*" settings apply.
+//
+//   MediationSdk::OnSdkInitializedEvent = [](const MediationSdkConfiguration& c) { ... };
+//   MediationSdk::SetSdkKey(key);
+//   MediationSdk::InitializeSdk();
+//   MediationSdk::Rewarded().OnAdLoadedEvent = ...;
+//   MediationSdk::LoadRewardedAd(unit);
+//   if (MediationSdk::IsRewardedAdReady(unit)) MediationSdk::ShowRewardedAd(unit);
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+struct MediationSdkConfiguration {
+    std::string CountryCode;
+};
+
+struct MediationAdInfo {
+    std::string AdUnitIdentifier;
+    std::string AdFormat;
+    std::string NetworkName;
+    std::string NetworkPlacement;
+    std::string Placement;
+    // In US dollars.
+    double Revenue = 0;
+};
+
+struct MediationErrorInfo {
+    int Code = 0;
+    std::string Message;
+};
+
+struct MediationReward {
+    std::string Label;
+    int Amount = 0;
+};
+
+class MediationSdk {
+public:
+    static constexpr int kErrorNoFill = 204;
+    static constexpr int kErrorNotReady = -24;
+    static constexpr int kErrorDisplay = -23;
+
+    // The rewarded units' events: one handler each, set by the adapter.
+    struct RewardedEvents {
+        using Info = std::function<void(const std::string& adUnitId, const MediationAdInfo& info)>;
+        Info OnAdLoadedEvent;
+        std::function<void(const std::string& adUnitId, const MediationErrorInfo& error)> OnAdLoadFailedEvent;
+        Info OnAdDisplayedEvent;
+        std::function<void(const std::string& adUnitId, const MediationErrorInfo& error, const MediationAdInfo& info)>
+            OnAdDisplayFailedEvent;
+        Info OnAdClickedEvent;
+        Info OnAdHiddenEvent;
+        std::function<void(const std::string& adUnitId, const MediationReward& reward, const MediationAdInfo& info)>
+            OnAdReceivedRewardEvent;
+        Info OnAdRevenuePaidEvent;
+    };
+
+    // Raised once, in the frame after InitializeSdk.
+    static inline std::function<void(const MediationSdkConfiguration&)> OnSdkInitializedEvent;
+    static RewardedEvents& Rewarded();
+
+    // The key is never logged.
+    static void SetSdkKey(const std::string& key);
+    static void SetExtraParameter(const std::string& key, const std::string& value);
+    static std::string ExtraParameter(const std::string& key);
+    // Without a key it logs and stays uninitialised. A second call does nothing.
+    static void InitializeSdk();
+    static bool IsInitialized();
+
+    // A load replaces the unit's ready video; a load before the start fails.
+    static void LoadRewardedAd(const std::string& adUnitId);
+    static bool IsRewardedAdReady(const std::string& adUnitId);
+    // Uses up the unit's video; without one the display fails.
+    static void ShowRewardedAd(const std::string& adUnitId, const std::string& placement = "");
+
+    // A fresh SDK: nothing started, loaded or pending, no handlers (tests, a run that ends).
+    static void Reset();
+};
+
+}  // namespace platform

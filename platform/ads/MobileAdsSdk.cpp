@@ -1,0 +1,141 @@
+// The mobile-ads stand-in: its start, the loads in flight, and one ad's display.
+#include "platform/ads/MobileAdsSdk.h"
+
+#include <cmath>
+#include <set>
+
+#include "engine/base/Log.h"
+#include "platform/ads/AdClock.h"
+#include "platform/ads/AdDisplay.h"
+#include "platform/ads/AdFillSource.h"
+
+namespace platform::mobileads {
+namespace {
+
+constexpr const char* kAdapterName = "SimulatedAdapter";
+
+struct State {
+    bool initialising = false;
+    bool initialised = false;
+    bool mainThreadEvents = false;
+    RequestConfiguration configuration;
+    std::set<std::shared_ptr<void>> loads;
+    // Bumped by Reset: what an older SDK scheduled never reaches the new one.
+    int generation = 0;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void Later(std::function<void()> action) {
+    const int generation = S().generation;
+    After(0, [generation, action = std::move(action)] {
+        if (S().generation == generation) action();
+    });
+}
+
+}  // namespace
+
+void MobileAds::Initialize(std::function<void(const InitializationStatus&)> onInitialized) {
+    State& s = S();
+    if (s.initialising || s.initialised) return;
+    s.initialising = true;
+    Later([onInitialized = std::move(onInitialized)] {
+        S().initialising = false;
+        S().initialised = true;
+        InitializationStatus status;
+        status.AdapterStatusMap[kAdapterName] = {AdapterStatus::State::Ready, "Ready"};
+        if (onInitialized) onInitialized(status);
+    });
+}
+
+bool MobileAds::IsInitialized() { return S().initialised; }
+void MobileAds::RaiseAdEventsOnMainThread(bool value) { S().mainThreadEvents = value; }
+bool MobileAds::RaisesAdEventsOnMainThread() { return S().mainThreadEvents; }
+void MobileAds::SetRequestConfiguration(RequestConfiguration configuration) {
+    S().configuration = std::move(configuration);
+}
+const RequestConfiguration& MobileAds::GetRequestConfiguration() { return S().configuration; }
+void MobileAds::RunOnNextUpdate(std::function<void()> action) { Later(std::move(action)); }
+
+void MobileAds::Reset() {
+    const int next = S().generation + 1;
+    S() = State{};
+    S().generation = next;
+}
+
+// ---- one rewarded ad ----
+
+RewardedAd::RewardedAd(std::string unit, AdFill fill, int generation)
+    : unit_(std::move(unit)), fill_(std::move(fill)), generation_(generation) {
+    response_.AdSourceName = fill_.network;
+    response_.AdSourceInstanceName = fill_.network + " (rewarded)";
+}
+
+void RewardedAd::Load(const std::string& adUnitId, const AdRequest&, LoadCallback done) {
+    if (!S().initialised) {
+        Later([done] { done(nullptr, AdError{kErrorNotInitialised, "the SDK has not started"}); });
+        return;
+    }
+    const int generation = S().generation;
+    auto ticket = std::make_shared<std::shared_ptr<void>>();
+    *ticket = AdFillSource::Request("admob", adUnitId, "REWARDED",
+                                    [ticket, adUnitId, generation, done](const AdFill* fill,
+                                                                         const std::string& error) {
+        S().loads.erase(*ticket);
+        if (S().generation != generation) return;
+        if (!fill) {
+            done(nullptr, AdError{kErrorNoFill, error});
+            return;
+        }
+        done(std::make_shared<RewardedAd>(adUnitId, *fill, generation), std::nullopt);
+    });
+    S().loads.insert(*ticket);
+}
+
+bool RewardedAd::CanShowAd() const { return !used_ && S().initialised && S().generation == generation_; }
+
+void RewardedAd::Show(std::function<void(const Reward&)> onUserEarnedReward) {
+    std::weak_ptr<RewardedAd> weak = weak_from_this();
+    auto on = [weak](auto what) {
+        return [weak, what] {
+            auto self = weak.lock();
+            if (self && S().generation == self->generation_) what(*self);
+        };
+    };
+    if (!CanShowAd()) {
+        const AdError error{kErrorAlreadyUsed, used_ ? "the ad was shown already" : "the ad is not ready"};
+        Later(on([error](RewardedAd& ad) {
+            if (auto handler = ad.OnAdFullScreenContentFailed) handler(error);
+        }));
+        return;
+    }
+    used_ = true;
+    const Reward reward{"Reward", 1};
+    const AdValue paid{fill_.currency, std::llround(fill_.revenue * 1'000'000.0)};
+    AdDisplayEvents events;
+    events.displayed = on([paid](RewardedAd& ad) {
+        if (auto handler = ad.OnAdFullScreenContentOpened) handler();
+        if (auto handler = ad.OnAdImpressionRecorded) handler();
+        if (auto handler = ad.OnAdPaid) handler(paid);
+    });
+    events.clicked = on([](RewardedAd& ad) {
+        if (auto handler = ad.OnAdClicked) handler();
+    });
+    events.rewarded = on([reward, onUserEarnedReward](RewardedAd&) {
+        if (onUserEarnedReward) onUserEarnedReward(reward);
+    });
+    events.hidden = on([](RewardedAd& ad) {
+        if (auto handler = ad.OnAdFullScreenContentClosed) handler();
+    });
+    events.failed = [weak](const std::string& message) {
+        auto self = weak.lock();
+        if (!self || S().generation != self->generation_) return;
+        if (auto handler = self->OnAdFullScreenContentFailed) handler(AdError{kErrorDisplay, message});
+    };
+    PlayAd(fill_, std::move(events));
+}
+
+}  // namespace platform::mobileads

@@ -1,0 +1,111 @@
+// The hub's network choice, the adapters' start, the ready check and the
+// show, the overlay's close, the interstitial request and the video counter.
+#include "services/ads/SDKManager.h"
+
+#include <algorithm>
+
+#include "core/base/MessageCenter.h"
+#include "core/base/MyMessage.h"
+#include "core/base/MyMessageType.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Prefs.h"
+#include "services/ads/AdmobManager.h"
+#include "services/ads/MAXSDKManager.h"
+#include "services/ads/RewardRequest.h"
+#include "services/analytics/StaticModule.h"
+
+namespace {
+
+bool playMaxAds = false;
+
+constexpr const char* kShowADRewardCountKey = "ShowADRewardCountKey";
+
+}  // namespace
+
+// ---- the network of this run ----
+
+void SDKManager::SetPlayMaxAds(int b) { playMaxAds = b == 1; }
+
+bool SDKManager::PlayMaxAds() { return playMaxAds; }
+
+bool SDKManager::InitSuccessFlag() {
+    if (playMaxAds) {
+        auto* adapter = MAXSDKManager::Instance();
+        return adapter != nullptr && adapter->InitSuccessFlag;
+    }
+    auto* adapter = AdmobManager::Instance();
+    return adapter != nullptr && adapter->InitSuccessFlag;
+}
+
+void SDKManager::InitGDPR() {
+    if (playMaxAds) {
+        if (auto* adapter = MAXSDKManager::Instance()) adapter->Init();
+        return;
+    }
+    InitAdmobSDK();
+}
+
+void SDKManager::InitAdmobSDK() {
+    engine::LogError("===> InitGDPR 3.1");
+    engine::LogError("===> InitGDPR 3.2");
+    if (auto* adapter = AdmobManager::Instance()) adapter->Init();
+    engine::LogError("===> InitGDPR 3.3");
+}
+
+// ---- rewarded videos ----
+
+bool SDKManager::IsRewardedAdReady() {
+    if (playMaxAds) {
+        auto* adapter = MAXSDKManager::Instance();
+        return adapter != nullptr && adapter->IsRewardedAdReady();
+    }
+    auto* adapter = AdmobManager::Instance();
+    return adapter != nullptr && adapter->IsRewardedAdReady();
+}
+
+void SDKManager::ShowRewardedAd(RewardCallback callBack) {
+    auto wrapper = [callBack = std::move(callBack)](bool watched) {
+        if (callBack) callBack(watched);
+        StaticModule::LogEvent(watched ? "ADReward_Completed" : "ADReward_Cancel");
+    };
+    if (playMaxAds) {
+        StaticModule::LogEvent("ADReward_Show", "adsrc", "max");
+        if (auto* adapter = MAXSDKManager::Instance()) {
+            adapter->ShowRewardedAd(std::move(wrapper));
+            return;
+        }
+    } else {
+        StaticModule::LogEvent("ADReward_Show", "adsrc", "adbreward");
+        if (auto* adapter = AdmobManager::Instance()) {
+            adapter->ShowRewardedAd(std::move(wrapper));
+            return;
+        }
+    }
+    // The game is ending: nothing can be shown, and nobody is left waiting.
+    engine::LogWarning("SDKManager: no ad adapter; the video is not shown");
+    wrapper(false);
+}
+
+void SDKManager::HideMask() { MessageCenter::SendMessage(MyMessageType::ADLOADING_UI, MyMessage::CLOSE); }
+
+bool SDKManager::RewardPending() { return RewardRequest::Pending() != nullptr; }
+
+// ---- interstitials ----
+
+void SDKManager::ShowInterstitialAds(const std::string&, const std::function<void(bool)>& callBack) {
+    if (callBack) callBack(true);
+}
+
+// ---- play counters ----
+
+void SDKManager::AddShowADRewardCount() {
+    const int count = GetShowADRewardCount();
+    engine::Prefs::SetInt(kShowADRewardCountKey, count < 2'000'000'000 ? count + 1 : count);
+}
+
+int SDKManager::GetShowADRewardCount() { return std::max(0, engine::Prefs::GetInt(kShowADRewardCountKey, 0)); }
+
+void SDKManager::Reset() {
+    playMaxAds = false;
+    RewardRequest::Forget();
+}

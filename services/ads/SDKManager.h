@@ -1,0 +1,69 @@
+// The hub between the screens and the ad networks: which network this run
+// uses, the rewarded-video request every screen makes, and the interstitial
+// request. The services' start-up (the persistent service object, consent,
+// attribution) joins it later through InitSDK; until then the chosen
+// network's adapter starts on the first rewarded request.
+//
+//   SDKManager::ShowRewardAndRetry(*this, "ig_prop_hint", [weak](bool watched) { ... });
+//
+// A rewarded request shows the ad-loading overlay, shows a ready video at once
+// or checks for one five times a second apart on the asking screen, and then
+// answers once: true when a video was watched and closed, false when none
+// could be shown (after about five seconds, with a toast). Only one request
+// is served at a time: another one meanwhile is answered false at once. The
+// checks stop with the screen that asked; the overlay closes with them and
+// that request ends without an answer.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Component;
+}
+class UIBase;
+
+class SDKManager {
+public:
+    using RewardCallback = std::function<void(bool watched)>;
+
+    static constexpr int kRewardChecks = 5;
+    static constexpr float kRewardCheckSeconds = 1;
+    static constexpr float kNotReadyToastSeconds = 3;
+
+    // ---- the network of this run ----
+    // 1 picks the mediation network, anything else the mobile-ads network
+    // (the remote configuration's "play_ads_ab"; the default is the latter).
+    static void SetPlayMaxAds(int b);
+    static bool PlayMaxAds();
+    // The chosen network's adapter has started.
+    static bool InitSuccessFlag();
+    // Starts the chosen network's adapter. The consent step joins here later.
+    static void InitGDPR();
+    static void InitAdmobSDK();
+
+    // ---- rewarded videos ----
+    // `go` is a component of the asking screen: the checks run on it. Returns at once.
+    static void ShowRewardAndRetry(engine::Component* go, const std::string& pos, RewardCallback callBack = {});
+    // The same with the checks on the screen's root.
+    static void ShowRewardAndRetry(const UIBase& screen, const std::string& pos, RewardCallback callBack = {});
+    // Shows the chosen network's ready video; the answer as above, without the overlay.
+    static void ShowRewardedAd(RewardCallback callBack);
+    static bool IsRewardedAdReady();
+    // Closes the ad-loading overlay (CLOSE on ADLOADING_UI).
+    static void HideMask();
+    // A rewarded request is being served.
+    static bool RewardPending();
+
+    // ---- interstitials ----
+    // Shows nothing: calls back true at once when a callback is given.
+    static void ShowInterstitialAds(const std::string& pos, const std::function<void(bool)>& callBack = {});
+
+    // ---- play counters ----
+    // A rewarded video closed: the all-time count in "ShowADRewardCountKey" goes up.
+    static void AddShowADRewardCount();
+    static int GetShowADRewardCount();
+
+    // The network choice and any request in flight are forgotten (tests, a run that ends).
+    static void Reset();
+};
