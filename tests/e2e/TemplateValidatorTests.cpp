@@ -3,10 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <type_traits>
 
 #include "app/GameApp.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/TemplateLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "lobby/gold/GetGoldUI.h"
+#include "lobby/gold/GoldNotEnoughUI.h"
+#include "ui/views/AdVideoUI.h"
 
 namespace game {
 namespace {
@@ -42,6 +51,56 @@ TEST_F(TemplateValidatorTest, every_template_and_scene_loads) {
         }
     }
     EXPECT_GT(templates, 0);
+}
+
+TEST_F(TemplateValidatorTest, the_gold_pop_ups_and_the_stand_in_video_find_their_paths) {
+    auto has = [](auto component) {
+        return [](const engine::Node& n) { return n.GetComponent<std::remove_pointer_t<decltype(component)>>() != nullptr; };
+    };
+    const auto text = has(static_cast<engine::Text*>(nullptr));
+    const auto image = has(static_cast<engine::Image*>(nullptr));
+    const auto button = has(static_cast<engine::Button*>(nullptr));
+    const auto canvas = has(static_cast<engine::Canvas*>(nullptr));
+    struct Lookup {
+        const char* templatePath;
+        const char* child;  // empty: the root
+        std::function<bool(const engine::Node&)> ok;
+    };
+    using Gold = GoldNotEnoughUI::Paths;
+    using Reward = GetGoldUI::Paths;
+    using Video = AdVideoUI::Paths;
+    const Lookup lookups[] = {
+        {"Prefabs/GoldNotEnoughUI", Gold::CloseBtn, button},
+        {"Prefabs/GoldNotEnoughUI", Gold::AdBtn, button},
+        {"Prefabs/GoldNotEnoughUI", Gold::AdBtnText, text},
+        {"Prefabs/GoldNotEnoughUI", Gold::TitleText, text},
+        {"Prefabs/GoldNotEnoughUI", Gold::HintText, text},
+        // The counters a paying pop-up lifts need a canvas of their own.
+        {"Prefabs/GameUI", Gold::TopAreaGold, canvas},
+        {"Prefabs/GameUI", Gold::TopAreaGoldText, text},
+        {"Prefabs/MainUI", Gold::TopAreaGold, canvas},
+        {"Prefabs/MainUI", Gold::TopAreaGoldText, text},
+        {"Prefabs/GetGoldUI", "", button},
+        {"Prefabs/GetGoldUI", Reward::Rays, image},
+        {"Prefabs/GetGoldUI", Reward::Title, text},
+        {"Prefabs/GetGoldUI", Reward::Value, text},
+        {"Prefabs/AdVideoUI", Video::Video, button},
+        {"Prefabs/AdVideoUI", Video::Rays, image},
+        {"Prefabs/AdVideoUI", Video::Coin, image},
+        {"Prefabs/AdVideoUI", Video::Network, text},
+        {"Prefabs/AdVideoUI", Video::Countdown, image},
+        {"Prefabs/AdVideoUI", Video::CountdownText, text},
+        {"Prefabs/AdVideoUI", Video::CloseBtn, button},
+    };
+    for (const Lookup& lookup : lookups) {
+        std::string error;
+        auto root = engine::TemplateLoader::Load(lookup.templatePath, &error);
+        ASSERT_TRUE(root) << lookup.templatePath << ": " << error;
+        // Direct paths: the code finds them so, not by a search below.
+        const engine::Node* node = *lookup.child ? root->Find(lookup.child) : root.get();
+        ASSERT_NE(node, nullptr) << lookup.templatePath << " lacks " << lookup.child;
+        EXPECT_TRUE(lookup.ok(*node)) << lookup.templatePath << ": " << lookup.child << " lacks its component";
+    }
 }
 
 }  // namespace
