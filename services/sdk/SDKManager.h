@@ -1,6 +1,6 @@
-// The static hub between the game and its outside services. So far it holds
-// the ad-network choice that remote configuration makes and the attribution
-// callbacks that carry conversion data and invite links into the profile.
+// The static hub between the game and its outside services: the ad-network
+// choice that remote configuration makes, and the attribution callbacks that
+// carry conversion data and invite links into the profile.
 #pragma once
 
 #include <string>
