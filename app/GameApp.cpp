@@ -24,6 +24,7 @@
 #include "core/CoreComponents.h"
 #include "core/data/Config.h"
 #include "core/data/SaveModel.h"
+#include "core/profile/LocalPlayer.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/gold/GetGoldUI.h"
 #include "lobby/gold/GoldNotEnoughUI.h"
@@ -37,9 +38,17 @@
 #include "platform/ads/AdVideo.h"
 #include "platform/ads/MediationSdk.h"
 #include "platform/ads/MobileAdsSdk.h"
-#include "services/ads/SDKManager.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/appcore/AppCore.h"
+#include "platform/attribution/AttributionSdk.h"
+#include "platform/remoteconfig/RemoteConfigService.h"
+#include "platform/social/SocialSdk.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/StaticModule.h"
+#include "services/attribution/AppsFlyerManager.h"
+#include "services/remoteconfig/FirebaseRemoteConfigManager.h"
+#include "services/sdk/SDKManager.h"
+#include "services/social/FacebookManager.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/ScreenOpeners.h"
 #include "ui/framework/UIManager.h"
@@ -49,12 +58,33 @@ namespace game {
 
 namespace {
 
+// Until the consent step exists, the end of the remote-configuration fetch
+// starts attribution and the social SDK as for a player outside consent regions.
+void StartAttributionAndSocial() {
+    if (auto* appsFlyer = AppsFlyerManager::Instance()) appsFlyer->Init();
+    SDKManager::StartAFSDK(true);
+    if (auto* facebook = FacebookManager::Instance()) facebook->Init();
+}
+
 // The ad networks' stand-ins and the hub start every run afresh.
 void ResetAds() {
     SDKManager::Reset();
     platform::MediationSdk::Reset();
     platform::mobileads::MobileAds::Reset();
     platform::AdVideoPlayer::Set({});
+}
+
+// The services keep class-wide state; a run that ends takes it with it.
+void ResetServices() {
+    FirebaseRemoteConfigManager::Reset();
+    FirebaseManager::Reset();
+    AppsFlyerManager::ResetStatics();
+    platform::RemoteConfigService::Reset();
+    platform::AttributionSdk::Reset();
+    platform::SocialSdk::Reset();
+    platform::AnalyticsService::Reset();
+    platform::AppCore::Reset();
+    ResetAds();
 }
 
 }  // namespace
@@ -77,7 +107,7 @@ GameApp::~GameApp() {
     UIManager::hooks = {};
     play::GameHooks::Reset();
     SaveModel::uiHooks = {};
-    ResetAds();
+    ResetServices();
     ScreenOpeners::Clear();
     tweens_.reset();
     ui_.reset();
@@ -148,6 +178,10 @@ bool GameApp::Start() {
     }
     ui_ = std::make_unique<engine::UiSystem>(*engine_, target_.get());
     tweens_ = std::make_unique<engine::TweenRunner>(*engine_);
+    // The profile before the services: remote configuration and attribution write into it.
+    Pavane::Quillet::Model::LocalPlayer::Instance()->Init();
+    SDKManager::InitAppsFlyerCallBack();
+    FirebaseRemoteConfigManager::OnInitCompleted.Add([](bool) { StartAttributionAndSocial(); });
     FirebaseManager::Init();
     engine::AudioDevice::Open();
 

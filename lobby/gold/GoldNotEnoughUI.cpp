@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "play/game/GamePools.h"
-#include "services/ads/SDKManager.h"
+#include "services/sdk/SDKManager.h"
 #include "ui/ViewUtils.h"
 #include "ui/effects/GoldFlyAnim.h"
 #include "ui/framework/UIManager.h"

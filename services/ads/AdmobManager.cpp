@@ -6,8 +6,8 @@
 #include "core/util/CoroutineHelper.h"
 #include "engine/base/Log.h"
 #include "services/ads/RewardedRetry.h"
-#include "services/ads/SDKConst.h"
-#include "services/ads/SDKManager.h"
+#include "services/sdk/SDKConst.h"
+#include "services/sdk/SDKManager.h"
 #include "services/analytics/StaticModule.h"
 
 using platform::mobileads::AdError;

@@ -10,6 +10,7 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/appcore/AppCore.h"
 #include "services/analytics/NumberText.h"
+#include "services/remoteconfig/FirebaseRemoteConfigManager.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void FirebaseManager::SetUserProperty(std::string_view name, std::string_view pr
     platform::AnalyticsService::SetUserProperty(std::string(name), std::string(property));
 }
 
-void FirebaseManager::InitRemoteConfig() {}
+void FirebaseManager::InitRemoteConfig() { FirebaseRemoteConfigManager::Init(); }
 void FirebaseManager::InitMessage() {}
 
 bool FirebaseManager::DependencyChecked() { return State().dependencyChecked; }

@@ -71,6 +71,14 @@ void StaticModule::AdRevenueLogEventToAppsflyer(std::string_view ad_platform, st
     LDebug::Log("====> AdRevenueLogEventToAppsflyer 3");
 }
 
+// ---- install events ----
+
+void StaticModule::AppsFlyerInstallStatus(std::string_view status) { Send("AppsFlyer_Install_Type", "status", status); }
+void StaticModule::AppsFlyerMediaSource(std::string_view mediaSource) {
+    Send("AppsFlyer_Media_Source", "media_source", mediaSource);
+}
+void StaticModule::AppsFlyerPlayerType(std::string_view type) { Send("AppsFlyer_Player_Type", "type", type); }
+
 // ---- attribution level milestones ----
 
 void StaticModule::AFLevelUp(int level) {

@@ -33,6 +33,14 @@ public:
                                              double revenue, std::string_view currency,
                                              std::string_view countryCode, std::string_view placement);
 
+    // ---- install events of the attribution conversion data ----
+    // "AppsFlyer_Install_Type" {"status"}.
+    static void AppsFlyerInstallStatus(std::string_view status);
+    // "AppsFlyer_Media_Source" {"media_source"}.
+    static void AppsFlyerMediaSource(std::string_view mediaSource);
+    // "AppsFlyer_Player_Type" {"type"}.
+    static void AppsFlyerPlayerType(std::string_view type);
+
     // ---- attribution level milestones ----
     // "Level_Up_N" to the attribution SDK for N in 2, 3, 4, 5, 10, 15, 20.
     static void AFLevelUp(int level);

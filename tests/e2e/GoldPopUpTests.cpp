@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "lobby/gold/GetGoldUI.h"
 #include "lobby/gold/GoldNotEnoughUI.h"
-#include "services/ads/SDKManager.h"
+#include "services/sdk/SDKManager.h"
 #include "tests/e2e/GameScreenFixture.h"
 #include "ui/effects/Gold.h"
 #include "ui/effects/GoldFlyAnim.h"

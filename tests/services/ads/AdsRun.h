@@ -16,7 +16,7 @@
 #include "platform/ads/AdVideo.h"
 #include "platform/ads/MediationSdk.h"
 #include "platform/ads/MobileAdsSdk.h"
-#include "services/ads/SDKManager.h"
+#include "services/sdk/SDKManager.h"
 #include "services/analytics/AttributionBridge.h"
 #include "services/analytics/IStaticDelegate.h"
 #include "tests/services/analytics/AnalyticsRun.h"

@@ -14,9 +14,11 @@
 #include "engine/storage/Settings.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/appcore/AppCore.h"
+#include "platform/remoteconfig/RemoteConfigService.h"
 #include "services/analytics/AttributionBridge.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/IStaticDelegate.h"
+#include "services/remoteconfig/FirebaseRemoteConfigManager.h"
 #include "support/JsonLines.h"
 #include "support/TempFolder.h"
 
@@ -87,6 +89,9 @@ private:
     static void ResetLayers() {
         platform::AppCore::Reset();
         platform::AnalyticsService::Reset();
+        // An open gate starts remote configuration; a run forgets it too.
+        platform::RemoteConfigService::Reset();
+        FirebaseRemoteConfigManager::Reset();
         FirebaseManager::Reset();
         IStaticDelegate::IsOpen = true;
         IStaticDelegate::_statics().resize(1);

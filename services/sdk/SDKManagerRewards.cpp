@@ -9,7 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "services/ads/RewardRequest.h"
-#include "services/ads/SDKManager.h"
+#include "services/sdk/SDKManager.h"
 #include "services/analytics/StaticModule.h"
 #include "ui/framework/BehaviourDelegate.h"
 #include "ui/framework/UIBase.h"

@@ -1,6 +1,7 @@
-// The hub between the screens and the ad networks: which network this run
-// uses, the rewarded-video request every screen makes, and the interstitial
-// request. The services' start-up (the persistent service object, consent,
+// The hub between the game and its outside services: which ad network this
+// run uses, the rewarded-video request every screen makes, the interstitial
+// request, and the attribution callbacks that carry conversion data and
+// invite links into the profile. The services' start-up (the persistent service object, consent,
 // attribution) joins it later through InitSDK; until then the chosen
 // network's adapter starts on the first rewarded request.
 //
@@ -35,7 +36,9 @@ public:
     // 1 picks the mediation network, anything else the mobile-ads network
     // (the remote configuration's "play_ads_ab"; the default is the latter).
     static void SetPlayMaxAds(int b);
-    static bool PlayMaxAds();
+    static bool PlayMaxAds() { return playMaxAds; }
+    // True: the mediation network; false: the mobile-ads network.
+    static inline bool playMaxAds = false;
     // The chosen network's adapter has started.
     static bool InitSuccessFlag();
     // Starts the chosen network's adapter. The consent step joins here later.
@@ -63,6 +66,15 @@ public:
     // A rewarded video closed: the all-time count in "ShowADRewardCountKey" goes up.
     static void AddShowADRewardCount();
     static int GetShowADRewardCount();
+
+    // ---- attribution ----
+    // Hands the two callbacks below to the attribution wrapper.
+    static void InitAppsFlyerCallBack();
+    static void StartAFSDK(bool forNonGDPRUser);
+    // The install counts as normal (organic or from the two named sources).
+    static void AppsFlyerConversionDataCallBack(bool normalPlayer, const std::string& referUser);
+    static void AppsFlyerLinkCallBack(const std::string& info);
+    static void AppsFlyerGenerateInviteLink(const std::string& userName, const std::string& userID);
 
     // The network choice and any request in flight are forgotten (tests, a run that ends).
     static void Reset();

@@ -1,6 +1,6 @@
 // The hub's network choice, the adapters' start, the ready check and the
 // show, the overlay's close, the interstitial request and the video counter.
-#include "services/ads/SDKManager.h"
+#include "services/sdk/SDKManager.h"
 
 #include <algorithm>
 
@@ -16,8 +16,6 @@
 
 namespace {
 
-bool playMaxAds = false;
-
 constexpr const char* kShowADRewardCountKey = "ShowADRewardCountKey";
 
 }  // namespace
@@ -26,7 +24,6 @@ constexpr const char* kShowADRewardCountKey = "ShowADRewardCountKey";
 
 void SDKManager::SetPlayMaxAds(int b) { playMaxAds = b == 1; }
 
-bool SDKManager::PlayMaxAds() { return playMaxAds; }
 
 bool SDKManager::InitSuccessFlag() {
     if (playMaxAds) {

@@ -1,4 +1,4 @@
-#include "services/ads/SDKConst.h"
+#include "services/sdk/SDKConst.h"
 
 #include "engine/storage/Settings.h"
 
@@ -21,3 +21,7 @@ std::vector<std::string> SDKConst::SDK_ADMOB_TEST_DEVICE_IDS() {
     }
     return ids;
 }
+
+std::string SDKConst::SDK_APPSFLYER_KEY() { return engine::Settings::GetString(kAppsFlyerKeySetting); }
+
+std::string SDKConst::SDK_APPSFLYER_LINKID() { return engine::Settings::GetString(kAppsFlyerLinkIdSetting); }

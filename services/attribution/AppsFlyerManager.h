@@ -1,0 +1,67 @@
+// The attribution SDK's wrapper: starts the SDK with the developer key and the
+// consent data the consent step decides, forwards events and ad revenue, and
+// listens for the install's conversion data and for invite links. The
+// conversion data tells whether the install counts as normal: organic, or
+// from the two named ad sources.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/base/Singleton.h"
+#include "platform/attribution/AttributionListeners.h"
+
+class AppsFlyerManager : public Pavane::Quillet::Base::Singleton<AppsFlyerManager>,
+                         public platform::ConversionDataListener,
+                         public platform::InviteLinkListener {
+public:
+    using EventValues = std::vector<std::pair<std::string, std::string>>;
+    using ConversionDataCallBack = std::function<void(bool normal, const std::string& referUser)>;
+    using InviteLinkCallBack = std::function<void(const std::string& link)>;
+
+    // StartSDK has run.
+    bool InitSuccessFlag = false;
+    // A conversion-data answer has been handled; stays true.
+    static inline bool ConversionSuccessFlag = false;
+    // The referrer of an invite install.
+    static inline std::string referUser;
+    static inline std::string mediaSource;
+    // The install status ("Organic", "Non-organic").
+    static inline std::string afStatus;
+    static inline bool isFirstLaunch = false;
+
+    ConversionDataCallBack receiveConversionDataCallBack;
+    InviteLinkCallBack inviteLinkCallBack;
+
+    // Once per run, until StartSDK has run: debug mode off, the developer key,
+    // no app id, and this component as the conversion-data listener.
+    void Init();
+    // Consent data, start, invite-link template.
+    void StartSDK(bool forNonGDPRUser);
+    void SetCallBack(ConversionDataCallBack conversion, InviteLinkCallBack inviteLink);
+    void SendEvent(const std::string& eventName, const EventValues& eventValues = {});
+    void GenerateInviteLink(const std::string& userName, const std::string& userID);
+    // The debug panel's lines.
+    static std::string StaticToString();
+
+    // ---- the SDK's listeners ----
+    void onConversionDataSuccess(const std::string& conversionData) override;
+    void onConversionDataFail(const std::string& error) override;
+    void onAppOpenAttribution(const std::string& attributionData) override;
+    void onAppOpenAttributionFailure(const std::string& error) override;
+    void onInviteLinkGenerated(const std::string& link) override;
+    void onInviteLinkGeneratedFailure(const std::string& error) override;
+    void onOpenStoreLinkGenerated(const std::string& link) override;
+
+    // A fresh run: the class-wide answers forgotten.
+    static void ResetStatics();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    // Reads the answer's keys into the statics and reports the install.
+    void TakeConversionData(const std::string& conversionData);
+};
