@@ -442,7 +442,9 @@ TEST_F(WinScreenTest, the_stamp_stays_on_the_screen_from_the_first_frame_until_i
         const SDL_Rect box = engine::ScreenBoxOf(*stamp, screen.h);
         ASSERT_TRUE(inside(box)) << box.x << "," << box.y << " " << box.w << "x" << box.h;
         ASSERT_TRUE(inside(engine::ScreenBoxOf(*label, screen.h)));
-        if (frame % 5 == 0) ASSERT_LE(StampRedSamples(*app->Target()), mostRed) << "the stamp fills no more than itself";
+        if (frame % 5 == 0) {
+            ASSERT_LE(StampRedSamples(*app->Target()), mostRed) << "the stamp fills no more than itself";
+        }
     }
     // Landed: its own size, over the photo's corner.
     EXPECT_FLOAT_EQ(stamp->Rect().localScale.x, 1.0f);
