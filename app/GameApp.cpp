@@ -256,6 +256,8 @@ bool GameApp::OpenWindow() {
     if (!target_) return false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_RenderSetLogicalSize(target_->Renderer(), options_.screenWidth, options_.screenHeight);
+    pacer_ = std::make_unique<engine::FramePacer>(target_->RefreshRate());
+    engine::LogInfo("Frames paced to " + std::to_string(static_cast<int>(1.0 / pacer_->Period() + 0.5)) + " per second");
     return true;
 }
 
@@ -264,6 +266,7 @@ void GameApp::Frame() {
         engine_->StepFrames(1, options_.frameSeconds);
     } else {
         engine_->RunFrame();
+        if (pacer_) pacer_->Wait();
     }
     ++frames_;
     if (!options_.screenshot.empty() && frames_ == options_.screenshotFrame) Screenshot();

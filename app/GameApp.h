@@ -9,6 +9,7 @@
 
 #include "app/GameOptions.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UiSystem.h"
@@ -47,6 +48,8 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::RenderTarget> target_;
     std::unique_ptr<engine::UiSystem> ui_;
+    // The window's frames keep to the display's rate whether or not presenting waits for it.
+    std::unique_ptr<engine::FramePacer> pacer_;
     std::vector<engine::FrameLoop::Registration> hooks_;
     // The one stepper of every tween, once per frame.
     std::unique_ptr<engine::TweenRunner> tweens_;

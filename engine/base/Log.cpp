@@ -1,8 +1,12 @@
 #include "engine/base/Log.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <map>
+
+#include "engine/base/ColourTags.h"
 
 namespace engine {
 namespace {
@@ -10,6 +14,8 @@ namespace {
 struct LogState {
     std::ofstream file;
     LogLevel stderrLevel = LogLevel::Info;
+    // A terminal shows the lines' colour tags as colours; a pipe gets plain text.
+    bool stderrIsTerminal = ::isatty(STDERR_FILENO) == 1;
     std::map<int, LogSink> sinks;
     int nextId = 1;
 };
@@ -33,10 +39,11 @@ const char* LevelName(LogLevel level) {
 void Log(LogLevel level, std::string_view text) {
     auto& s = State();
     if (level >= s.stderrLevel) {
-        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+        const std::string shown = RenderColourTags(text, s.stderrIsTerminal);
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(shown.size()), shown.data());
     }
     if (s.file.is_open()) {
-        s.file << '[' << LevelName(level) << "] " << text << '\n';
+        s.file << '[' << LevelName(level) << "] " << RenderColourTags(text, false) << '\n';
         s.file.flush();
     }
     // A sink may remove itself while it runs: walk a copy.

@@ -1,5 +1,7 @@
 // Engine log: levelled lines to stderr and, once a file is set, to the log file
-// in the data folder. Tests add a sink to read what was logged.
+// in the data folder. Tests add a sink to read what was logged. A line's colour
+// tags ("<color=#E50000>..</color>") are the console's: a terminal shows them as
+// colours, the file and a piped stderr get the plain text, sinks the line as written.
 #pragma once
 
 #include <filesystem>

@@ -59,7 +59,27 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(const std::string& titl
     }
     target->id_ = NextId();
     LiveTargets().insert(target->id_);
+    SDL_AddEventWatch(&RenderTarget::OnWindowEvent, target.get());
     return target;
+}
+
+int RenderTarget::OnWindowEvent(void* self, SDL_Event* event) {
+    auto* target = static_cast<RenderTarget*>(self);
+    if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(target->window_)) return 0;
+    switch (event->window.event) {
+        // What the display showed of the window may be lost: draw it again.
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            target->invalid_ = true;
+            break;
+        default:
+            break;
+    }
+    return 0;
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::CreateSoftware(int width, int height) {
@@ -81,7 +101,10 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateSoftware(int width, int height
 }
 
 RenderTarget::~RenderTarget() {
+    if (window_) SDL_DelEventWatch(&RenderTarget::OnWindowEvent, this);
     LiveTargets().erase(id_);
+    frame_.Clear();
+    shown_.Clear();
     scaled_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -100,23 +123,55 @@ int RenderTarget::Height() const {
     return h;
 }
 
+void RenderTarget::Submit(DrawCall call) {
+    if (window_) {
+        frame_.Add(std::move(call));
+    } else {
+        RunDrawCall(call, renderer_, id_);
+    }
+}
+
 void RenderTarget::Clear(Color color) {
     // Once a frame: copies of textures freed since the last one go too.
     if (scaled_) scaled_->DropExpired();
-    SDL_RenderSetClipRect(renderer_, nullptr);
     clips_.clear();
-    SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
-    SDL_RenderClear(renderer_);
+    frame_.Clear();
+    DrawCall call;
+    call.kind = DrawCall::Kind::Clear;
+    call.color = ToSdl(color);
+    Submit(std::move(call));
 }
 
-void RenderTarget::Present() { SDL_RenderPresent(renderer_); }
+void RenderTarget::Present() {
+    if (!window_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    if (!invalid_ && frame_ == shown_) {
+        ++unchanged_;
+    } else {
+        frame_.Replay(renderer_, id_);
+        SDL_RenderPresent(renderer_);
+        shown_.Swap(frame_);
+        invalid_ = false;
+        ++presented_;
+    }
+    frame_.Clear();
+}
 
-void RenderTarget::DrawTriangles(Texture* texture, const std::vector<SDL_Vertex>& vertices) {
+int RenderTarget::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (window_ == nullptr || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+void RenderTarget::DrawTriangles(Texture* texture, std::vector<SDL_Vertex> vertices) {
     if (vertices.empty()) return;
-    SDL_Texture* tex = texture ? texture->For(renderer_, id_) : nullptr;
-    if (texture && !tex) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    DrawCall call;
+    call.kind = DrawCall::Kind::Geometry;
+    if (texture) call.texture = texture->shared_from_this();
+    call.vertices = std::move(vertices);
+    Submit(std::move(call));
 }
 
 namespace {
@@ -139,7 +194,7 @@ void RenderTarget::FillRect(const Placement& at, Color color) {
     SDL_FPoint p0 = Corner(at, 0, 0), p1 = Corner(at, 1, 0), p2 = Corner(at, 1, 1), p3 = Corner(at, 0, 1);
     std::vector<SDL_Vertex> v = {{p0, c, {0, 0}}, {p1, c, {0, 0}}, {p2, c, {0, 0}},
                                  {p0, c, {0, 0}}, {p2, c, {0, 0}}, {p3, c, {0, 0}}};
-    DrawTriangles(nullptr, v);
+    DrawTriangles(nullptr, std::move(v));
 }
 
 bool RenderTarget::CopyStraight(Texture& texture, const SDL_Rect& src, const SDL_FRect& piece, Color color) {
@@ -162,17 +217,19 @@ void RenderTarget::CopyPiece(Texture& texture, const SDL_Rect& src, const SDL_FR
                              Color color) {
     if (piece.w <= 0 || piece.h <= 0 || src.w <= 0 || src.h <= 0) return;
     if (scaled_ && at.angle == 0 && !at.flipX && !at.flipY && CopyStraight(texture, src, piece, color)) return;
-    SDL_Texture* tex = texture.For(renderer_, id_);
-    if (!tex) return;
-    SDL_SetTextureColorMod(tex, color.R8(), color.G8(), color.B8());
-    SDL_SetTextureAlphaMod(tex, color.A8());
+    DrawCall call;
+    call.kind = DrawCall::Kind::Copy;
+    call.texture = texture.shared_from_this();
+    call.color = ToSdl(color);
+    call.rect = src;
     // Mirroring flips the piece inside the whole rectangle, then each piece on its own.
-    SDL_FRect dst = piece;
-    if (at.flipX) dst.x = at.rect.x + (at.rect.x + at.rect.w - (piece.x + piece.w));
-    if (at.flipY) dst.y = at.rect.y + (at.rect.y + at.rect.h - (piece.y + piece.h));
-    SDL_FPoint centre{at.pivot.x - dst.x, at.pivot.y - dst.y};
-    int flip = (at.flipX ? SDL_FLIP_HORIZONTAL : 0) | (at.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, at.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    call.dst = piece;
+    if (at.flipX) call.dst.x = at.rect.x + (at.rect.x + at.rect.w - (piece.x + piece.w));
+    if (at.flipY) call.dst.y = at.rect.y + (at.rect.y + at.rect.h - (piece.y + piece.h));
+    call.angle = at.angle;
+    call.centre = SDL_FPoint{at.pivot.x - call.dst.x, at.pivot.y - call.dst.y};
+    call.flip = (at.flipX ? SDL_FLIP_HORIZONTAL : 0) | (at.flipY ? SDL_FLIP_VERTICAL : 0);
+    Submit(std::move(call));
 }
 
 void RenderTarget::DrawSprite(const Sprite& sprite, const Placement& at, Color color) {
@@ -253,7 +310,7 @@ void RenderTarget::DrawFilled(const Sprite& sprite, const Placement& at, Color c
         v.push_back({Corner(at, e0.x, e0.y), c, texAt(e0.x, e0.y)});
         v.push_back({Corner(at, e1.x, e1.y), c, texAt(e1.x, e1.y)});
     }
-    DrawTriangles(sprite.texture.get(), v);
+    DrawTriangles(sprite.texture.get(), std::move(v));
 }
 
 void RenderTarget::PushClip(const SDL_Rect& rect) {
@@ -264,27 +321,29 @@ void RenderTarget::PushClip(const SDL_Rect& rect) {
         clip = inter;
     }
     clips_.push_back(clip);
-    if (clip.w <= 0 || clip.h <= 0) {
-        // SDL treats an empty clip as none; a one-pixel clip off screen hides everything instead.
-        SDL_Rect nothing{-2, -2, 1, 1};
-        SDL_RenderSetClipRect(renderer_, &nothing);
-    } else {
-        SDL_RenderSetClipRect(renderer_, &clip);
-    }
+    ApplyClip();
 }
 
 void RenderTarget::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    } else {
-        SDL_Rect clip = clips_.back();
-        if (clip.w <= 0 || clip.h <= 0) clip = SDL_Rect{-2, -2, 1, 1};
-        SDL_RenderSetClipRect(renderer_, &clip);
+    ApplyClip();
+}
+
+void RenderTarget::ApplyClip() {
+    DrawCall call;
+    call.kind = DrawCall::Kind::Clip;
+    call.clipped = !clips_.empty();
+    if (call.clipped) {
+        call.rect = clips_.back();
+        // SDL treats an empty clip as none; a one-pixel clip off screen hides everything instead.
+        if (call.rect.w <= 0 || call.rect.h <= 0) call.rect = SDL_Rect{-2, -2, 1, 1};
     }
+    Submit(std::move(call));
 }
 
 SDL_Surface* RenderTarget::ReadPixels() const {
+    // What a window presented may be gone from its buffer: draw it again first.
+    if (window_) (frame_.Empty() ? shown_ : frame_).Replay(renderer_, id_);
     int w = Width(), h = Height();
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;

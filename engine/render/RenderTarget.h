@@ -3,6 +3,7 @@
 // machine, so screenshot checks are stable). One draw path serves both.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include <SDL.h>
 
 #include "engine/render/Color.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/ScaledCopyCache.h"
 #include "engine/render/Sprite.h"
 
@@ -49,7 +51,17 @@ public:
     unsigned Id() const { return id_; }
 
     void Clear(Color color);
+    // A window shows the frame drawn since the last Clear, unless it is the
+    // frame already on the display (and nothing hid or resized the window):
+    // then nothing is drawn or presented.
     void Present();
+    // Frames a window presented, and frames it kept because they had not changed.
+    std::uint64_t PresentedFrames() const { return presented_; }
+    std::uint64_t UnchangedFrames() const { return unchanged_; }
+    // The next Present draws and presents, changed or not.
+    void Invalidate() { invalid_ = true; }
+    // Frames per second of the display the window is on; 0 when it reports none (and headless).
+    int RefreshRate() const;
 
     // A solid rectangle.
     void FillRect(const Placement& at, Color color);
@@ -70,13 +82,18 @@ public:
     // The software target's resized copies of drawn regions (null for a window).
     const ScaledCopyCache* ScaledCopies() const { return scaled_.get(); }
 
-    // The last drawn frame as RGBA pixels; a PNG of it.
+    // The last drawn frame as RGBA pixels (a window's last presented frame when
+    // nothing was drawn since); a PNG of it.
     SDL_Surface* ReadPixels() const;
     bool SavePng(const std::filesystem::path& file) const;
 
 private:
     RenderTarget() = default;
-    void DrawTriangles(Texture* texture, const std::vector<SDL_Vertex>& vertices);
+    static int OnWindowEvent(void* self, SDL_Event* event);
+    // A window records the call for its Present; a software target draws it at once.
+    void Submit(DrawCall call);
+    void DrawTriangles(Texture* texture, std::vector<SDL_Vertex> vertices);
+    void ApplyClip();
     // One piece of a placement: `piece` is a sub-rectangle of at.rect (unrotated),
     // `src` the texture pixels it shows.
     void CopyPiece(Texture& texture, const SDL_Rect& src, const SDL_FRect& piece, const Placement& at, Color color);
@@ -89,6 +106,11 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::vector<SDL_Rect> clips_;
     std::unique_ptr<ScaledCopyCache> scaled_;
+    DrawList frame_;  // a window's frame being drawn
+    DrawList shown_;  // and the one on its display
+    bool invalid_ = true;
+    std::uint64_t presented_ = 0;
+    std::uint64_t unchanged_ = 0;
 };
 
 }  // namespace engine

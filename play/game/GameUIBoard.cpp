@@ -135,10 +135,11 @@ engine::Vec3 GameUI::GetItemPos(int i, int j) const {
 
 void GameUI::CreateItems() {
     oriItems.clear();
-    engine::LogInfo("galleryId " + std::to_string(currentLevel->galleryId));
     int gallery = currentLevel->galleryId;
     if (!SaveModel::IsGalleryUnlock(gallery)) gallery = -1;
     if (gallery == -1) gallery = GalleryModel::GetRandomGallery();
+    // A new level has no set yet (-1): the line names the one it plays with.
+    engine::LogInfo("galleryId " + std::to_string(gallery) + (gallery == currentLevel->galleryId ? "" : " (drawn)"));
     galleryId = gallery;
     currentLevel->galleryId = gallery;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/MyMessage.h"
+#include "core/log/LogUtils.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Prefs.h"
@@ -197,9 +198,8 @@ void GameUI::OnMessage(const KeyValuesUpdate& message) {
             AddScore(1);
             if (addStarCount >= needAddStarCount && win && !winShown_) {
                 winShown_ = true;
-                engine::LogInfo("<color=FF0000>====> score:" + std::to_string(_score) + ", userTime:" +
-                                std::to_string(useTime) + ", remainTime:" +
-                                std::to_string(currentLevel->levelRemainTime) + "</color>");
+                LogUtils::LogRed("====> score:" + std::to_string(_score) + ", userTime:" + std::to_string(useTime) +
+                                 ", remainTime:" + std::to_string(currentLevel->levelRemainTime));
                 GameHooks::Get().openWinUI(_score, useTime, currentLevel->levelRemainTime);
             }
             break;

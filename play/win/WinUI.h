@@ -28,6 +28,11 @@ public:
     static constexpr float kDoubleClaimPaySeconds = 2.6f;  // the coin text's animation before the payment
     static constexpr float kDoubleClaimButtonsSeconds = 2.5f;
     static constexpr const char* kPreviewFallback = "Images/Bg/photo_bg_preview_0";
+    // The stamp waits unseen, winds up as it fades in, then lands at its own
+    // size. Eight and ten times its size would fill the screen and run off
+    // it; these keep the whole stamp on the screen.
+    static constexpr float kStampStartScale = 1.4f;
+    static constexpr float kStampWindUpScale = 1.75f;
 
     int starValue = 0;
     int timeValue = 0;

@@ -29,8 +29,12 @@ void WinUI::PlayStampAnimation() {
         OnStampDone();
         return;
     }
-    stamp->Rect().localScale = {8, 8, 8};
-    engine::DOScale(*stamp, 10.0f, 0.2f).SetDelay(0.5f).OnComplete([] {
+    stamp->Rect().localScale = {kStampStartScale, kStampStartScale, kStampStartScale};
+    if (auto* group = stamp->GetComponent<engine::CanvasGroup>()) {
+        group->alpha = 0;
+        engine::DOFade(*group, 1.0f, 0.2f).SetDelay(0.5f);
+    }
+    engine::DOScale(*stamp, kStampWindUpScale, 0.2f).SetDelay(0.5f).OnComplete([] {
         AudioManager::Instance()->PlaySingle("Sound/yinzhang");
     });
     engine::DOScale(*stamp, 1.0f, 0.4f).SetDelay(0.7f);
@@ -119,6 +123,15 @@ void WinUI::Pay(int amount) {
 }
 
 void WinUI::ShowButtonPhase() {
+    // The gold counter stays on the screen while the coins fly into it and it
+    // counts up: it leaves the spinner content, in its place, before that hides.
+    engine::Node* counter = topAreaGold.Get();
+    engine::Node* area = counter != nullptr ? counter->Parent() : nullptr;
+    engine::Node* content = FindAChild("Content");
+    if (area != nullptr && content != nullptr && area->Parent() == spinnerContent.Get()) {
+        area->SetParent(content, true);
+        if (engine::Node* burst = FindAChild("Content/CoinBurst")) area->SetSiblingIndex(burst->SiblingIndex());
+    }
     if (engine::Node* node = spinnerContent.Get()) node->SetActive(false);
     if (engine::Node* node = buttons.Get()) node->SetActive(true);
 }

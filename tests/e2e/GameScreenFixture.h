@@ -48,6 +48,9 @@ protected:
         o.dataDir = dir;
         o.seed = 11;
         o.frameSeconds = 0.05;
+        o.screenWidth = screenWidth;
+        o.screenHeight = screenHeight;
+        o.notch = notch;
         return o;
     }
     // Boots the game (a new run on the same data folder when called again).
@@ -105,6 +108,9 @@ protected:
     std::unique_ptr<game::GameApp> app;
     std::vector<int> winScores;
     bool captureWins = true;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    bool notch = false;
 };
 
 }  // namespace play::test

@@ -13,6 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiGeometry.h"
 #include "play/win/WinHooks.h"
 #include "play/win/WinUI.h"
 #include "tests/e2e/GameScreenFixture.h"
@@ -54,6 +56,13 @@ protected:
     }
     // Plays the open level to an empty board, then waits for the stars.
     void PlayBoard() {
+        PlayToLastMatch();
+        auto ui = Screen();
+        Run(4.0);
+        score = ui->Score();
+        remain = ui->Level().levelRemainTime;
+    }
+    void PlayToLastMatch() {
         auto ui = Screen();
         ASSERT_TRUE(ui);
         int matches = 0;
@@ -64,9 +73,6 @@ protected:
         }
         ASSERT_TRUE(ui->Won());
         EXPECT_FALSE(Win()) << "the win screen waits for the last star";
-        Run(4.0);
-        score = ui->Score();
-        remain = ui->Level().levelRemainTime;
     }
     // Frames until the spinner content has faded in and takes taps (at most 6 s).
     void WaitForSpinner() {
@@ -148,7 +154,9 @@ TEST_F(WinScreenTest, a_won_level_grants_the_photo_pays_the_claim_once_and_conti
     win->OnClickDoubleClaim();
     Run(5.0);
     EXPECT_EQ(Gold(), goldBefore + base);
-    EXPECT_EQ(TextOf("Content/SpinnerContent/TopArea/Gold/Text"), std::to_string(goldBefore + base));
+    auto* counter = win->topAreaGold.Get() ? win->topAreaGold->Find("Text") : nullptr;
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->GetComponent<engine::Text>()->GetText(), std::to_string(goldBefore + base));
 
     EXPECT_TRUE(Shown("Content/Buttons/ReStartBtn"));
     EXPECT_FALSE(Shown("Content/Buttons/BackHomeBtn"));
@@ -397,6 +405,90 @@ TEST_F(WinScreenTest, the_win_screen_draws_the_photo_the_stamp_the_dial_and_the_
         EXPECT_TRUE(p.ok(c)) << p.what << " at (" << p.x << "," << p.y << "): " << c.r << "," << c.g << "," << c.b;
     }
     EXPECT_EQ(TextOf("Content/SpinnerContent/AdBtn/num"), "X" + std::to_string(win->Multiplier()));
+}
+
+
+bool StampRed(const Uint8* p) { return p[0] > 200 && p[1] < 110 && p[2] < 120; }
+
+// Red pixels of the stamp's colour in the frame, every fourth pixel of every fourth row.
+int StampRedSamples(engine::RenderTarget& target) {
+    SDL_Surface* s = target.ReadPixels();
+    int n = 0;
+    for (int y = 0; y < s->h; y += 4) {
+        for (int x = 0; x < s->w; x += 4) n += StampRed(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4);
+    }
+    SDL_FreeSurface(s);
+    return n;
+}
+
+TEST_F(WinScreenTest, the_stamp_stays_on_the_screen_from_the_first_frame_until_it_lands) {
+    Boot();
+    OpenLevel(2);
+    PlayToLastMatch();
+    for (int i = 0; i < 200 && !Win(); ++i) app->Frame();
+    ASSERT_TRUE(Win());
+    engine::Node* stamp = Node("Content/phpto_bg/yinzhang");
+    engine::Node* label = Node("Content/phpto_bg/yinzhang/Text");
+    ASSERT_TRUE(stamp && label);
+    const SDL_Rect screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+    const auto inside = [&](const SDL_Rect& r) {
+        return r.x >= 0 && r.y >= 0 && r.x + r.w <= screen.w && r.y + r.h <= screen.h;
+    };
+    // At most the stamp's own square at its largest, 1.75 times its side, in red.
+    const int mostRed = static_cast<int>(340 * 1.75f * 340 * 1.75f / 16);
+    for (int frame = 0; frame < 50; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        app->Frame();
+        const SDL_Rect box = engine::ScreenBoxOf(*stamp, screen.h);
+        ASSERT_TRUE(inside(box)) << box.x << "," << box.y << " " << box.w << "x" << box.h;
+        ASSERT_TRUE(inside(engine::ScreenBoxOf(*label, screen.h)));
+        if (frame % 5 == 0) {
+            ASSERT_LE(StampRedSamples(*app->Target()), mostRed) << "the stamp fills no more than itself";
+        }
+    }
+    // Landed: its own size, over the photo's corner.
+    EXPECT_FLOAT_EQ(stamp->Rect().localScale.x, 1.0f);
+    const SDL_Rect landed = engine::ScreenBoxOf(*stamp, screen.h);
+    EXPECT_EQ(landed.w, 340);
+    const Rgb ring = PixelAt(*app->Target(), landed.x + landed.w / 2 - 100, landed.y + landed.h / 2 + 60);
+    EXPECT_TRUE(ring.r > 200 && ring.g < 110) << ring.r << "," << ring.g << "," << ring.b;
+}
+
+TEST_F(WinScreenTest, the_gold_counter_covers_the_game_s_and_stays_lit_while_the_coins_land) {
+    Boot();
+    OpenLevel(2);
+    engine::RenderTarget& target = *app->Target();
+    const int h = engine::Screen::Height();
+    app->Frame();
+    const SDL_Rect gameGold = engine::ScreenBoxOf(*Screen()->FindAChild("TopArea/Gold"), h);
+    const SDL_Rect pause = engine::ScreenBoxOf(*Screen()->FindAChild("TopArea/PauseBtn"), h);
+    // The middle of the counter's coin icon, as the game screen shows it undimmed.
+    const SDL_Rect icon = engine::ScreenBoxOf(*Screen()->FindAChild("TopArea/Gold/Icon"), h);
+    const int px = icon.x + icon.w / 2 - 10, py = icon.y + icon.h / 2 + 10;
+    const Rgb lit = PixelAt(target, px, py);
+    PlayBoard();
+    auto win = Win();
+    ASSERT_TRUE(win);
+    WaitForSpinner();
+    engine::Node* counter = win->topAreaGold.Get();
+    ASSERT_NE(counter, nullptr);
+    const SDL_Rect winGold = engine::ScreenBoxOf(*counter, h);
+    EXPECT_TRUE(SDL_RectEquals(&winGold, &gameGold)) << winGold.x << "," << winGold.y << " " << winGold.w << "x"
+                                                     << winGold.h;
+    EXPECT_FALSE(SDL_HasIntersection(&winGold, &pause)) << "the pause button stays clear";
+
+    Tap("Content/SpinnerContent/NothanksBtn");
+    Run(0.3);
+    EXPECT_FALSE(Shown("Content/SpinnerContent"));
+    ASSERT_TRUE(counter->ActiveInHierarchy()) << "the coins' counter is on the screen";
+    const SDL_Rect after = engine::ScreenBoxOf(*counter, h);
+    EXPECT_TRUE(SDL_RectEquals(&after, &winGold)) << "in the same place";
+    const Rgb shown = PixelAt(target, px, py);
+    EXPECT_LT(std::abs(shown.r - lit.r) + std::abs(shown.g - lit.g) + std::abs(shown.b - lit.b), 24)
+        << "lit like the game's counter, not dimmed: " << shown.r << "," << shown.g << "," << shown.b << " vs "
+        << lit.r << "," << lit.g << "," << lit.b;
+    Run(3.0);
+    EXPECT_EQ(counter->Find("Text")->GetComponent<engine::Text>()->GetText(), std::to_string(Gold()));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/render/RenderTarget.h"
 
@@ -271,3 +272,50 @@ TEST(RenderTargetCopyTest, a_new_texture_never_shows_a_freed_ones_copy) {
 }
 
 }  // namespace
+
+// A window presents a frame only when it differs from the one on its display,
+// or when the display may have lost it; a screenshot shows the frame presented.
+TEST(WindowTargetTest, an_unchanged_frame_is_neither_drawn_nor_presented_again) {
+    auto window = RenderTarget::CreateWindow("frames", 64, 64);
+    ASSERT_TRUE(window);
+    auto sprite = RedBlue();
+    const auto expose = [&] {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(window->Window());
+        e.window.event = SDL_WINDOWEVENT_EXPOSED;
+        SDL_PushEvent(&e);
+        SDL_FlushEvent(SDL_WINDOWEVENT);
+    };
+    struct Step {
+        const char* what;
+        float x;
+        Color colour;
+        std::function<void()> before;
+        bool presented;
+    } steps[] = {
+        {"the first frame", 0, Color{1, 0, 0, 1}, {}, true},
+        {"the same frame", 0, Color{1, 0, 0, 1}, {}, false},
+        {"a quad moved", 10, Color{1, 0, 0, 1}, {}, true},
+        {"the same again", 10, Color{1, 0, 0, 1}, {}, false},
+        {"a colour changed", 10, Color{0, 1, 0, 1}, {}, true},
+        {"unchanged but invalidated", 10, Color{0, 1, 0, 1}, [&] { window->Invalidate(); }, true},
+        {"unchanged after an expose", 10, Color{0, 1, 0, 1}, expose, true},
+        {"unchanged once more", 10, Color{0, 1, 0, 1}, {}, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.before) s.before();
+        const auto presented = window->PresentedFrames();
+        window->Clear(Color::Black());
+        window->FillRect(Box(s.x, 0, 32, 32), s.colour);
+        window->DrawSprite(*sprite, Box(0, 40, 20, 10), Color::White());
+        window->Present();
+        EXPECT_EQ(window->PresentedFrames() - presented, s.presented ? 1u : 0u);
+        const Rgba quad = Probe(*window, static_cast<int>(s.x) + 30, 10);
+        EXPECT_EQ(quad.r, s.colour.R8());
+        EXPECT_EQ(quad.g, s.colour.G8());
+        EXPECT_EQ(Probe(*window, 15, 45).b, 255) << "the sprite's right half";
+    }
+    EXPECT_EQ(window->UnchangedFrames(), 3u);
+}

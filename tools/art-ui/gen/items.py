@@ -305,6 +305,24 @@ def flag_won(doc):
     doc.add(f'<path d="M26 44 L40 58 L64 32" fill="none" stroke="#FFFFFF" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>')
 
 
+def level_flag(doc):
+    """The level counter's icon: a red pennant with a star on a pole."""
+    s = doc.w / 96.0
+    lw = OUTLINE / s * 0.8
+    flag = "M36 12 L88 28 L36 50 Z"
+    doc.add(f'<g transform="scale({s:.4f})" stroke-linejoin="round" stroke-linecap="round">'
+            f'<path d="{flag}" transform="translate(0 3)" fill="#8E1E1C" fill-opacity="0.35"/>'
+            f'<path d="{flag}" fill="{doc.lin("#FF8A78", "#E2362E")}"/>'
+            f'<path d="M40 17 L66 25 L40 33 Z" fill="{_hi(doc, 0.55)}"/>'
+            f'<path d="{_star_path(51, 31, 9, 4)}" fill="#FFF3B0"/>'
+            f'<path d="{flag}" fill="none" stroke="#8E1E1C" stroke-width="{lw:.2f}"/>'
+            f'<ellipse cx="36" cy="86" rx="20" ry="6" fill="#2B3350" fill-opacity="0.3"/>'
+            f'<path d="M36 10 L36 86" stroke="#7A4A1C" stroke-width="{lw + 6:.2f}"/>'
+            f'<path d="M36 10 L36 86" stroke="{doc.lin("#F2C27A", "#B87A34")}" stroke-width="6"/>'
+            f'<circle cx="36" cy="9" r="7" fill="#FFD23A" stroke="#A8600C" stroke-width="{lw * 0.7:.2f}"/>'
+            f'</g>')
+
+
 def line_bar(doc):
     w, h = doc.w, doc.h
     doc.add(rrect(2, 2, w - 4, h - 4, 16, fill=doc.lin("#FFF6A0", "#FFC21F"), stroke="#FFFFFF", stroke_width=4))

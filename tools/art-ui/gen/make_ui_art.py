@@ -48,7 +48,7 @@ DRAWERS = {
     "rate_star_on": items.rate_star_on, "rate_star_off": items.rate_star_off,
     "reborn_heart": items.reborn_heart, "reborn_heart_outline": items.reborn_heart_outline,
     "heart_red": items.heart_red, "heart_empty": items.heart_empty, "flag_won": items.flag_won,
-    "score_star": items.score_star, "score_star_glow": items.score_star_glow,
+    "score_star": items.score_star, "icon_level": items.level_flag, "score_star_glow": items.score_star_glow,
     "line_bar": items.line_bar, "line_dot": items.line_dot, "num_bg": items.num_bg, "count_bg": items.count_bg,
     "jinbikuang": pieces.jinbikuang, "rays": items.rays, "glow": items.glow,
     "howto_path_0": lambda d: items.howto_path(d, 0), "howto_path_1": lambda d: items.howto_path(d, 1),

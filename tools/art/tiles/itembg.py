@@ -23,7 +23,7 @@ def item_bg(p):
 
 
 def item_bg_select(p):
-    _tile(p)
+    # Only the frame: the mark is drawn over the tile, whose picture must still show.
     p.rect(12, 12, 232, 228, "none", rx=36, line="#ff9a1a", sw=14)
     p.rect(12, 12, 232, 228, "none", rx=36, line="#ffe45a", sw=8)
     p.rect(21, 21, 214, 210, "none", rx=28, line="#ffffff", sw=3)

@@ -1,0 +1,100 @@
+// CPU time per second of the game in its window: the whole process (the GL
+// rasteriser's threads included) while the lobby shows and nothing moves, and
+// while a level waits with its idle hint twinkling. Run it where a display is
+// (a virtual one: `xvfb-run -s '-screen 0 1200x2100x24' build/release/bench/bench_window_idle`);
+// without one SDL's dummy driver stands in and the label says so.
+#include <benchmark/benchmark.h>
+#include <SDL.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "app/GameApp.h"
+#include "core/data/SaveModel.h"
+#include "engine/storage/DataDir.h"
+#include "engine/ui/UiSystem.h"
+#include "lobby/main/MainUI.h"
+#include "play/game/GameUI.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::filesystem::path DataFolder() { return std::filesystem::temp_directory_path() / "bench_window_idle"; }
+
+game::GameOptions Options(bool headless) {
+    game::GameOptions options;
+    options.headless = headless;
+    options.dataDir = DataFolder();
+    options.seed = 5;
+    return options;
+}
+
+// A returning player at level 5, past the tutorial: the game opens in the lobby.
+void PrepareReturningPlayer() {
+    std::filesystem::remove_all(DataFolder());
+    SaveModel::Reset();
+    game::GameApp app(Options(true));
+    if (!app.Start()) return;
+    Save& player = SaveModel::GetPlayer();
+    player.level = 5;
+    player.guide = true;
+    SaveModel::ForceStorageSave();
+    for (int i = 0; i < 10; ++i) app.Frame();
+}
+
+void RunFor(game::GameApp& app, double seconds) {
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    while (Clock::now() < end) app.Frame();
+}
+
+void Measure(benchmark::State& state, game::GameApp& app) {
+    engine::RenderTarget* target = app.Target();
+    const auto presented = target->PresentedFrames();
+    const auto unchanged = target->UnchangedFrames();
+    const int frames = app.FramesRun();
+    for (auto _ : state) RunFor(app, 1.0);
+    const double seconds = static_cast<double>(state.iterations());
+    state.counters["frames_per_s"] = (app.FramesRun() - frames) / seconds;
+    state.counters["presented_per_s"] = static_cast<double>(target->PresentedFrames() - presented) / seconds;
+    state.counters["unchanged_per_s"] = static_cast<double>(target->UnchangedFrames() - unchanged) / seconds;
+    state.SetLabel(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "no video");
+}
+
+void BM_WindowIdleLobby(benchmark::State& state) {
+    PrepareReturningPlayer();
+    SaveModel::Reset();
+    game::GameApp app(Options(false));
+    if (!app.Start()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    RunFor(app, 3.0);
+    if (!MainUI::Current()) {
+        state.SkipWithError("the lobby did not open");
+        return;
+    }
+    Measure(state, app);
+}
+
+void BM_WindowLevelIdleHint(benchmark::State& state) {
+    PrepareReturningPlayer();
+    SaveModel::Reset();
+    game::GameApp app(Options(false));
+    if (!app.Start()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    RunFor(app, 2.0);
+    play::GameUI::Create();
+    // Past the loading panel and into the idle hint's twinkle.
+    RunFor(app, 8.0);
+    Measure(state, app);
+}
+
+}  // namespace
+
+// One iteration is one second of frames: CPU time per iteration is CPU seconds per second.
+BENCHMARK(BM_WindowIdleLobby)->MeasureProcessCPUTime()->UseRealTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowLevelIdleHint)->MeasureProcessCPUTime()->UseRealTime()->Iterations(10)->Unit(benchmark::kMillisecond);

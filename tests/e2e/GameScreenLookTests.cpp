@@ -1,0 +1,158 @@
+// What the player sees of the game screen, read off screenshots and the drawn
+// rectangles: a selected tile keeps its picture, the top bar's pills stand
+// apart on every screen shape, and the prop prices sit clear of their buttons.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiGeometry.h"
+#include "tests/e2e/GameScreenFixture.h"
+
+namespace play::test {
+namespace {
+
+struct Box {
+    std::string name;
+    SDL_Rect rect;
+};
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
+
+bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+std::string Table(const std::vector<Box>& boxes) {
+    std::ostringstream out;
+    out << "\n| node | x | y | w | h |\n";
+    for (const Box& b : boxes) {
+        out << "| " << b.name << " | " << b.rect.x << " | " << b.rect.y << " | " << b.rect.w << " | " << b.rect.h
+            << " |\n";
+    }
+    return out.str();
+}
+
+class GameScreenLookTest : public GameScreenTest {
+protected:
+    SDL_Rect Drawn(const std::string& path) {
+        engine::Node* node = Screen()->FindAChild(path);
+        EXPECT_NE(node, nullptr) << path;
+        return node ? engine::ScreenBoxOf(*node, engine::Screen::Height()) : SDL_Rect{0, 0, 0, 0};
+    }
+    SDL_Rect ScreenRect() const { return {0, 0, engine::Screen::Width(), engine::Screen::Height()}; }
+    std::shared_ptr<engine::Texture> Shot(const std::string& name) {
+        app->Frame();
+        const auto file = dir / name;
+        EXPECT_TRUE(app->Target()->SavePng(file));
+        return engine::Texture::FromFile(file);
+    }
+};
+
+std::array<int, 3> Pixel(const engine::Texture& t, int x, int y) {
+    SDL_Surface* s = t.Surface();
+    const Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+// Mean difference per channel between two shots over a rectangle.
+double MeanDifference(const engine::Texture& a, const engine::Texture& b, const SDL_Rect& r) {
+    double sum = 0;
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const auto pa = Pixel(a, x, y), pb = Pixel(b, x, y);
+            for (int c = 0; c < 3; ++c) sum += std::abs(pa[c] - pb[c]);
+            n += 3;
+        }
+    }
+    return n ? sum / n : 0;
+}
+
+TEST_F(GameScreenLookTest, a_selected_tile_still_shows_its_picture_inside_the_mark) {
+    Boot();
+    auto ui = OpenLevel(2);
+    Item& tile = *ui->CanLinkList().front()[0];
+    engine::Node* picture = tile.ItemImage() ? &tile.ItemImage()->GetNode() : nullptr;
+    ASSERT_NE(picture, nullptr);
+    const SDL_Rect tileBox = engine::ScreenBoxOf(tile.GetNode(), engine::Screen::Height());
+    SDL_Rect inner = engine::ScreenBoxOf(*picture, engine::Screen::Height());
+    // The middle of the picture, away from the mark's frame.
+    inner = {inner.x + inner.w / 5, inner.y + inner.h / 5, inner.w * 3 / 5, inner.h * 3 / 5};
+    const auto before = Shot("before.png");
+
+    engine::UiSystem::Tap(tile.GetNode());
+    Run(0.5);
+    ASSERT_TRUE(tile.Selected());
+    const auto after = Shot("selected.png");
+    ASSERT_TRUE(before && after);
+    EXPECT_LT(MeanDifference(*before, *after, inner), 4.0) << "the picture shows through the mark unchanged";
+    // The mark itself shows: its frame runs along the tile's edge.
+    const SDL_Rect edge{tileBox.x + tileBox.w / 3, tileBox.y + 2, tileBox.w / 3, tileBox.h / 12};
+    EXPECT_GT(MeanDifference(*before, *after, edge), 20.0) << "the frame of the mark is drawn";
+}
+
+TEST_F(GameScreenLookTest, the_top_bar_pills_and_the_prop_prices_stand_apart_on_every_screen_shape) {
+    struct Shape {
+        int width, height;
+        bool notch;
+    } shapes[] = {{1080, 1920, false}, {1080, 2340, true}, {720, 1280, false}, {1440, 2560, false}, {1200, 1600, false}};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        screenWidth = shape.width;
+        screenHeight = shape.height;
+        notch = shape.notch;
+        Boot();
+        OpenLevel(3);
+        app->Frame();
+
+        // A pill is drawn as its plate and its icon.
+        std::vector<Box> bar;
+        for (const char* pill : {"Level", "Star", "Gold", "Time"}) {
+            const std::string path = std::string("TopArea/") + pill;
+            engine::Node* icon = Screen()->Root()->Find(path + "/Icon");
+            auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+            EXPECT_TRUE(image && image->GetSprite()) << path << " has an icon with a picture";
+            SDL_Rect drawn = Drawn(path);
+            if (icon) drawn = Union(drawn, engine::ScreenBoxOf(*icon, engine::Screen::Height()));
+            bar.push_back({pill, drawn});
+        }
+        bar.push_back({"PauseBtn", Drawn("TopArea/PauseBtn")});
+        for (std::size_t i = 0; i < bar.size(); ++i) {
+            EXPECT_TRUE(Inside(bar[i].rect, ScreenRect())) << bar[i].name << Table(bar);
+            for (std::size_t j = i + 1; j < bar.size(); ++j) {
+                EXPECT_FALSE(Overlap(bar[i].rect, bar[j].rect)) << bar[i].name << " and " << bar[j].name << Table(bar);
+            }
+        }
+
+        // A price and its plate lie below their button, inside the bottom bar.
+        const SDL_Rect bottom = Drawn("BottomBg");
+        for (const char* prop : {"ImageBtn", "ResetBtn", "HintBtn"}) {
+            const std::string path = std::string("BottomBg/") + prop;
+            const std::vector<Box> parts = {{prop, Drawn(path)},
+                                            {"Text", Drawn(path + "/Text")},
+                                            {"PriceBg", Drawn(path + "/PriceBg")}};
+            for (std::size_t k = 1; k < parts.size(); ++k) {
+                EXPECT_FALSE(Overlap(parts[0].rect, parts[k].rect)) << prop << "'s " << parts[k].name << Table(parts);
+                EXPECT_GE(parts[k].rect.y, parts[0].rect.y + parts[0].rect.h) << prop << Table(parts);
+                EXPECT_TRUE(Inside(parts[k].rect, bottom)) << prop << "'s " << parts[k].name << Table(parts);
+                EXPECT_TRUE(Inside(parts[k].rect, ScreenRect())) << prop << Table(parts);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace play::test
