@@ -74,15 +74,15 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateSoftware(int width, int height
         target->surface_ = nullptr;
         return nullptr;
     }
-    target->scaled_ = std::make_unique<ScaledCopyCache>(target->renderer_);
     target->id_ = NextId();
+    target->canvas_ = std::make_unique<SoftwareCanvas>(target->surface_, target->renderer_, target->id_);
     LiveTargets().insert(target->id_);
     return target;
 }
 
 RenderTarget::~RenderTarget() {
     LiveTargets().erase(id_);
-    scaled_.reset();
+    canvas_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -101,40 +101,43 @@ int RenderTarget::Height() const {
 }
 
 void RenderTarget::Clear(Color color) {
-    // Once a frame: copies of textures freed since the last one go too.
-    if (scaled_) scaled_->DropExpired();
-    SDL_RenderSetClipRect(renderer_, nullptr);
     clips_.clear();
+    if (canvas_) return canvas_->Clear(color);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
     SDL_RenderClear(renderer_);
 }
 
-void RenderTarget::Present() { SDL_RenderPresent(renderer_); }
+void RenderTarget::Present() {
+    if (canvas_) return canvas_->EndFrame();
+    SDL_RenderPresent(renderer_);
+}
+
+void RenderTarget::Submit(DrawCommand command) {
+    if (!clips_.empty()) {
+        command.clipped = true;
+        command.clip = clips_.back();
+        if (command.clip.w <= 0 || command.clip.h <= 0) return;
+    }
+    canvas_->Submit(std::move(command));
+}
 
 void RenderTarget::DrawTriangles(Texture* texture, const std::vector<SDL_Vertex>& vertices) {
     if (vertices.empty()) return;
+    if (canvas_) return Submit(DrawCommand::Triangles(texture, vertices));
     SDL_Texture* tex = texture ? texture->For(renderer_, id_) : nullptr;
     if (texture && !tex) return;
+    // The vertices carry the tint; a copy's tint left on the texture must not add to it.
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
-namespace {
-
-// The point of the placement at (u, v) of its rectangle, turned about the pivot.
-SDL_FPoint Corner(const Placement& at, float u, float v) {
-    float x = at.rect.x + at.rect.w * (at.flipX ? 1 - u : u);
-    float y = at.rect.y + at.rect.h * (at.flipY ? 1 - v : v);
-    if (at.angle == 0) return {x, y};
-    float rad = at.angle * static_cast<float>(M_PI) / 180.0f;
-    float c = std::cos(rad), s = std::sin(rad);
-    float dx = x - at.pivot.x, dy = y - at.pivot.y;
-    return {at.pivot.x + dx * c - dy * s, at.pivot.y + dx * s + dy * c};
-}
-
-}  // namespace
-
 void RenderTarget::FillRect(const Placement& at, Color color) {
+    if (canvas_) return Submit(DrawCommand::Fill(at, color));
     SDL_Color c = ToSdl(color);
     SDL_FPoint p0 = Corner(at, 0, 0), p1 = Corner(at, 1, 0), p2 = Corner(at, 1, 1), p3 = Corner(at, 0, 1);
     std::vector<SDL_Vertex> v = {{p0, c, {0, 0}}, {p1, c, {0, 0}}, {p2, c, {0, 0}},
@@ -142,26 +145,10 @@ void RenderTarget::FillRect(const Placement& at, Color color) {
     DrawTriangles(nullptr, v);
 }
 
-bool RenderTarget::CopyStraight(Texture& texture, const SDL_Rect& src, const SDL_FRect& piece, Color color) {
-    // The software renderer cuts a copy's rectangle to whole pixels by truncating each field; so does this.
-    const SDL_Rect dst{static_cast<int>(piece.x), static_cast<int>(piece.y), static_cast<int>(piece.w),
-                       static_cast<int>(piece.h)};
-    if (dst.w <= 0 || dst.h <= 0) return true;
-    // At its own size a region is copied pixel for pixel already; any other
-    // size is resampled once and kept, so the frame's copy is the unscaled one.
-    const bool ownSize = dst.w == src.w && dst.h == src.h;
-    SDL_Texture* tex = ownSize ? texture.For(renderer_, id_) : scaled_->Get(texture, src, dst.w, dst.h);
-    if (!tex) return false;
-    SDL_SetTextureColorMod(tex, color.R8(), color.G8(), color.B8());
-    SDL_SetTextureAlphaMod(tex, color.A8());
-    SDL_RenderCopy(renderer_, tex, ownSize ? &src : nullptr, &dst);
-    return true;
-}
-
 void RenderTarget::CopyPiece(Texture& texture, const SDL_Rect& src, const SDL_FRect& piece, const Placement& at,
                              Color color) {
     if (piece.w <= 0 || piece.h <= 0 || src.w <= 0 || src.h <= 0) return;
-    if (scaled_ && at.angle == 0 && !at.flipX && !at.flipY && CopyStraight(texture, src, piece, color)) return;
+    if (canvas_) return Submit(DrawCommand::Copy(texture, src, piece, at, color));
     SDL_Texture* tex = texture.For(renderer_, id_);
     if (!tex) return;
     SDL_SetTextureColorMod(tex, color.R8(), color.G8(), color.B8());
@@ -264,6 +251,8 @@ void RenderTarget::PushClip(const SDL_Rect& rect) {
         clip = inter;
     }
     clips_.push_back(clip);
+    // The software canvas takes each draw's clip with the draw.
+    if (canvas_) return;
     if (clip.w <= 0 || clip.h <= 0) {
         // SDL treats an empty clip as none; a one-pixel clip off screen hides everything instead.
         SDL_Rect nothing{-2, -2, 1, 1};
@@ -275,6 +264,7 @@ void RenderTarget::PushClip(const SDL_Rect& rect) {
 
 void RenderTarget::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
+    if (canvas_) return;
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
     } else {
@@ -285,6 +275,7 @@ void RenderTarget::PopClip() {
 }
 
 SDL_Surface* RenderTarget::ReadPixels() const {
+    if (canvas_) canvas_->Settle();
     int w = Width(), h = Height();
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;

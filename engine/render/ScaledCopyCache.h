@@ -1,7 +1,6 @@
-// Resized copies of texture regions for the software target. SDL's software
-// renderer blends a scaled copy pixel by pixel through its slowest blitter;
-// a region resampled once at the size it is drawn at is then copied pixel for
-// pixel, the blitter's fast case. A size seen for the first time gets a quick
+// Resized copies of texture regions for the software target. Blending a
+// scaled copy pixel by pixel is the slowest way to draw; a region resampled
+// once at the size it is drawn at is then copied pixel for pixel. A size seen for the first time gets a quick
 // linear copy (a size in a tween changes every frame and would never be seen
 // again); drawn again at that size, the copy is remade with the finer
 // filter. Copies are kept least-recently-used first out under a memory cap
@@ -19,11 +18,17 @@
 
 namespace engine {
 
+// One resized copy: RGBA32 pixels, and whether all of them are opaque.
+struct ScaledCopy {
+    SDL_Surface* pixels = nullptr;
+    bool opaque = false;
+};
+
 class ScaledCopyCache {
 public:
     static constexpr size_t kDefaultCapacity = size_t{64} << 20;
 
-    explicit ScaledCopyCache(SDL_Renderer* renderer, size_t capacityBytes = kDefaultCapacity);
+    explicit ScaledCopyCache(size_t capacityBytes = kDefaultCapacity);
     ~ScaledCopyCache();
     ScaledCopyCache(const ScaledCopyCache&) = delete;
     ScaledCopyCache& operator=(const ScaledCopyCache&) = delete;
@@ -31,7 +36,9 @@ public:
     // `region` of `texture` resampled to w x h, made on first use. Null when it
     // cannot be kept (a region outside the texture, a copy too large for the
     // cap): the caller then draws the generic way.
-    SDL_Texture* Get(Texture& texture, const SDL_Rect& region, int w, int h);
+    const ScaledCopy* Get(Texture& texture, const SDL_Rect& region, int w, int h);
+    // Whether a copy of `region` at w x h is kept, without touching it (the draw that uses it next finds it).
+    bool Has(const Texture& texture, const SDL_Rect& region, int w, int h) const;
     // Frees the copies of textures that no longer exist.
     void DropExpired();
     void Clear();
@@ -55,7 +62,7 @@ private:
         Key key;
         // Tells a live texture from a new one that took a freed one's address.
         std::weak_ptr<const Texture> owner;
-        SDL_Texture* copy;
+        ScaledCopy copy;
         size_t bytes;
         bool fine;
     };
@@ -63,9 +70,9 @@ private:
 
     void Erase(List::iterator it);
     // Fills `copy` with `region` of `texture`: the fine filter, or SDL's quick linear one.
-    static bool Fill(SDL_Texture* copy, Texture& texture, const SDL_Rect& region, bool fine);
+    static bool Fill(ScaledCopy& copy, Texture& texture, const SDL_Rect& region, bool fine);
+    bool Live(const Entry& entry, const Texture& texture) const;
 
-    SDL_Renderer* renderer_;
     size_t capacity_;
     size_t bytes_ = 0;
     size_t misses_ = 0;

@@ -4,9 +4,21 @@
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/PixelOps.h"
 #include "engine/render/RenderTarget.h"
 
 namespace engine {
+namespace {
+std::uint64_t nextSerial = 1;
+}
+
+Texture::Texture(SDL_Surface* surface, std::string name)
+    : surface_(surface), name_(std::move(name)), serial_(nextSerial++) {}
+
+bool Texture::IsOpaque() const {
+    if (!opaque_) opaque_ = pixels::IsOpaque(surface_);
+    return *opaque_;
+}
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
     if (!surface) return nullptr;

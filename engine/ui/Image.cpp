@@ -62,7 +62,12 @@ void Image::Draw(UiDraw& draw) {
     Color c = Faded(color, draw.alpha);
     if (c.a <= 0) return;
     Sprite shown = *sprite_;
-    if (grayscale) shown.texture = sprite_->texture->Grayscale();
+    if (grayscale) {
+        gray_ = sprite_->texture->Grayscale();
+        shown.texture = gray_;
+    } else {
+        gray_.reset();
+    }
     if (!shown.HasBorder()) std::copy(std::begin(slice), std::end(slice), std::begin(shown.border));
     switch (type) {
         case Type::Simple: draw.target.DrawSprite(shown, at, c); break;

@@ -44,6 +44,9 @@ public:
 
 private:
     std::shared_ptr<Sprite> sprite_;
+    // The greyed copy of the sprite's texture, kept while shown: made again every
+    // frame it would cost a pass over the picture and look new to the frame cache.
+    std::shared_ptr<Texture> gray_;
 };
 
 // A texture shown whole (or a part of it by uvRect): downloaded pictures, render results.
