@@ -93,7 +93,11 @@ ChildRun Spawn(const std::vector<std::string>& args, const std::string& marker) 
 // A data folder holding the record of a player whose next board is the largest.
 class ReturningPlayer {
 public:
-    ReturningPlayer() {
+    explicit ReturningPlayer(std::filesystem::path folder = {}) {
+        if (!folder.empty()) {
+            dir = std::move(folder);
+            keep_ = true;
+        }
         std::filesystem::remove_all(dir);
         game::GameOptions o;
         o.headless = true;
@@ -114,9 +118,14 @@ public:
         SaveModel::Reset();
         engine::DataDir::Set({});
     }
-    ~ReturningPlayer() { std::filesystem::remove_all(dir); }
+    ~ReturningPlayer() {
+        if (!keep_) std::filesystem::remove_all(dir);
+    }
 
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bench_startup_" + std::to_string(::getpid()));
+
+private:
+    bool keep_ = false;
 };
 
 void BM_ColdStartToLobby(benchmark::State& state) {
@@ -184,12 +193,18 @@ int RunLevelChild(const std::filesystem::path& dir) {
 }  // namespace
 
 // Flags of this program before Google Benchmark's: --game=PATH (the game
-// binary to start, say an older build), --level-child DIR (internal).
+// binary to start, say an older build), --player DIR (only writes the
+// returning player's folder, to run the game or a profiler on by hand),
+// --level-child DIR (the child of the memory benchmark).
 int main(int argc, char** argv) {
     selfBinary = std::filesystem::canonical("/proc/self/exe").string();
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--level-child") == 0 && i + 1 < argc) return RunLevelChild(argv[i + 1]);
+        if (std::strcmp(argv[i], "--player") == 0 && i + 1 < argc) {
+            ReturningPlayer player(argv[i + 1]);
+            return 0;
+        }
         if (std::strncmp(argv[i], "--game=", 7) == 0) {
             gameBinary = argv[i] + 7;
             continue;

@@ -31,9 +31,10 @@ void ScaledCopyCache::Clear() {
 }
 
 void ScaledCopyCache::DropExpired() {
+    ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto next = std::next(it);
-        if (it->owner.expired()) Erase(it);
+        if (it->owner.expired() || frame_ - it->lastUse > kIdleFrames) Erase(it);
         it = next;
     }
 }
@@ -51,9 +52,11 @@ bool ScaledCopyCache::Live(const Entry& entry, const Texture& texture) const {
     return !entry.owner.expired() && !entry.owner.owner_before(owner) && !owner.owner_before(entry.owner);
 }
 
-bool ScaledCopyCache::Has(const Texture& texture, const SDL_Rect& region, int w, int h) const {
+bool ScaledCopyCache::Has(const Texture& texture, const SDL_Rect& region, int w, int h) {
     auto found = index_.find(Key{&texture, region.x, region.y, region.w, region.h, w, h});
-    return found != index_.end() && Live(*found->second, texture);
+    if (found == index_.end() || !Live(*found->second, texture)) return false;
+    found->second->lastUse = frame_;
+    return true;
 }
 
 const ScaledCopy* ScaledCopyCache::Get(Texture& texture, const SDL_Rect& region, int w, int h) {
@@ -69,6 +72,7 @@ const ScaledCopy* ScaledCopyCache::Get(Texture& texture, const SDL_Rect& region,
         auto it = found->second;
         if (Live(*it, texture)) {
             entries_.splice(entries_.begin(), entries_, it);
+            it->lastUse = frame_;
             if (!it->fine) it->fine = Fill(it->copy, texture, region, true);
             return &it->copy;
         }
@@ -89,7 +93,7 @@ const ScaledCopy* ScaledCopyCache::Get(Texture& texture, const SDL_Rect& region,
         }
     }
     while (!entries_.empty() && bytes_ + bytes > capacity_) Erase(std::prev(entries_.end()));
-    entries_.push_front(Entry{key, texture.weak_from_this(), copy, bytes, fine});
+    entries_.push_front(Entry{key, texture.weak_from_this(), copy, bytes, fine, frame_});
     index_.emplace(key, entries_.begin());
     bytes_ += bytes;
     return &entries_.front().copy;

@@ -3,13 +3,15 @@
 // once at the size it is drawn at is then copied pixel for pixel. A size seen for the first time gets a quick
 // linear copy (a size in a tween changes every frame and would never be seen
 // again); drawn again at that size, the copy is remade with the finer
-// filter. Copies are kept least-recently-used first out under a memory cap
-// and dropped with the texture they came from.
+// filter. Copies are kept least-recently-used first out under a memory cap,
+// dropped with the texture they came from, and dropped when no frame has
+// used them for a while (the screen that showed them is gone).
 #pragma once
 
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <unordered_map>
@@ -27,6 +29,8 @@ struct ScaledCopy {
 class ScaledCopyCache {
 public:
     static constexpr size_t kDefaultCapacity = size_t{64} << 20;
+    // Frames (calls of DropExpired) a copy is kept unused.
+    static constexpr std::uint64_t kIdleFrames = 300;
 
     explicit ScaledCopyCache(size_t capacityBytes = kDefaultCapacity);
     ~ScaledCopyCache();
@@ -37,9 +41,10 @@ public:
     // cannot be kept (a region outside the texture, a copy too large for the
     // cap): the caller then draws the generic way.
     const ScaledCopy* Get(Texture& texture, const SDL_Rect& region, int w, int h);
-    // Whether a copy of `region` at w x h is kept, without touching it (the draw that uses it next finds it).
-    bool Has(const Texture& texture, const SDL_Rect& region, int w, int h) const;
-    // Frees the copies of textures that no longer exist.
+    // Whether a copy of `region` at w x h is kept; if so it counts as used this
+    // frame, but is not refined (the draw that uses it next finds it as it is).
+    bool Has(const Texture& texture, const SDL_Rect& region, int w, int h);
+    // Once a frame: frees the copies of textures that no longer exist and those long unused.
     void DropExpired();
     void Clear();
 
@@ -65,6 +70,7 @@ private:
         ScaledCopy copy;
         size_t bytes;
         bool fine;
+        std::uint64_t lastUse;
     };
     using List = std::list<Entry>;
 
@@ -76,6 +82,7 @@ private:
     size_t capacity_;
     size_t bytes_ = 0;
     size_t misses_ = 0;
+    std::uint64_t frame_ = 0;
     List entries_;  // most recently used first
     std::unordered_map<Key, List::iterator, KeyHash> index_;
 };

@@ -3,7 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "engine/base/Log.h"
+#include "engine/render/JpegDecode.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/RenderTarget.h"
 
@@ -32,6 +37,18 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
 }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char magic[3] = {0, 0, 0};
+    if (in.read(reinterpret_cast<char*>(magic), 3) && LooksLikeJpeg(magic, 3)) {
+        std::vector<char> bytes{std::istreambuf_iterator<char>(in.seekg(0)), std::istreambuf_iterator<char>()};
+        std::string error;
+        SDL_Surface* surface = DecodeJpeg(bytes.data(), bytes.size(), error);
+        if (!surface) {
+            LogWarning("Cannot decode image " + file.string() + ": " + error);
+            return nullptr;
+        }
+        return FromSurface(surface, file.stem().string());
+    }
     SDL_Surface* surface = IMG_Load(file.string().c_str());
     if (!surface) {
         LogWarning("Cannot decode image " + file.string() + ": " + IMG_GetError());
@@ -41,6 +58,15 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Texture> Texture::FromMemory(const void* data, size_t size, std::string name) {
+    if (LooksLikeJpeg(data, size)) {
+        std::string error;
+        SDL_Surface* surface = DecodeJpeg(data, size, error);
+        if (!surface) {
+            LogWarning("Cannot decode image " + name + ": " + error);
+            return nullptr;
+        }
+        return FromSurface(surface, std::move(name));
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!surface) {

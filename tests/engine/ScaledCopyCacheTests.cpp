@@ -83,3 +83,19 @@ TEST(ScaledCopyCacheTest, copies_go_with_their_texture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScaledCopyCacheTest, copies_no_frame_uses_go_after_a_while) {
+    ScaledCopyCache cache;
+    auto texture = Solid(8, 8, 7, 8, 9);
+    cache.Get(*texture, {0, 0, 8, 8}, 4, 4);
+    cache.Get(*texture, {0, 0, 8, 8}, 5, 5);
+    for (std::uint64_t frame = 0; frame <= ScaledCopyCache::kIdleFrames; ++frame) {
+        cache.DropExpired();
+        EXPECT_TRUE(cache.Has(*texture, {0, 0, 8, 8}, 4, 4)) << "drawn every frame";
+    }
+    EXPECT_EQ(cache.Count(), 1u) << "the one left unused is gone";
+}
+
+}  // namespace
