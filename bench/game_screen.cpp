@@ -1,6 +1,7 @@
-// Frame cost of the game screen on the largest board while every tile moves:
-// the whole frame (components, routines, tweens, layout, hit list and the
-// software render of 1080x1920), headless on the virtual clock.
+// Frame cost of the game screen on the largest board: the whole frame
+// (components, routines, tweens, layout, hit list and the software render of
+// 1080x1920), headless on the virtual clock, once with every tile in an
+// endless slide and once with the board at rest.
 #include <benchmark/benchmark.h>
 #include <SDL.h>
 
@@ -14,30 +15,31 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/storage/DataDir.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "play/PlayComponents.h"
 #include "play/game/GameUI.h"
-#include "engine/tween/NodeTweens.h"
-#include "engine/tween/TweenRunner.h"
 
 namespace {
 
-void BM_GameScreenFrameLargestBoardAllTilesMoving(benchmark::State& state) {
-    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    const auto dir = std::filesystem::temp_directory_path() / "bench_game_screen";
-    engine::DataDir::Set(dir);
-    engine::Random::Seed(1);
-    engine::Screen::SetSize(1080, 1920);
-    engine::TemplateLoader::SetSource(engine::ResourceTemplateSource());
-    engine::RegisterUiComponents();
-    play::RegisterPlayComponents();
-    {
-        engine::Engine engine;
-        auto target = engine::RenderTarget::CreateSoftware(1080, 1920);
-        engine::UiSystem ui(engine, target.get());
-        engine::TweenRunner tweens(engine);
+// The game screen on a 12x8 board, settled for a second.
+class LargestBoard {
+public:
+    LargestBoard() {
+        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        engine::DataDir::Set(dir_);
+        engine::Random::Seed(1);
+        engine::Screen::SetSize(1080, 1920);
+        engine::TemplateLoader::SetSource(engine::ResourceTemplateSource());
+        engine::RegisterUiComponents();
+        play::RegisterPlayComponents();
+        engine_ = std::make_unique<engine::Engine>();
+        target_ = engine::RenderTarget::CreateSoftware(1080, 1920);
+        ui_ = std::make_unique<engine::UiSystem>(*engine_, target_.get());
+        tweens_ = std::make_unique<engine::TweenRunner>(*engine_);
         ::Config::Instance().Init();
         SaveModel::Reset();
         Save& player = SaveModel::GetPlayer();
@@ -45,15 +47,29 @@ void BM_GameScreenFrameLargestBoardAllTilesMoving(benchmark::State& state) {
         // Levels past the fixed opening draw their size by difficulty: open until the largest board comes up.
         player.level = 30;
         player.curDiffId = 4;
-        std::shared_ptr<play::GameUI> screen;
-        for (int tries = 0; tries < 200 && (!screen || screen->Rows() < 12); ++tries) {
+        for (int tries = 0; tries < 200 && (!screen_ || screen_->Rows() < 12); ++tries) {
             player.currentLevel->level = -1;
-            screen = play::GameUI::Create();
-            engine.StepFrames(1, 1.0 / 60);
+            screen_ = play::GameUI::Create();
+            engine_->StepFrames(1, 1.0 / 60);
         }
-        engine.StepFrames(60, 1.0 / 60);
+        engine_->StepFrames(60, 1.0 / 60);
+    }
+    ~LargestBoard() {
+        screen_->Close();
+        engine_->StepFrames(1, 1.0 / 60);
+        SaveModel::Reset();
+        tweens_.reset();
+        ui_.reset();
+        engine_.reset();
+        target_.reset();
+        engine::DataDir::Set({});
+        std::filesystem::remove_all(dir_);
+    }
+
+    // Every tile slides 30 px right and back, endlessly; the count of tiles.
+    int MoveEveryTile() {
         int tiles = 0;
-        for (const auto& row : screen->Items()) {
+        for (const auto& row : screen_->Items()) {
             for (const auto& cell : row) {
                 if (!cell || !cell->hasItem) continue;
                 ++tiles;
@@ -63,17 +79,37 @@ void BM_GameScreenFrameLargestBoardAllTilesMoving(benchmark::State& state) {
                 engine::DOLocalMove(node, to, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
             }
         }
-        state.counters["tiles"] = tiles;
-        state.counters["rows"] = screen->Rows();
-        state.counters["cols"] = screen->Cols();
-        for (auto _ : state) engine.StepFrames(1, 1.0 / 60);
-        screen->Close();
-        engine.StepFrames(1, 1.0 / 60);
-        SaveModel::Reset();
+        return tiles;
     }
-    engine::DataDir::Set({});
-    std::filesystem::remove_all(dir);
+    void Frame() { engine_->StepFrames(1, 1.0 / 60); }
+    void Count(benchmark::State& state) const {
+        state.counters["rows"] = screen_->Rows();
+        state.counters["cols"] = screen_->Cols();
+    }
+
+private:
+    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "bench_game_screen";
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::RenderTarget> target_;
+    std::unique_ptr<engine::UiSystem> ui_;
+    std::unique_ptr<engine::TweenRunner> tweens_;
+    std::shared_ptr<play::GameUI> screen_;
+};
+
+void BM_GameScreenFrameLargestBoardAllTilesMoving(benchmark::State& state) {
+    LargestBoard board;
+    state.counters["tiles"] = board.MoveEveryTile();
+    board.Count(state);
+    for (auto _ : state) board.Frame();
 }
 BENCHMARK(BM_GameScreenFrameLargestBoardAllTilesMoving)->Unit(benchmark::kMillisecond);
+
+// Nothing moves but the clock in the top bar.
+void BM_GameScreenFrameLargestBoardStill(benchmark::State& state) {
+    LargestBoard board;
+    board.Count(state);
+    for (auto _ : state) board.Frame();
+}
+BENCHMARK(BM_GameScreenFrameLargestBoardStill)->Unit(benchmark::kMillisecond);
 
 }  // namespace

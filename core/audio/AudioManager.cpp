@@ -40,7 +40,8 @@ void AudioManager::Apply(const Source& source, const std::function<void(AudioSou
 
 void AudioManager::PlayBGM(const std::string& bgmPath) {
     if (!enableBGM) return;
-    Clip clip = engine::AudioClip::Load(bgmPath);
+    // Streamed from its file: a long loop decoded whole would hold megabytes for the whole run.
+    Clip clip = engine::AudioClip::LoadStream(bgmPath);
     auto* music = musicSource.Get();
     if (!music) return;
     if (!clip) {

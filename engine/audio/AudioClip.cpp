@@ -3,7 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
+#include <string_view>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
@@ -12,58 +17,117 @@
 namespace engine {
 namespace {
 
-std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Cache() {
-    static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> cache;
+using Cache = std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>;
+
+Cache& Decoded() {
+    static Cache cache;
     return cache;
 }
 
-// Length from the file itself, so it is known without a device.
-float WavSeconds(const std::string& file) {
-    SDL_AudioSpec spec;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) return 0;
-    SDL_FreeWAV(buffer);
-    int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    return frameBytes > 0 && spec.freq > 0 ? static_cast<float>(length) / frameBytes / spec.freq : 0;
+Cache& Streams() {
+    static Cache cache;
+    return cache;
+}
+
+std::uint32_t Le32(const unsigned char* p) {
+    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+}
+
+// Length of a PCM WAV file from its header alone: the format chunk and the
+// size of the data chunk. 0 when the file is not one.
+float WavSeconds(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char riff[12];
+    if (!in.read(reinterpret_cast<char*>(riff), 12) || std::string_view(reinterpret_cast<char*>(riff), 4) != "RIFF" ||
+        std::string_view(reinterpret_cast<char*>(riff + 8), 4) != "WAVE") {
+        return 0;
+    }
+    std::uint32_t frameBytes = 0, rate = 0;
+    unsigned char chunk[8];
+    // A few chunks at most come before the data; a damaged size ends the walk.
+    for (int k = 0; k < 64 && in.read(reinterpret_cast<char*>(chunk), 8); ++k) {
+        const std::string_view id(reinterpret_cast<char*>(chunk), 4);
+        const std::uint32_t size = Le32(chunk + 4);
+        if (id == "fmt " && size >= 16) {
+            unsigned char fmt[16];
+            if (!in.read(reinterpret_cast<char*>(fmt), 16)) return 0;
+            const unsigned channels = fmt[2] | fmt[3] << 8;
+            const unsigned bits = fmt[14] | fmt[15] << 8;
+            rate = Le32(fmt + 4);
+            frameBytes = channels * (bits / 8);
+            in.seekg(size - 16 + (size & 1), std::ios::cur);
+        } else if (id == "data") {
+            return frameBytes > 0 && rate > 0 ? static_cast<float>(size) / frameBytes / rate : 0;
+        } else {
+            in.seekg(size + (size & 1), std::ios::cur);
+        }
+    }
+    return 0;
+}
+
+std::optional<std::filesystem::path> Find(std::string_view path) {
+    auto file = Resources::Resolve(path, {".wav", ".ogg"});
+    if (!file) LogWarning("Sound not found: " + std::string(path));
+    return file;
 }
 
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
-    auto& cache = Cache();
+    auto& cache = Decoded();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    auto file = Resources::Resolve(path, {".wav", ".ogg"});
-    if (!file) {
-        LogWarning("Sound not found: " + std::string(path));
-        return nullptr;
-    }
-    Mix_Chunk* chunk = nullptr;
-    float seconds = file->extension() == ".wav" ? WavSeconds(file->string()) : 0;
+    auto file = Find(path);
+    if (!file) return nullptr;
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::string(path), WavSeconds(*file), false));
     if (AudioDevice::Open()) {
-        chunk = Mix_LoadWAV(file->string().c_str());
-        if (!chunk) {
+        clip->chunk_ = Mix_LoadWAV(file->string().c_str());
+        if (!clip->chunk_) {
             LogWarning("Cannot decode sound " + file->string() + ": " + Mix_GetError());
             return nullptr;
         }
-        if (seconds == 0) {
+        if (clip->seconds_ == 0) {
             int freq = 0, channels = 0;
             Uint16 format = 0;
             Mix_QuerySpec(&freq, &format, &channels);
             int frameBytes = (SDL_AUDIO_BITSIZE(format) / 8) * channels;
-            if (frameBytes > 0 && freq > 0) seconds = static_cast<float>(chunk->alen) / frameBytes / freq;
+            if (frameBytes > 0 && freq > 0) clip->seconds_ = static_cast<float>(clip->chunk_->alen) / frameBytes / freq;
         }
     }
-    auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::string(path), chunk, seconds));
     cache.emplace(std::string(path), clip);
     return clip;
 }
 
-void AudioClip::ClearCache() { Cache().clear(); }
+std::shared_ptr<AudioClip> AudioClip::LoadStream(std::string_view path) {
+    auto& cache = Streams();
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    auto file = Find(path);
+    if (!file) return nullptr;
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::string(path), WavSeconds(*file), true));
+    if (AudioDevice::Open()) {
+        clip->music_ = Mix_LoadMUS(file->string().c_str());
+        if (!clip->music_) {
+            LogWarning("Cannot open music " + file->string() + ": " + Mix_GetError());
+            return nullptr;
+        }
+        if (clip->seconds_ == 0) {
+            const double seconds = Mix_MusicDuration(clip->music_);
+            if (seconds > 0) clip->seconds_ = static_cast<float>(seconds);
+        }
+    }
+    cache.emplace(std::string(path), clip);
+    return clip;
+}
+
+void AudioClip::ClearCache() {
+    Decoded().clear();
+    Streams().clear();
+}
 
 AudioClip::~AudioClip() {
     // A chunk is plain memory once the device is closed; it is freed either way.
     if (chunk_) Mix_FreeChunk(chunk_);
+    // Freeing music halts it first if it plays.
+    if (music_) Mix_FreeMusic(music_);
 }
 
 }  // namespace engine

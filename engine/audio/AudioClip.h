@@ -1,5 +1,7 @@
-// A decoded sound (WAV or OGG) loaded by resource path, shared by every source
-// that plays it.
+// A sound loaded by resource path, shared by every source that plays it: a
+// decoded effect (WAV or OGG held in memory, any number playing at once), or
+// music streamed from its file through the mixer's one music channel, which
+// holds a few buffers of it rather than the whole decoded track.
 #pragma once
 
 #include <memory>
@@ -7,15 +9,18 @@
 #include <string_view>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
 class AudioClip {
 public:
-    // "Sound/click" -> the .wav or .ogg under the resource roots; cached. Null
-    // with a logged warning when missing. Without an audio device the clip
+    // "Sound/click" -> the .wav or .ogg under the resource roots, decoded; cached.
+    // Null with a logged warning when missing. Without an audio device the clip
     // still loads (its length is known), it just plays silent.
     static std::shared_ptr<AudioClip> Load(std::string_view path);
+    // The same file opened to stream on the music channel; cached apart from Load's.
+    static std::shared_ptr<AudioClip> LoadStream(std::string_view path);
     static void ClearCache();
 
     ~AudioClip();
@@ -24,15 +29,18 @@ public:
 
     const std::string& Name() const { return name_; }
     float Length() const { return seconds_; }
+    bool IsStream() const { return streamed_; }
     Mix_Chunk* Chunk() const { return chunk_; }
+    Mix_Music* Music() const { return music_; }
 
 private:
-    AudioClip(std::string name, Mix_Chunk* chunk, float seconds)
-        : name_(std::move(name)), chunk_(chunk), seconds_(seconds) {}
+    AudioClip(std::string name, float seconds, bool streamed) : name_(std::move(name)), seconds_(seconds), streamed_(streamed) {}
 
     std::string name_;
     Mix_Chunk* chunk_ = nullptr;
+    Mix_Music* music_ = nullptr;
     float seconds_ = 0;
+    bool streamed_ = false;
 };
 
 }  // namespace engine

@@ -7,13 +7,19 @@
 #include "engine/audio/AudioDevice.h"
 
 namespace engine {
+namespace {
+// The source whose streamed clip holds the music channel.
+const AudioSource* musicOwner = nullptr;
+}  // namespace
 
 AudioSource::AudioSource() = default;
 
 AudioSource::~AudioSource() { Stop(); }
 
 void AudioSource::ApplyVolume() const {
-    if (channel_ >= 0 && AudioDevice::IsOpen()) {
+    if (musicOwner == this && AudioDevice::IsOpen()) {
+        Mix_VolumeMusic(mute_ ? 0 : static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
+    } else if (channel_ >= 0 && AudioDevice::IsOpen()) {
         Mix_Volume(channel_, mute_ ? 0 : static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
     }
 }
@@ -22,8 +28,12 @@ void AudioSource::Play() {
     Stop();
     if (!clip_) return;
     playing_ = true;
-    if (!AudioDevice::IsOpen() || !clip_->Chunk()) return;
-    channel_ = Mix_PlayChannel(-1, clip_->Chunk(), loop ? -1 : 0);
+    if (!AudioDevice::IsOpen()) return;
+    if (clip_->Music()) {
+        if (Mix_PlayMusic(clip_->Music(), loop ? -1 : 0) == 0) musicOwner = this;
+    } else if (clip_->Chunk()) {
+        channel_ = Mix_PlayChannel(-1, clip_->Chunk(), loop ? -1 : 0);
+    }
     ApplyVolume();
 }
 
@@ -35,6 +45,10 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip) {
 
 void AudioSource::Stop() {
     playing_ = false;
+    if (musicOwner == this) {
+        if (AudioDevice::IsOpen()) Mix_HaltMusic();
+        musicOwner = nullptr;
+    }
     if (channel_ >= 0 && AudioDevice::IsOpen()) {
         // The channel may have been taken by another sound since ours ended.
         if (clip_ && Mix_GetChunk(channel_) == clip_->Chunk()) Mix_HaltChannel(channel_);
@@ -43,14 +57,19 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Pause() {
-    if (channel_ >= 0 && AudioDevice::IsOpen()) Mix_Pause(channel_);
+    if (!AudioDevice::IsOpen()) return;
+    if (musicOwner == this) Mix_PauseMusic();
+    if (channel_ >= 0) Mix_Pause(channel_);
 }
 
 void AudioSource::UnPause() {
-    if (channel_ >= 0 && AudioDevice::IsOpen()) Mix_Resume(channel_);
+    if (!AudioDevice::IsOpen()) return;
+    if (musicOwner == this) Mix_ResumeMusic();
+    if (channel_ >= 0) Mix_Resume(channel_);
 }
 
 bool AudioSource::IsPlaying() const {
+    if (clip_ && clip_->IsStream() && AudioDevice::IsOpen()) return musicOwner == this && Mix_PlayingMusic();
     if (!AudioDevice::IsOpen() || channel_ < 0) return playing_ && loop;
     return Mix_Playing(channel_) && clip_ && Mix_GetChunk(channel_) == clip_->Chunk();
 }

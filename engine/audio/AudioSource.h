@@ -1,5 +1,6 @@
-// A sound source: one clip at a time on its own mixer channel, with loop,
-// volume and mute. Music is just a looping source.
+// A sound source: one clip at a time, with loop, volume and mute. A decoded
+// clip plays on a mixer channel of its own; a streamed one on the mixer's one
+// music channel, which the last source to play a streamed clip holds.
 #pragma once
 
 #include <memory>

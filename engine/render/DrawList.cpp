@@ -55,6 +55,11 @@ void RunDrawCall(const DrawCall& call, SDL_Renderer* renderer, unsigned renderer
             if (call.vertices.empty()) return;
             SDL_Texture* tex = call.texture ? call.texture->For(renderer, rendererId) : nullptr;
             if (call.texture && !tex) return;
+            // The vertices carry the tint; a copy's tint left on the texture must not add to it.
+            if (tex) {
+                SDL_SetTextureColorMod(tex, 255, 255, 255);
+                SDL_SetTextureAlphaMod(tex, 255);
+            }
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(renderer, tex, call.vertices.data(), static_cast<int>(call.vertices.size()), nullptr, 0);
             return;

@@ -94,8 +94,8 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateSoftware(int width, int height
         target->surface_ = nullptr;
         return nullptr;
     }
-    target->scaled_ = std::make_unique<ScaledCopyCache>(target->renderer_);
     target->id_ = NextId();
+    target->canvas_ = std::make_unique<SoftwareCanvas>(target->surface_, target->renderer_, target->id_);
     LiveTargets().insert(target->id_);
     return target;
 }
@@ -105,7 +105,7 @@ RenderTarget::~RenderTarget() {
     LiveTargets().erase(id_);
     frame_.Clear();
     shown_.Clear();
-    scaled_.reset();
+    canvas_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -132,9 +132,8 @@ void RenderTarget::Submit(DrawCall call) {
 }
 
 void RenderTarget::Clear(Color color) {
-    // Once a frame: copies of textures freed since the last one go too.
-    if (scaled_) scaled_->DropExpired();
     clips_.clear();
+    if (canvas_) return canvas_->Clear(color);
     frame_.Clear();
     DrawCall call;
     call.kind = DrawCall::Kind::Clear;
@@ -143,6 +142,7 @@ void RenderTarget::Clear(Color color) {
 }
 
 void RenderTarget::Present() {
+    if (canvas_) return canvas_->EndFrame();
     if (!window_) {
         SDL_RenderPresent(renderer_);
         return;
@@ -159,6 +159,15 @@ void RenderTarget::Present() {
     frame_.Clear();
 }
 
+void RenderTarget::Submit(DrawCommand command) {
+    if (!clips_.empty()) {
+        command.clipped = true;
+        command.clip = clips_.back();
+        if (command.clip.w <= 0 || command.clip.h <= 0) return;
+    }
+    canvas_->Submit(std::move(command));
+}
+
 int RenderTarget::RefreshRate() const {
     SDL_DisplayMode mode{};
     if (window_ == nullptr || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
@@ -167,6 +176,7 @@ int RenderTarget::RefreshRate() const {
 
 void RenderTarget::DrawTriangles(Texture* texture, std::vector<SDL_Vertex> vertices) {
     if (vertices.empty()) return;
+    if (canvas_) return Submit(DrawCommand::Triangles(texture, vertices));
     DrawCall call;
     call.kind = DrawCall::Kind::Geometry;
     if (texture) call.texture = texture->shared_from_this();
@@ -174,22 +184,8 @@ void RenderTarget::DrawTriangles(Texture* texture, std::vector<SDL_Vertex> verti
     Submit(std::move(call));
 }
 
-namespace {
-
-// The point of the placement at (u, v) of its rectangle, turned about the pivot.
-SDL_FPoint Corner(const Placement& at, float u, float v) {
-    float x = at.rect.x + at.rect.w * (at.flipX ? 1 - u : u);
-    float y = at.rect.y + at.rect.h * (at.flipY ? 1 - v : v);
-    if (at.angle == 0) return {x, y};
-    float rad = at.angle * static_cast<float>(M_PI) / 180.0f;
-    float c = std::cos(rad), s = std::sin(rad);
-    float dx = x - at.pivot.x, dy = y - at.pivot.y;
-    return {at.pivot.x + dx * c - dy * s, at.pivot.y + dx * s + dy * c};
-}
-
-}  // namespace
-
 void RenderTarget::FillRect(const Placement& at, Color color) {
+    if (canvas_) return Submit(DrawCommand::Fill(at, color));
     SDL_Color c = ToSdl(color);
     SDL_FPoint p0 = Corner(at, 0, 0), p1 = Corner(at, 1, 0), p2 = Corner(at, 1, 1), p3 = Corner(at, 0, 1);
     std::vector<SDL_Vertex> v = {{p0, c, {0, 0}}, {p1, c, {0, 0}}, {p2, c, {0, 0}},
@@ -197,26 +193,10 @@ void RenderTarget::FillRect(const Placement& at, Color color) {
     DrawTriangles(nullptr, std::move(v));
 }
 
-bool RenderTarget::CopyStraight(Texture& texture, const SDL_Rect& src, const SDL_FRect& piece, Color color) {
-    // The software renderer cuts a copy's rectangle to whole pixels by truncating each field; so does this.
-    const SDL_Rect dst{static_cast<int>(piece.x), static_cast<int>(piece.y), static_cast<int>(piece.w),
-                       static_cast<int>(piece.h)};
-    if (dst.w <= 0 || dst.h <= 0) return true;
-    // At its own size a region is copied pixel for pixel already; any other
-    // size is resampled once and kept, so the frame's copy is the unscaled one.
-    const bool ownSize = dst.w == src.w && dst.h == src.h;
-    SDL_Texture* tex = ownSize ? texture.For(renderer_, id_) : scaled_->Get(texture, src, dst.w, dst.h);
-    if (!tex) return false;
-    SDL_SetTextureColorMod(tex, color.R8(), color.G8(), color.B8());
-    SDL_SetTextureAlphaMod(tex, color.A8());
-    SDL_RenderCopy(renderer_, tex, ownSize ? &src : nullptr, &dst);
-    return true;
-}
-
 void RenderTarget::CopyPiece(Texture& texture, const SDL_Rect& src, const SDL_FRect& piece, const Placement& at,
                              Color color) {
     if (piece.w <= 0 || piece.h <= 0 || src.w <= 0 || src.h <= 0) return;
-    if (scaled_ && at.angle == 0 && !at.flipX && !at.flipY && CopyStraight(texture, src, piece, color)) return;
+    if (canvas_) return Submit(DrawCommand::Copy(texture, src, piece, at, color));
     DrawCall call;
     call.kind = DrawCall::Kind::Copy;
     call.texture = texture.shared_from_this();
@@ -321,11 +301,14 @@ void RenderTarget::PushClip(const SDL_Rect& rect) {
         clip = inter;
     }
     clips_.push_back(clip);
+    // The software canvas takes each draw's clip with the draw.
+    if (canvas_) return;
     ApplyClip();
 }
 
 void RenderTarget::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
+    if (canvas_) return;
     ApplyClip();
 }
 
@@ -342,8 +325,12 @@ void RenderTarget::ApplyClip() {
 }
 
 SDL_Surface* RenderTarget::ReadPixels() const {
-    // What a window presented may be gone from its buffer: draw it again first.
-    if (window_) (frame_.Empty() ? shown_ : frame_).Replay(renderer_, id_);
+    if (canvas_) {
+        canvas_->Settle();
+    } else if (window_) {
+        // What a window presented may be gone from its buffer: draw it again first.
+        (frame_.Empty() ? shown_ : frame_).Replay(renderer_, id_);
+    }
     int w = Width(), h = Height();
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;

@@ -1,6 +1,8 @@
 // Where frames are drawn: a window with a hardware renderer for play, or an
 // off-screen software surface for headless runs (bit-identical from machine to
-// machine, so screenshot checks are stable). One draw path serves both.
+// machine, so screenshot checks are stable). One draw API serves both; the
+// software target draws through its SoftwareCanvas, which redraws only what
+// changed since the last frame.
 #pragma once
 
 #include <cstdint>
@@ -13,25 +15,12 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Placement.h"
 #include "engine/render/ScaledCopyCache.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
-
-// Where a widget lands on the target: its unrotated rectangle in target pixels
-// (y down), turned by `angle` degrees clockwise about `pivot` (absolute
-// pixels), mirrored by negative scales.
-struct Placement {
-    SDL_FRect rect{0, 0, 0, 0};
-    float angle = 0;
-    SDL_FPoint pivot{0, 0};
-    bool flipX = false;
-    bool flipY = false;
-
-    static Placement Box(float x, float y, float w, float h) { return {{x, y, w, h}, 0, {x + w / 2, y + h / 2}}; }
-};
-
-enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class RenderTarget {
 public:
@@ -50,6 +39,7 @@ public:
     SDL_Renderer* Renderer() const { return renderer_; }
     unsigned Id() const { return id_; }
 
+    // A frame: Clear, draws, Present (the software target keeps the frame to compare the next with).
     void Clear(Color color);
     // A window shows the frame drawn since the last Clear, unless it is the
     // frame already on the display (and nothing hid or resized the window):
@@ -80,7 +70,9 @@ public:
     void PopClip();
 
     // The software target's resized copies of drawn regions (null for a window).
-    const ScaledCopyCache* ScaledCopies() const { return scaled_.get(); }
+    const ScaledCopyCache* ScaledCopies() const { return canvas_ ? &canvas_->ScaledCopies() : nullptr; }
+    // The software target's drawing (null for a window).
+    SoftwareCanvas* Canvas() const { return canvas_.get(); }
 
     // The last drawn frame as RGBA pixels (a window's last presented frame when
     // nothing was drawn since); a PNG of it.
@@ -97,15 +89,15 @@ private:
     // One piece of a placement: `piece` is a sub-rectangle of at.rect (unrotated),
     // `src` the texture pixels it shows.
     void CopyPiece(Texture& texture, const SDL_Rect& src, const SDL_FRect& piece, const Placement& at, Color color);
-    // The software target's copy of an unturned, unmirrored piece; false when it must go the generic way.
-    bool CopyStraight(Texture& texture, const SDL_Rect& src, const SDL_FRect& piece, Color color);
+    // Hands a command to the software canvas with the current clip, unless the clip hides everything.
+    void Submit(DrawCommand command);
 
     unsigned id_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::vector<SDL_Rect> clips_;
-    std::unique_ptr<ScaledCopyCache> scaled_;
+    std::unique_ptr<SoftwareCanvas> canvas_;
     DrawList frame_;  // a window's frame being drawn
     DrawList shown_;  // and the one on its display
     bool invalid_ = true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/render/PixelOps.h"
 #include "engine/render/Resample.h"
 
 namespace engine {
@@ -14,13 +15,12 @@ size_t ScaledCopyCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-ScaledCopyCache::ScaledCopyCache(SDL_Renderer* renderer, size_t capacityBytes)
-    : renderer_(renderer), capacity_(capacityBytes) {}
+ScaledCopyCache::ScaledCopyCache(size_t capacityBytes) : capacity_(capacityBytes) {}
 
 ScaledCopyCache::~ScaledCopyCache() { Clear(); }
 
 void ScaledCopyCache::Erase(List::iterator it) {
-    SDL_DestroyTexture(it->copy);
+    SDL_FreeSurface(it->copy.pixels);
     bytes_ -= it->bytes;
     index_.erase(it->key);
     entries_.erase(it);
@@ -31,32 +31,35 @@ void ScaledCopyCache::Clear() {
 }
 
 void ScaledCopyCache::DropExpired() {
+    ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto next = std::next(it);
-        if (it->owner.expired()) Erase(it);
+        if (it->owner.expired() || frame_ - it->lastUse > kIdleFrames) Erase(it);
         it = next;
     }
 }
 
-bool ScaledCopyCache::Fill(SDL_Texture* copy, Texture& texture, const SDL_Rect& region, bool fine) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(copy, nullptr, &pixels, &pitch) != 0) return false;
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_RGBA32);
-    bool made = false;
-    if (to) {
-        SDL_Rect from = region;
-        made = fine ? Resample(texture.Surface(), region, to)
-                    : SDL_SoftStretchLinear(texture.Surface(), &from, to, nullptr) == 0;
-    }
-    SDL_FreeSurface(to);
-    SDL_UnlockTexture(copy);
+bool ScaledCopyCache::Fill(ScaledCopy& copy, Texture& texture, const SDL_Rect& region, bool fine) {
+    SDL_Rect from = region;
+    const bool made = fine ? Resample(texture.Surface(), region, copy.pixels)
+                           : SDL_SoftStretchLinear(texture.Surface(), &from, copy.pixels, nullptr) == 0;
+    copy.opaque = made && pixels::IsOpaque(copy.pixels);
     return made;
 }
 
-SDL_Texture* ScaledCopyCache::Get(Texture& texture, const SDL_Rect& region, int w, int h) {
+bool ScaledCopyCache::Live(const Entry& entry, const Texture& texture) const {
+    const std::weak_ptr<const Texture> owner = texture.weak_from_this();
+    return !entry.owner.expired() && !entry.owner.owner_before(owner) && !owner.owner_before(entry.owner);
+}
+
+bool ScaledCopyCache::Has(const Texture& texture, const SDL_Rect& region, int w, int h) {
+    auto found = index_.find(Key{&texture, region.x, region.y, region.w, region.h, w, h});
+    if (found == index_.end() || !Live(*found->second, texture)) return false;
+    found->second->lastUse = frame_;
+    return true;
+}
+
+const ScaledCopy* ScaledCopyCache::Get(Texture& texture, const SDL_Rect& region, int w, int h) {
     if (w <= 0 || h <= 0 || region.w <= 0 || region.h <= 0) return nullptr;
     if (region.x < 0 || region.y < 0 || region.x + region.w > texture.Width() ||
         region.y + region.h > texture.Height())
@@ -65,19 +68,19 @@ SDL_Texture* ScaledCopyCache::Get(Texture& texture, const SDL_Rect& region, int 
     // One copy may take a quarter of the cap, so a few large ones still share it.
     if (bytes > capacity_ / 4) return nullptr;
     const Key key{&texture, region.x, region.y, region.w, region.h, w, h};
-    const std::weak_ptr<const Texture> owner = texture.weak_from_this();
     if (auto found = index_.find(key); found != index_.end()) {
         auto it = found->second;
-        if (!it->owner.expired() && !it->owner.owner_before(owner) && !owner.owner_before(it->owner)) {
+        if (Live(*it, texture)) {
             entries_.splice(entries_.begin(), entries_, it);
+            it->lastUse = frame_;
             if (!it->fine) it->fine = Fill(it->copy, texture, region, true);
-            return it->copy;
+            return &it->copy;
         }
         Erase(it);
     }
     ++misses_;
-    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (!copy) {
+    ScaledCopy copy{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), false};
+    if (!copy.pixels) {
         LogWarning("Cannot make a resized copy of " + texture.Name() + ": " + SDL_GetError());
         return nullptr;
     }
@@ -85,16 +88,15 @@ SDL_Texture* ScaledCopyCache::Get(Texture& texture, const SDL_Rect& region, int 
     if (!Fill(copy, texture, region, false)) {
         fine = true;
         if (!Fill(copy, texture, region, true)) {
-            SDL_DestroyTexture(copy);
+            SDL_FreeSurface(copy.pixels);
             return nullptr;
         }
     }
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     while (!entries_.empty() && bytes_ + bytes > capacity_) Erase(std::prev(entries_.end()));
-    entries_.push_front(Entry{key, owner, copy, bytes, fine});
+    entries_.push_front(Entry{key, texture.weak_from_this(), copy, bytes, fine, frame_});
     index_.emplace(key, entries_.begin());
     bytes_ += bytes;
-    return copy;
+    return &entries_.front().copy;
 }
 
 }  // namespace engine

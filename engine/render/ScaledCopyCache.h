@@ -1,16 +1,17 @@
-// Resized copies of texture regions for the software target. SDL's software
-// renderer blends a scaled copy pixel by pixel through its slowest blitter;
-// a region resampled once at the size it is drawn at is then copied pixel for
-// pixel, the blitter's fast case. A size seen for the first time gets a quick
+// Resized copies of texture regions for the software target. Blending a
+// scaled copy pixel by pixel is the slowest way to draw; a region resampled
+// once at the size it is drawn at is then copied pixel for pixel. A size seen for the first time gets a quick
 // linear copy (a size in a tween changes every frame and would never be seen
 // again); drawn again at that size, the copy is remade with the finer
-// filter. Copies are kept least-recently-used first out under a memory cap
-// and dropped with the texture they came from.
+// filter. Copies are kept least-recently-used first out under a memory cap,
+// dropped with the texture they came from, and dropped when no frame has
+// used them for a while (the screen that showed them is gone).
 #pragma once
 
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <unordered_map>
@@ -19,11 +20,19 @@
 
 namespace engine {
 
+// One resized copy: RGBA32 pixels, and whether all of them are opaque.
+struct ScaledCopy {
+    SDL_Surface* pixels = nullptr;
+    bool opaque = false;
+};
+
 class ScaledCopyCache {
 public:
     static constexpr size_t kDefaultCapacity = size_t{64} << 20;
+    // Frames (calls of DropExpired) a copy is kept unused.
+    static constexpr std::uint64_t kIdleFrames = 300;
 
-    explicit ScaledCopyCache(SDL_Renderer* renderer, size_t capacityBytes = kDefaultCapacity);
+    explicit ScaledCopyCache(size_t capacityBytes = kDefaultCapacity);
     ~ScaledCopyCache();
     ScaledCopyCache(const ScaledCopyCache&) = delete;
     ScaledCopyCache& operator=(const ScaledCopyCache&) = delete;
@@ -31,8 +40,11 @@ public:
     // `region` of `texture` resampled to w x h, made on first use. Null when it
     // cannot be kept (a region outside the texture, a copy too large for the
     // cap): the caller then draws the generic way.
-    SDL_Texture* Get(Texture& texture, const SDL_Rect& region, int w, int h);
-    // Frees the copies of textures that no longer exist.
+    const ScaledCopy* Get(Texture& texture, const SDL_Rect& region, int w, int h);
+    // Whether a copy of `region` at w x h is kept; if so it counts as used this
+    // frame, but is not refined (the draw that uses it next finds it as it is).
+    bool Has(const Texture& texture, const SDL_Rect& region, int w, int h);
+    // Once a frame: frees the copies of textures that no longer exist and those long unused.
     void DropExpired();
     void Clear();
 
@@ -55,20 +67,22 @@ private:
         Key key;
         // Tells a live texture from a new one that took a freed one's address.
         std::weak_ptr<const Texture> owner;
-        SDL_Texture* copy;
+        ScaledCopy copy;
         size_t bytes;
         bool fine;
+        std::uint64_t lastUse;
     };
     using List = std::list<Entry>;
 
     void Erase(List::iterator it);
     // Fills `copy` with `region` of `texture`: the fine filter, or SDL's quick linear one.
-    static bool Fill(SDL_Texture* copy, Texture& texture, const SDL_Rect& region, bool fine);
+    static bool Fill(ScaledCopy& copy, Texture& texture, const SDL_Rect& region, bool fine);
+    bool Live(const Entry& entry, const Texture& texture) const;
 
-    SDL_Renderer* renderer_;
     size_t capacity_;
     size_t bytes_ = 0;
     size_t misses_ = 0;
+    std::uint64_t frame_ = 0;
     List entries_;  // most recently used first
     std::unordered_map<Key, List::iterator, KeyHash> index_;
 };

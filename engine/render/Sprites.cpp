@@ -9,8 +9,15 @@
 namespace engine {
 namespace {
 
-std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Cache() {
-    static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> cache;
+// A kept sprite, or a large one while in use; a miss holds neither.
+struct Entry {
+    std::shared_ptr<Sprite> kept;
+    std::weak_ptr<Sprite> large;
+    bool missing = false;
+};
+
+std::map<std::string, Entry, std::less<>>& Cache() {
+    static std::map<std::string, Entry, std::less<>> cache;
     return cache;
 }
 
@@ -18,7 +25,12 @@ std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Cache() {
 
 std::shared_ptr<Sprite> Sprites::Load(std::string_view path) {
     auto& cache = Cache();
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    auto it = cache.find(path);
+    if (it != cache.end()) {
+        if (it->second.missing || it->second.kept) return it->second.kept;
+        if (auto sprite = it->second.large.lock()) return sprite;
+    }
+    Entry entry;
     std::shared_ptr<Sprite> sprite;
     if (auto file = Resources::Resolve(path, {".png", ".jpg", ".jpeg"})) {
         sprite = Sprite::Whole(Texture::FromFile(*file));
@@ -26,11 +38,25 @@ std::shared_ptr<Sprite> Sprites::Load(std::string_view path) {
     } else {
         LogWarning("Sprite not found: " + std::string(path));
     }
-    cache.emplace(std::string(path), sprite);
+    if (!sprite) {
+        entry.missing = true;
+    } else if (static_cast<long>(sprite->w) * sprite->h >= kLargePixels) {
+        entry.large = sprite;
+    } else {
+        entry.kept = sprite;
+    }
+    if (it != cache.end()) {
+        it->second = entry;
+    } else {
+        cache.emplace(std::string(path), entry);
+    }
     return sprite;
 }
 
-bool Sprites::IsCached(std::string_view path) { return Cache().find(path) != Cache().end(); }
+bool Sprites::IsCached(std::string_view path) {
+    auto it = Cache().find(path);
+    return it != Cache().end() && (it->second.missing || it->second.kept || !it->second.large.expired());
+}
 
 void Sprites::ClearCache() { Cache().clear(); }
 

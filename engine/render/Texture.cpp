@@ -3,10 +3,27 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "engine/base/Log.h"
+#include "engine/render/JpegDecode.h"
+#include "engine/render/PixelOps.h"
 #include "engine/render/RenderTarget.h"
 
 namespace engine {
+namespace {
+std::uint64_t nextSerial = 1;
+}
+
+Texture::Texture(SDL_Surface* surface, std::string name)
+    : surface_(surface), name_(std::move(name)), serial_(nextSerial++) {}
+
+bool Texture::IsOpaque() const {
+    if (!opaque_) opaque_ = pixels::IsOpaque(surface_);
+    return *opaque_;
+}
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
     if (!surface) return nullptr;
@@ -20,6 +37,18 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
 }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char magic[3] = {0, 0, 0};
+    if (in.read(reinterpret_cast<char*>(magic), 3) && LooksLikeJpeg(magic, 3)) {
+        std::vector<char> bytes{std::istreambuf_iterator<char>(in.seekg(0)), std::istreambuf_iterator<char>()};
+        std::string error;
+        SDL_Surface* surface = DecodeJpeg(bytes.data(), bytes.size(), error);
+        if (!surface) {
+            LogWarning("Cannot decode image " + file.string() + ": " + error);
+            return nullptr;
+        }
+        return FromSurface(surface, file.stem().string());
+    }
     SDL_Surface* surface = IMG_Load(file.string().c_str());
     if (!surface) {
         LogWarning("Cannot decode image " + file.string() + ": " + IMG_GetError());
@@ -29,6 +58,15 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Texture> Texture::FromMemory(const void* data, size_t size, std::string name) {
+    if (LooksLikeJpeg(data, size)) {
+        std::string error;
+        SDL_Surface* surface = DecodeJpeg(data, size, error);
+        if (!surface) {
+            LogWarning("Cannot decode image " + name + ": " + error);
+            return nullptr;
+        }
+        return FromSurface(surface, std::move(name));
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!surface) {

@@ -1,10 +1,13 @@
 // A decoded image kept in memory as RGBA pixels, uploaded lazily to whichever
-// render target draws it. Decoding needs no window, so headless runs and tests
+// render target draws it through SDL's renderer (the software target draws
+// most pictures from these pixels directly). The pixels never change. Decoding needs no window, so headless runs and tests
 // load art exactly as the game does.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Surface;
@@ -30,6 +33,10 @@ public:
     int Height() const;
     const std::string& Name() const { return name_; }
     SDL_Surface* Surface() const { return surface_; }
+    // Told apart from every other texture of the run, also one that reuses a freed one's address.
+    std::uint64_t Serial() const { return serial_; }
+    // No pixel below alpha 255: drawn untinted and unfaded, it covers what lies under it.
+    bool IsOpaque() const;
 
     // A grey copy (luminance, alpha kept): the greyed look of disabled art.
     std::shared_ptr<Texture> Grayscale() const;
@@ -38,11 +45,13 @@ public:
     SDL_Texture* For(SDL_Renderer* renderer, unsigned rendererId);
 
 private:
-    Texture(SDL_Surface* surface, std::string name) : surface_(surface), name_(std::move(name)) {}
+    Texture(SDL_Surface* surface, std::string name);
     void Release();
 
     SDL_Surface* surface_ = nullptr;
     std::string name_;
+    std::uint64_t serial_;
+    mutable std::optional<bool> opaque_;
     SDL_Texture* uploaded_ = nullptr;
     unsigned uploadedFor_ = 0;
     mutable std::weak_ptr<Texture> gray_;

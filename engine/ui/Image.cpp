@@ -31,13 +31,22 @@ std::shared_ptr<Sprite> Image::ResolveSprite(std::string_view name) {
     return Sprites::Load("Images/" + std::string(name));
 }
 
+const std::shared_ptr<Sprite>& Image::GetSprite() const {
+    if (!spriteName_.empty()) {
+        sprite_ = ResolveSprite(spriteName_);
+        spriteName_.clear();
+    }
+    return sprite_;
+}
+
 void Image::SetNativeSize() {
-    if (!sprite_) return;
+    if (!GetSprite()) return;
     auto& rect = GetNode().Rect();
     rect.sizeDelta = {static_cast<float>(sprite_->w), static_cast<float>(sprite_->h)};
 }
 
 void Image::Draw(UiDraw& draw) {
+    GetSprite();
     if (!sprite_ || !sprite_->texture) {
         // Without a sprite an image is a plain rectangle of its colour (masks, dimmers, blockers).
         Color c = Faded(color, draw.alpha);
@@ -62,7 +71,12 @@ void Image::Draw(UiDraw& draw) {
     Color c = Faded(color, draw.alpha);
     if (c.a <= 0) return;
     Sprite shown = *sprite_;
-    if (grayscale) shown.texture = sprite_->texture->Grayscale();
+    if (grayscale) {
+        gray_ = sprite_->texture->Grayscale();
+        shown.texture = gray_;
+    } else {
+        gray_.reset();
+    }
     if (!shown.HasBorder()) std::copy(std::begin(slice), std::end(slice), std::begin(shown.border));
     switch (type) {
         case Type::Simple: draw.target.DrawSprite(shown, at, c); break;
@@ -82,8 +96,8 @@ void Image::ReadFields(const FieldReader& f) {
                    "fillClockwise", "preserveAspect", "slice", "material", "pixelsPerUnitMultiplier"});
     ReadGraphicFields(f);
     if (f.Has("sprite")) {
-        auto name = f.String("sprite", "");
-        sprite_ = ResolveSprite(name);
+        sprite_.reset();
+        spriteName_ = f.String("sprite", "");
     }
     auto kind = f.String("imageType", "simple");
     if (kind == "simple") type = Type::Simple;

@@ -28,8 +28,13 @@ public:
     int slice[4] = {0, 0, 0, 0};
     float pixelsPerUnitMultiplier = 1;
 
-    const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    // A template's sprite is looked up when first drawn or asked for: art of
+    // nodes never shown, and placeholders a screen replaces first, is never decoded.
+    const std::shared_ptr<Sprite>& GetSprite() const;
+    void SetSprite(std::shared_ptr<Sprite> sprite) {
+        sprite_ = std::move(sprite);
+        spriteName_.clear();
+    }
     // The sprite's own size in canvas units.
     void SetNativeSize();
 
@@ -43,7 +48,11 @@ public:
     static std::shared_ptr<Sprite> ResolveSprite(std::string_view name);
 
 private:
-    std::shared_ptr<Sprite> sprite_;
+    mutable std::shared_ptr<Sprite> sprite_;
+    mutable std::string spriteName_;  // not looked up yet
+    // The greyed copy of the sprite's texture, kept while shown: made again every
+    // frame it would cost a pass over the picture and look new to the frame cache.
+    std::shared_ptr<Texture> gray_;
 };
 
 // A texture shown whole (or a part of it by uvRect): downloaded pictures, render results.

@@ -160,7 +160,7 @@ void UiSystem::Render() {
         g->Draw(draw);
         if (item.clipped) target_->PopClip();
     }
-    if (target_->IsWindow()) target_->Present();
+    target_->Present();
 }
 
 void UiSystem::TapAt(Vec2 screen) {

@@ -6,8 +6,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "engine/render/RenderTarget.h"
 
@@ -178,29 +180,53 @@ std::shared_ptr<Texture> Solid(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
     return Texture::FromSurface(s, "solid");
 }
 
-// Pixels of the two frames that differ.
-int Differing(const RenderTarget& a, const RenderTarget& b) {
-    SDL_Surface* pa = a.ReadPixels();
-    SDL_Surface* pb = b.ReadPixels();
+// SDL's own software renderer on a surface of its own: the generic copy.
+class SdlReference {
+public:
+    SdlReference(int w, int h)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_)) {}
+    ~SdlReference() {
+        for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    void Clear(Color c) {
+        SDL_SetRenderDrawColor(renderer_, c.R8(), c.G8(), c.B8(), c.A8());
+        SDL_RenderClear(renderer_);
+    }
+    void Clip(const SDL_Rect& r) { SDL_RenderSetClipRect(renderer_, &r); }
+    void Copy(Texture& texture, const SDL_FRect& dst, Color c) {
+        SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, texture.Surface());
+        textures_.push_back(tex);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(tex, c.R8(), c.G8(), c.B8());
+        SDL_SetTextureAlphaMod(tex, c.A8());
+        const SDL_Rect src{0, 0, texture.Width(), texture.Height()};
+        const SDL_FPoint centre{dst.w / 2, dst.h / 2};
+        SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, &centre, SDL_FLIP_NONE);
+    }
+    SDL_Surface* Pixels() const { return surface_; }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::vector<SDL_Texture*> textures_;
+};
+
+// Pixels of the two pictures whose channels differ by more than `tolerance`.
+int Differing(const SDL_Surface* pa, const SDL_Surface* pb, int tolerance) {
     int count = 0;
     for (int y = 0; y < pa->h; ++y) {
-        const auto* ra = static_cast<const Uint32*>(pa->pixels) + y * pa->pitch / 4;
-        const auto* rb = static_cast<const Uint32*>(pb->pixels) + y * pb->pitch / 4;
-        for (int x = 0; x < pa->w; ++x) count += ra[x] != rb[x];
+        const auto* ra = static_cast<const Uint8*>(pa->pixels) + y * pa->pitch;
+        const auto* rb = static_cast<const Uint8*>(pb->pixels) + y * pb->pitch;
+        for (int x = 0; x < pa->w * 4; x += 4) {
+            bool differs = false;
+            for (int k = 0; k < 4; ++k) differs |= std::abs(ra[x + k] - rb[x + k]) > tolerance;
+            count += differs;
+        }
     }
-    SDL_FreeSurface(pa);
-    SDL_FreeSurface(pb);
     return count;
-}
-
-// The renderer's own generic copy, as the window draws.
-void GenericCopy(RenderTarget& target, Texture& texture, const SDL_FRect& dst, Color c) {
-    SDL_Texture* tex = texture.For(target.Renderer(), target.Id());
-    SDL_SetTextureColorMod(tex, c.R8(), c.G8(), c.B8());
-    SDL_SetTextureAlphaMod(tex, c.A8());
-    const SDL_Rect src{0, 0, texture.Width(), texture.Height()};
-    const SDL_FPoint centre{dst.w / 2, dst.h / 2};
-    SDL_RenderCopyExF(target.Renderer(), tex, &src, &dst, 0, &centre, SDL_FLIP_NONE);
 }
 
 TEST(RenderTargetCopyTest, straight_copies_land_where_the_generic_copy_does) {
@@ -220,22 +246,29 @@ TEST(RenderTargetCopyTest, straight_copies_land_where_the_generic_copy_does) {
         {"stretched, half transparent, clipped", {-20.3f, 50.7f, 120, 33}, Color{1, 0.5f, 1, 0.5f}, true},
         {"grown past the bottom right", {100.6f, 100.6f, 90.9f, 90.9f}, Color::White(), false},
     };
-    // A pattern compares exactly where nothing is resampled; a solid texture
-    // shows the covered pixels, tint and alpha of the resized ones.
+    // A pattern compares exactly where nothing is resampled or blended; a
+    // solid texture shows the covered pixels, tint and alpha of the resized
+    // ones. SDL's blitter truncates where ours rounds: a few levels apart.
     const auto pattern = Pattern(64, 64);
     const auto solid = Solid(64, 64, 250, 240, 200);
+    const Color background{0.1f, 0.2f, 0.3f, 1};
     for (const Case& c : cases) {
         const bool ownSize = static_cast<int>(c.dst.w) == 64 && static_cast<int>(c.dst.h) == 64;
+        const bool plain = c.color == Color::White();
         Texture& texture = ownSize ? *pattern : *solid;
-        auto generic = RenderTarget::CreateSoftware(160, 160);
+        SdlReference generic(160, 160);
         auto straight = RenderTarget::CreateSoftware(160, 160);
-        for (auto* t : {generic.get(), straight.get()}) {
-            t->Clear(Color{0.1f, 0.2f, 0.3f, 1});
-            if (c.clip) t->PushClip(SDL_Rect{30, 30, 90, 90});
+        generic.Clear(background);
+        straight->Clear(background);
+        if (c.clip) {
+            generic.Clip(SDL_Rect{30, 30, 90, 90});
+            straight->PushClip(SDL_Rect{30, 30, 90, 90});
         }
-        GenericCopy(*generic, texture, c.dst, c.color);
+        generic.Copy(texture, c.dst, c.color);
         straight->DrawTexture(texture, Placement::Box(c.dst.x, c.dst.y, c.dst.w, c.dst.h), c.color);
-        EXPECT_EQ(Differing(*generic, *straight), 0) << c.what;
+        SDL_Surface* ours = straight->ReadPixels();
+        EXPECT_EQ(Differing(generic.Pixels(), ours, ownSize && plain ? 0 : 3), 0) << c.what;
+        SDL_FreeSurface(ours);
     }
 }
 

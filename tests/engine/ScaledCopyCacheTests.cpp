@@ -16,21 +16,15 @@ std::shared_ptr<Texture> Solid(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
     return Texture::FromSurface(s, "solid");
 }
 
-class ScaledCopyCacheTest : public ::testing::Test {
-protected:
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~ScaledCopyCacheTest() override {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-};
-
-TEST_F(ScaledCopyCacheTest, one_copy_per_region_and_size) {
-    ScaledCopyCache cache(renderer);
+TEST(ScaledCopyCacheTest, one_copy_per_region_and_size) {
+    ScaledCopyCache cache;
     auto texture = Solid(16, 16, 255, 0, 0);
-    SDL_Texture* a = cache.Get(*texture, {0, 0, 16, 16}, 10, 10);
+    EXPECT_FALSE(cache.Has(*texture, {0, 0, 16, 16}, 10, 10));
+    const ScaledCopy* a = cache.Get(*texture, {0, 0, 16, 16}, 10, 10);
     ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(cache.Has(*texture, {0, 0, 16, 16}, 10, 10));
+    EXPECT_EQ(a->pixels->w, 10);
+    EXPECT_TRUE(a->opaque);
     EXPECT_EQ(cache.Get(*texture, {0, 0, 16, 16}, 10, 10), a);
     EXPECT_NE(cache.Get(*texture, {0, 0, 16, 16}, 12, 10), a);
     EXPECT_NE(cache.Get(*texture, {0, 0, 8, 16}, 10, 10), a);
@@ -39,9 +33,18 @@ TEST_F(ScaledCopyCacheTest, one_copy_per_region_and_size) {
     EXPECT_EQ(cache.Bytes(), (10 * 10 + 12 * 10 + 10 * 10) * 4u);
 }
 
-TEST_F(ScaledCopyCacheTest, the_cap_evicts_the_least_recently_used) {
+TEST(ScaledCopyCacheTest, a_copy_with_a_clear_pixel_is_not_opaque) {
+    ScaledCopyCache cache;
+    auto texture = Solid(8, 8, 10, 20, 30);
+    static_cast<Uint32*>(texture->Surface()->pixels)[0] = 0;
+    const ScaledCopy* copy = cache.Get(*texture, {0, 0, 8, 8}, 16, 16);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->opaque);
+}
+
+TEST(ScaledCopyCacheTest, the_cap_evicts_the_least_recently_used) {
     // Room for four 8x8 copies; one copy may take at most a quarter.
-    ScaledCopyCache cache(renderer, 4 * 8 * 8 * 4);
+    ScaledCopyCache cache(4 * 8 * 8 * 4);
     auto texture = Solid(4, 4, 0, 255, 0);
     const SDL_Rect all{0, 0, 4, 4};
     const SDL_Point sizes[] = {{8, 8}, {8, 7}, {7, 8}, {7, 7}};
@@ -57,8 +60,8 @@ TEST_F(ScaledCopyCacheTest, the_cap_evicts_the_least_recently_used) {
     EXPECT_EQ(cache.Misses(), misses + 1) << "evicted";
 }
 
-TEST_F(ScaledCopyCacheTest, refuses_what_it_cannot_keep) {
-    ScaledCopyCache cache(renderer, 4 * 16 * 16 * 4);
+TEST(ScaledCopyCacheTest, refuses_what_it_cannot_keep) {
+    ScaledCopyCache cache(4 * 16 * 16 * 4);
     auto texture = Solid(8, 8, 0, 0, 255);
     EXPECT_EQ(cache.Get(*texture, {0, 0, 8, 8}, 17, 16), nullptr) << "over a quarter of the cap";
     EXPECT_NE(cache.Get(*texture, {0, 0, 8, 8}, 16, 16), nullptr);
@@ -67,8 +70,8 @@ TEST_F(ScaledCopyCacheTest, refuses_what_it_cannot_keep) {
     EXPECT_EQ(cache.Count(), 1u);
 }
 
-TEST_F(ScaledCopyCacheTest, copies_go_with_their_texture) {
-    ScaledCopyCache cache(renderer);
+TEST(ScaledCopyCacheTest, copies_go_with_their_texture) {
+    ScaledCopyCache cache;
     auto kept = Solid(8, 8, 1, 2, 3);
     auto freed = Solid(8, 8, 4, 5, 6);
     cache.Get(*kept, {0, 0, 8, 8}, 4, 4);
@@ -77,6 +80,22 @@ TEST_F(ScaledCopyCacheTest, copies_go_with_their_texture) {
     cache.DropExpired();
     EXPECT_EQ(cache.Count(), 1u);
     EXPECT_EQ(cache.Bytes(), 4 * 4 * 4u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScaledCopyCacheTest, copies_no_frame_uses_go_after_a_while) {
+    ScaledCopyCache cache;
+    auto texture = Solid(8, 8, 7, 8, 9);
+    cache.Get(*texture, {0, 0, 8, 8}, 4, 4);
+    cache.Get(*texture, {0, 0, 8, 8}, 5, 5);
+    for (std::uint64_t frame = 0; frame <= ScaledCopyCache::kIdleFrames; ++frame) {
+        cache.DropExpired();
+        EXPECT_TRUE(cache.Has(*texture, {0, 0, 8, 8}, 4, 4)) << "drawn every frame";
+    }
+    EXPECT_EQ(cache.Count(), 1u) << "the one left unused is gone";
 }
 
 }  // namespace

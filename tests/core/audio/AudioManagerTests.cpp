@@ -225,6 +225,7 @@ TEST_F(AudioManagerTest, the_music_loops_on_an_engine_source_without_a_device) {
     audio->PlayBGM("Sound/bg");
     EXPECT_TRUE(audio->musicSource->IsPlaying());
     EXPECT_EQ(audio->musicSource->Clip()->Name(), "Sound/bg");
+    EXPECT_TRUE(audio->musicSource->Clip()->IsStream()) << "streamed from its file, not decoded whole";
     audio->SetMusicOn(false);
     EXPECT_TRUE(audio->musicSource->Mute());
     EXPECT_TRUE(audio->musicSource->IsPlaying()) << "muting does not stop it";

@@ -1,0 +1,126 @@
+#include "engine/render/PixelOps.h"
+
+#include <cstring>
+
+namespace engine::pixels {
+namespace {
+
+// RGBA32 read as one 32-bit word: red in the lowest byte, alpha in the highest.
+static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "the pixel loops read RGBA32 as a little-endian word");
+
+constexpr std::uint32_t kRedBlue = 0x00FF00FFu;
+
+std::uint32_t* Row(SDL_Surface* s, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+}
+
+const std::uint32_t* Row(const SDL_Surface* s, int y) {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                  static_cast<size_t>(y) * s->pitch);
+}
+
+std::uint32_t Word(Rgba8 c) {
+    return std::uint32_t{c.r} | std::uint32_t{c.g} << 8 | std::uint32_t{c.b} << 16 | std::uint32_t{c.a} << 24;
+}
+
+// The colour channels of `s` at alpha `a` (1..254) over `d`.
+inline std::uint32_t Over(std::uint32_t s, std::uint32_t a, std::uint32_t d) {
+    const std::uint32_t inv = 255 - a;
+    // Red and blue side by side in two 16-bit lanes: neither lane exceeds 255 * 255 + 383.
+    std::uint32_t rb = (s & kRedBlue) * a + (d & kRedBlue) * inv + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & kRedBlue)) >> 8) & kRedBlue;
+    const std::uint32_t g = Div255(((s >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * inv);
+    const std::uint32_t alpha = a + Div255((d >> 24) * inv);
+    return rb | g << 8 | alpha << 24;
+}
+
+// A source pixel tinted: each channel times the tint's, rounded.
+inline std::uint32_t Tinted(std::uint32_t s, Rgba8 t) {
+    const std::uint32_t r = Div255((s & 0xFF) * t.r);
+    const std::uint32_t g = Div255(((s >> 8) & 0xFF) * t.g);
+    const std::uint32_t b = Div255(((s >> 16) & 0xFF) * t.b);
+    const std::uint32_t a = Div255((s >> 24) * t.a);
+    return r | g << 8 | b << 16 | a << 24;
+}
+
+inline void Put(std::uint32_t s, std::uint32_t& d) {
+    const std::uint32_t a = s >> 24;
+    if (a == 255) {
+        d = s;
+    } else if (a != 0) {
+        d = Over(s, a, d);
+    }
+}
+
+}  // namespace
+
+bool IsOpaque(const SDL_Surface* surface) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const std::uint32_t* row = Row(surface, y);
+        std::uint32_t all = 0xFFFFFFFFu;
+        for (int x = 0; x < surface->w; ++x) all &= row[x];
+        if ((all >> 24) != 255) return false;
+    }
+    return true;
+}
+
+void Fill(SDL_Surface* dst, const SDL_Rect& area, Rgba8 color) {
+    const std::uint32_t word = Word(color);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        std::uint32_t* row = Row(dst, y) + area.x;
+        for (int x = 0; x < area.w; ++x) row[x] = word;
+    }
+}
+
+void BlendFill(SDL_Surface* dst, const SDL_Rect& area, Rgba8 color) {
+    if (color.a == 0) return;
+    if (color.a == 255) return Fill(dst, area, color);
+    const std::uint32_t a = color.a, inv = 255 - a;
+    const std::uint32_t word = Word(color);
+    // The source's share of each sum is the same for every pixel.
+    const std::uint32_t rbShare = (word & kRedBlue) * a + 0x00800080u;
+    const std::uint32_t gShare = color.g * a;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        std::uint32_t* row = Row(dst, y) + area.x;
+        for (int x = 0; x < area.w; ++x) {
+            const std::uint32_t d = row[x];
+            std::uint32_t rb = rbShare + (d & kRedBlue) * inv;
+            rb = ((rb + ((rb >> 8) & kRedBlue)) >> 8) & kRedBlue;
+            const std::uint32_t g = Div255(gShare + ((d >> 8) & 0xFF) * inv);
+            const std::uint32_t alpha = a + Div255((d >> 24) * inv);
+            row[x] = rb | g << 8 | alpha << 24;
+        }
+    }
+}
+
+void Copy(SDL_Surface* dst, const SDL_Rect& to, const SDL_Surface* src, const SDL_Rect& from, Rgba8 tint,
+          bool srcOpaque) {
+    if (tint.a == 0 || to.w <= 0 || to.h <= 0) return;
+    const bool plain = tint.IsWhite() && tint.a == 255;
+    for (int y = 0; y < to.h; ++y) {
+        std::uint32_t* d = Row(dst, to.y + y) + to.x;
+        const std::uint32_t* s = Row(src, from.y + y) + from.x;
+        if (plain && srcOpaque) {
+            std::memcpy(d, s, static_cast<size_t>(to.w) * 4);
+        } else if (plain) {
+            for (int x = 0; x < to.w; ++x) Put(s[x], d[x]);
+        } else if (tint.IsWhite()) {
+            // Faded only: the colour stays, the alpha scales.
+            for (int x = 0; x < to.w; ++x) {
+                const std::uint32_t a = Div255((s[x] >> 24) * tint.a);
+                if (a != 0) d[x] = Over(s[x], a, d[x]);
+            }
+        } else {
+            for (int x = 0; x < to.w; ++x) Put(Tinted(s[x], tint), d[x]);
+        }
+    }
+}
+
+void CopyArea(SDL_Surface* dst, const SDL_Surface* src, const SDL_Rect& area) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        std::memcpy(Row(dst, y) + area.x, Row(src, y) + area.x, static_cast<size_t>(area.w) * 4);
+    }
+}
+
+}  // namespace engine::pixels

@@ -1,0 +1,359 @@
+#include "engine/render/SoftwareCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+Rgba8 ToRgba8(Color c) { return Rgba8{c.R8(), c.G8(), c.B8(), c.A8()}; }
+
+SDL_Color ToSdl(Color c) { return SDL_Color{c.R8(), c.G8(), c.B8(), c.A8()}; }
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// A float edge as a pixel index, kept far inside int's range.
+int Edge(float v) { return static_cast<int>(std::ceil(std::clamp(v - 0.5f, -16777216.0f, 16777216.0f))); }
+
+}  // namespace
+
+// ---- dirty cells ----
+
+void SoftwareCanvas::DirtyCells::Reset(int w, int h) {
+    w_ = w;
+    h_ = h;
+    cols_ = (w + kCell - 1) / kCell;
+    rows_ = (h + kCell - 1) / kCell;
+    cells_.assign(static_cast<size_t>(cols_) * rows_, 0);
+}
+
+void SoftwareCanvas::DirtyCells::Mark(const SDL_Rect& r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    const int c0 = std::max(0, r.x / kCell), c1 = std::min(cols_ - 1, (r.x + r.w - 1) / kCell);
+    const int r0 = std::max(0, r.y / kCell), r1 = std::min(rows_ - 1, (r.y + r.h - 1) / kCell);
+    for (int row = r0; row <= r1; ++row) {
+        for (int col = c0; col <= c1; ++col) cells_[static_cast<size_t>(row) * cols_ + col] = 1;
+    }
+}
+
+template <typename F>
+void SoftwareCanvas::DirtyCells::ForEachRun(F f) const {
+    for (int row = 0; row < rows_; ++row) {
+        for (int col = 0; col < cols_;) {
+            if (!cells_[static_cast<size_t>(row) * cols_ + col]) {
+                ++col;
+                continue;
+            }
+            const int start = col;
+            while (col < cols_ && cells_[static_cast<size_t>(row) * cols_ + col]) ++col;
+            const int x = start * kCell, y = row * kCell;
+            f(SDL_Rect{x, y, std::min(col * kCell, w_) - x, std::min(y + kCell, h_) - y});
+        }
+    }
+}
+
+// ---- frames ----
+
+SoftwareCanvas::SoftwareCanvas(SDL_Surface* surface, SDL_Renderer* renderer, unsigned targetId)
+    : surface_(surface), renderer_(renderer), targetId_(targetId) {}
+
+SoftwareCanvas::~SoftwareCanvas() {
+    if (layer_) SDL_FreeSurface(layer_);
+}
+
+void SoftwareCanvas::SetFrameReuse(bool on) {
+    reuse_ = on;
+    if (!on) {
+        layerValid_ = false;
+        surfaceShowsPrev_ = false;
+    }
+}
+
+void SoftwareCanvas::Clear(Color color) {
+    if (frameOpen_) EndFrame();
+    // Once a frame: copies of textures freed since the last one go too.
+    scaled_.DropExpired();
+    frameOpen_ = true;
+    deferring_ = reuse_;
+    drewThisFrame_ = false;
+    frame_.clear();
+    Add(DrawCommand::Clear(color));
+}
+
+void SoftwareCanvas::Submit(DrawCommand command) {
+    if (!frameOpen_) {
+        // Drawn over whatever the surface holds: nothing to compare with.
+        frameOpen_ = true;
+        deferring_ = false;
+        drewThisFrame_ = false;
+        frame_.clear();
+    }
+    if (command.kind == DrawCommand::Kind::Copy && command.at.Straight()) {
+        const SDL_Rect dst = command.StraightDestination();
+        if (dst.w != command.src.w || dst.h != command.src.h) {
+            command.resizedKept = scaled_.Has(*command.texture, command.src, dst.w, dst.h);
+        }
+    }
+    Add(std::move(command));
+}
+
+void SoftwareCanvas::Add(DrawCommand command) {
+    command.ComputeBounds(surface_->w, surface_->h);
+    frame_.push_back(std::move(command));
+    const size_t i = frame_.size() - 1;
+    if (deferring_) {
+        if (i < prev_.size() && frame_[i].SameDrawing(prev_[i])) return;
+        Diverge(i);
+    }
+    Draw(frame_[i]);
+}
+
+void SoftwareCanvas::Settle() {
+    if (!frameOpen_) return;
+    if (deferring_) Diverge(frame_.size());
+    FlushClear();
+}
+
+void SoftwareCanvas::EndFrame() {
+    if (!frameOpen_) return;
+    Settle();
+    for (DrawCommand& c : frame_) c.texture.reset();
+    prev_.swap(frame_);
+    frame_.clear();
+    surfaceShowsPrev_ = reuse_;
+    frameOpen_ = false;
+    ++counters_.frames;
+    if (!drewThisFrame_) ++counters_.framesUnchanged;
+}
+
+DrawCommand SoftwareCanvas::Kept(const DrawCommand& c) {
+    DrawCommand kept = c;
+    kept.texture.reset();
+    return kept;
+}
+
+// ---- the layer ----
+
+bool SoftwareCanvas::LayerFits(size_t count) const {
+    if (!layerValid_ || layerCommands_.size() > count) return false;
+    for (size_t k = 0; k < layerCommands_.size(); ++k) {
+        if (!layerCommands_[k].SameDrawing(frame_[k])) return false;
+    }
+    return true;
+}
+
+void SoftwareCanvas::Diverge(size_t count) {
+    deferring_ = false;
+    if (surfaceShowsPrev_ && count == prev_.size()) {
+        // The surface shows it already; what came after is new.
+        if (LayerFits(count)) {
+            if (layerCommands_.size() < count) ExtendLayer(layerCommands_.size(), count);
+        } else if (count >= 2) {
+            SaveLayer(count);
+        }
+    } else if (LayerFits(count)) {
+        RestoreLayer();
+        ++counters_.layerRestores;
+        const size_t from = layerCommands_.size();
+        for (size_t k = from; k < count; ++k) Draw(frame_[k]);
+        if (count > from) ExtendLayer(from, count);
+    } else {
+        ++counters_.fullRedraws;
+        for (size_t k = 0; k < count; ++k) Draw(frame_[k]);
+        // Only a run past the clear is worth keeping.
+        if (count >= 2) {
+            SaveLayer(count);
+        } else {
+            layerValid_ = false;
+        }
+    }
+    surfaceShowsPrev_ = false;
+}
+
+void SoftwareCanvas::RestoreLayer() {
+    pendingClear_.reset();
+    drewThisFrame_ = true;
+    if (!surfaceShowsPrev_) {
+        pixels::CopyArea(surface_, layer_, SDL_Rect{0, 0, surface_->w, surface_->h});
+        return;
+    }
+    // The surface is the layer with the rest of the last frame drawn over it: undo just that.
+    dirty_.Reset(surface_->w, surface_->h);
+    for (size_t k = layerCommands_.size(); k < prev_.size(); ++k) dirty_.Mark(prev_[k].bounds);
+    dirty_.ForEachRun([this](const SDL_Rect& r) { pixels::CopyArea(surface_, layer_, r); });
+}
+
+void SoftwareCanvas::SaveLayer(size_t count) {
+    FlushClear();
+    if (!layer_) layer_ = SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!layer_) {
+        layerValid_ = false;
+        return;
+    }
+    pixels::CopyArea(layer_, surface_, SDL_Rect{0, 0, surface_->w, surface_->h});
+    layerCommands_.clear();
+    for (size_t k = 0; k < count; ++k) layerCommands_.push_back(Kept(frame_[k]));
+    layerValid_ = true;
+}
+
+void SoftwareCanvas::ExtendLayer(size_t from, size_t to) {
+    FlushClear();
+    // The surface differs from the layer only where these commands drew.
+    dirty_.Reset(surface_->w, surface_->h);
+    for (size_t k = from; k < to; ++k) dirty_.Mark(frame_[k].bounds);
+    dirty_.ForEachRun([this](const SDL_Rect& r) { pixels::CopyArea(layer_, surface_, r); });
+    for (size_t k = from; k < to; ++k) layerCommands_.push_back(Kept(frame_[k]));
+}
+
+// ---- drawing ----
+
+void SoftwareCanvas::FlushClear() {
+    if (!pendingClear_) return;
+    pixels::Fill(surface_, SDL_Rect{0, 0, surface_->w, surface_->h}, *pendingClear_);
+    pendingClear_.reset();
+}
+
+std::optional<SDL_Rect> SoftwareCanvas::DrawArea(const DrawCommand& c) const {
+    SDL_Rect area{0, 0, surface_->w, surface_->h};
+    if (c.clipped) {
+        SDL_Rect inside;
+        if (!SDL_IntersectRect(&area, &c.clip, &inside)) return std::nullopt;
+        area = inside;
+    }
+    return area;
+}
+
+void SoftwareCanvas::Draw(const DrawCommand& c) {
+    ++counters_.commandsDrawn;
+    drewThisFrame_ = true;
+    switch (c.kind) {
+        case DrawCommand::Kind::Clear:
+            // Left until the first draw, which may hide it whole.
+            pendingClear_ = ToRgba8(c.color);
+            break;
+        case DrawCommand::Kind::Fill: DrawFill(c); break;
+        case DrawCommand::Kind::Copy: DrawCopy(c); break;
+        case DrawCommand::Kind::Triangles:
+            FlushClear();
+            DrawThroughSdl(c);
+            break;
+    }
+}
+
+void SoftwareCanvas::DrawFill(const DrawCommand& c) {
+    if (c.at.angle != 0) {
+        FlushClear();
+        DrawThroughSdl(c);
+        return;
+    }
+    const auto area = DrawArea(c);
+    if (!area) return;
+    // The pixels whose centres lie inside the rectangle.
+    const SDL_FRect& r = c.at.rect;
+    const float x0 = std::min(r.x, r.x + r.w), x1 = std::max(r.x, r.x + r.w);
+    const float y0 = std::min(r.y, r.y + r.h), y1 = std::max(r.y, r.y + r.h);
+    const SDL_Rect covered{Edge(x0), Edge(y0), Edge(x1) - Edge(x0), Edge(y1) - Edge(y0)};
+    SDL_Rect to;
+    if (!SDL_IntersectRect(&covered, &*area, &to)) return;
+    const Rgba8 color = ToRgba8(c.color);
+    if (color.a == 0) return;
+    if (color.a == 255 && SameRect(to, SDL_Rect{0, 0, surface_->w, surface_->h})) {
+        pendingClear_.reset();
+    } else {
+        FlushClear();
+    }
+    pixels::BlendFill(surface_, to, color);
+}
+
+void SoftwareCanvas::DrawCopy(const DrawCommand& c) {
+    Texture* texture = c.texture.get();
+    if (!texture) return;
+    if (!c.at.Straight()) {
+        FlushClear();
+        DrawThroughSdl(c);
+        return;
+    }
+    const SDL_Rect dst = c.StraightDestination();
+    if (dst.w <= 0 || dst.h <= 0) return;
+    const SDL_Surface* from = nullptr;
+    SDL_Rect fromRect{0, 0, dst.w, dst.h};
+    bool opaque = false;
+    if (dst.w == c.src.w && dst.h == c.src.h) {
+        const bool inside = c.src.x >= 0 && c.src.y >= 0 && c.src.x + c.src.w <= texture->Width() &&
+                            c.src.y + c.src.h <= texture->Height();
+        if (inside) {
+            from = texture->Surface();
+            fromRect = c.src;
+            opaque = texture->IsOpaque();
+        }
+    } else if (const ScaledCopy* copy = scaled_.Get(*texture, c.src, dst.w, dst.h)) {
+        from = copy->pixels;
+        opaque = copy->opaque;
+    }
+    if (!from) {
+        FlushClear();
+        DrawThroughSdl(c);
+        return;
+    }
+    const auto area = DrawArea(c);
+    if (!area) return;
+    SDL_Rect to;
+    if (!SDL_IntersectRect(&dst, &*area, &to)) return;
+    fromRect.x += to.x - dst.x;
+    fromRect.y += to.y - dst.y;
+    fromRect.w = to.w;
+    fromRect.h = to.h;
+    const Rgba8 tint = ToRgba8(c.color);
+    if (tint.a == 0) return;
+    if (opaque && tint.a == 255 && SameRect(to, SDL_Rect{0, 0, surface_->w, surface_->h})) {
+        pendingClear_.reset();
+    } else {
+        FlushClear();
+    }
+    pixels::Copy(surface_, to, from, fromRect, tint, opaque);
+}
+
+void SoftwareCanvas::DrawThroughSdl(const DrawCommand& c) {
+    SDL_RenderSetClipRect(renderer_, c.clipped ? &c.clip : nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    switch (c.kind) {
+        case DrawCommand::Kind::Fill: {
+            const SDL_Color color = ToSdl(c.color);
+            const SDL_FPoint p0 = Corner(c.at, 0, 0), p1 = Corner(c.at, 1, 0), p2 = Corner(c.at, 1, 1),
+                             p3 = Corner(c.at, 0, 1);
+            const SDL_Vertex v[] = {{p0, color, {0, 0}}, {p1, color, {0, 0}}, {p2, color, {0, 0}},
+                                    {p0, color, {0, 0}}, {p2, color, {0, 0}}, {p3, color, {0, 0}}};
+            SDL_RenderGeometry(renderer_, nullptr, v, 6, nullptr, 0);
+            break;
+        }
+        case DrawCommand::Kind::Copy: {
+            SDL_Texture* tex = c.texture ? c.texture->For(renderer_, targetId_) : nullptr;
+            if (!tex) break;
+            SDL_SetTextureColorMod(tex, c.color.R8(), c.color.G8(), c.color.B8());
+            SDL_SetTextureAlphaMod(tex, c.color.A8());
+            // Mirroring flips the piece inside the whole rectangle, then each piece on its own.
+            const Placement& at = c.at;
+            SDL_FRect dst = c.piece;
+            if (at.flipX) dst.x = at.rect.x + (at.rect.x + at.rect.w - (c.piece.x + c.piece.w));
+            if (at.flipY) dst.y = at.rect.y + (at.rect.y + at.rect.h - (c.piece.y + c.piece.h));
+            const SDL_FPoint centre{at.pivot.x - dst.x, at.pivot.y - dst.y};
+            const int flip = (at.flipX ? SDL_FLIP_HORIZONTAL : 0) | (at.flipY ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(renderer_, tex, &c.src, &dst, at.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+            break;
+        }
+        case DrawCommand::Kind::Triangles: {
+            SDL_Texture* tex = c.texture ? c.texture->For(renderer_, targetId_) : nullptr;
+            if (c.texture && !tex) break;
+            // The vertices carry the tint; a copy's tint left on the texture must not add to it.
+            if (tex) {
+                SDL_SetTextureColorMod(tex, 255, 255, 255);
+                SDL_SetTextureAlphaMod(tex, 255);
+            }
+            SDL_RenderGeometry(renderer_, tex, c.vertices.data(), static_cast<int>(c.vertices.size()), nullptr, 0);
+            break;
+        }
+        case DrawCommand::Kind::Clear: break;
+    }
+}
+
+}  // namespace engine
