@@ -11,25 +11,34 @@
 //   });
 // Both answer null when the photo cannot be had, whatever the reason, so the
 // caller shows its placeholder.
+//
+// The date, number and text formats come from ViewTimeFormats and
+// ViewTextFormats (core/util), reached through this class as well:
+//   ViewUtils::GetShortenDigitNumString(123456);   // "12.3万"
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/util/ViewTextFormats.h"
+#include "core/util/ViewTimeFormats.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+class Button;
 class Canvas;
 class Text;
+class Texture;
 }  // namespace engine
 
-class ViewUtils {
+class ViewUtils : public ViewTimeFormats, public ViewTextFormats {
 public:
     using SpritePtr = std::shared_ptr<engine::Sprite>;
     using SpriteCallback = std::function<void(SpritePtr sprite)>;
@@ -61,6 +70,12 @@ public:
     static engine::Node* CreatePrefab(std::string_view name);
     // The same, under `parent` with its local placement kept.
     static engine::Node* CreatePrefabAndSetParent(engine::Node* parent, std::string_view name);
+    // CreatePrefab with a new component T on the instance; null when there is no template.
+    template <class T>
+    static T* CreateMonoClassObj(std::string_view name) {
+        engine::Node* node = CreatePrefab(name);
+        return node != nullptr ? node->AddComponent<T>() : nullptr;
+    }
     // Every child destroyed at once, not at the end of the frame.
     static void DestroyChildren(engine::Node* parent);
     // Item i of n grows to 1.1 in 0.5 s after (i + 1) * delay, and back to 1
@@ -83,4 +98,81 @@ public:
     // then. A packed photo calls back before this returns.
     static void GetResourceAsset(std::string path, std::string assetName, engine::NodeRef owner,
                                  SpriteCallback done);
+
+    // ---- the waiting panel (counted: each ShowWaiting wants one RemoveWaiting) ----
+    // Shows it with `content`; the mask and spinner wait for the configured delay.
+    static void ShowWaiting(const std::string& content = "");
+    static void RemoveWaiting();
+    // Hides it whatever the count.
+    static void RemoveAllWaitings();
+
+    // ---- nodes, badges and images ----
+    // Destroys at once every child not named `exceptObjName`, the last first.
+    static void RemoveAllChildren(engine::Node* node, std::string_view exceptObjName);
+    // Adds `action` to the click listeners of the button at the direct path,
+    // keeping the earlier ones; answers the button (null when there is none).
+    static engine::Button* InitBtn(const engine::Node* root, std::string_view path, std::function<void()> action);
+    static void RefreshRedSpot(engine::Node* parent, bool isShow);
+    // A new badge from the template "RedSpot": its "Pattern", or its "Label"
+    // with `text` (hidden for ""). A root of the active scene named "RedSpot(Clone)".
+    static engine::Node* CreateRedSpot(std::string_view text, bool showPattern);
+    // Shows the parent's direct child "RedSpot", or makes one there: at
+    // `position` unless that is (0, 0, 0), else where the parent's child
+    // "RedSpotNode" sits.
+    static engine::Node* CreateAndSetRedSpot(engine::Node* parent);
+    static engine::Node* CreateAndSetRedSpot(engine::Node* parent, engine::Vec3 position);
+    // Hides the direct child "RedSpot", else destroys a direct child "RedSpot(Clone)".
+    static void RemoveRedSpot(engine::Node* parent);
+    // Greys the image at the path through the material "Materials/UI-Grayscale"
+    // (any amount above 0 draws it grey; 0 draws it in colour).
+    static void SetGrayScale(const engine::Node* node, std::string_view path, float grayScale);
+    // A new picture of that size, each pixel the bilinear sample of the source
+    // at (x / width, y / height); null (logged) for an empty size.
+    static std::shared_ptr<engine::Texture> ScaleTexture(const engine::Texture& source, int width, int height);
+    // A blank 32-bit picture to draw into; the depth bits are not kept (2D only).
+    static std::shared_ptr<engine::Texture> CreateRenderTexture(int width, int height, int depth);
+    // There is no video player on this platform: logged, nothing else.
+    static void SetVideoRenderTexture(const engine::Node* parent, std::string_view path,
+                                      std::shared_ptr<engine::Texture> texture);
+    // The raw image at the direct path shows `texture`.
+    static void SetRawImage(const engine::Node* parent, std::string_view path, std::shared_ptr<engine::Texture> texture);
+    // Runs the layout of the node's subtree now.
+    static void ForceLayout(engine::Node* obj);
+    template <class T>
+    static bool CheckNullObj(const T* obj) {
+        return obj == nullptr;
+    }
+
+    // ---- screen and platform ----
+    static bool IsMobilePlatform();
+    // The screen's longer side over its shorter below 1.55 (4:3, 3:2).
+    static bool IsIpad();
+    // That ratio from 1.55 to 1.62 (16:10).
+    static bool IsAround16To10();
+    // The reference resolution of the UI canvas's scaler; (0, 0) without one.
+    static engine::Vec2 GetUICanvasReferenceRect();
+    // The rect's size on screen, in pixels; (0, 0) without a UI camera.
+    static engine::Vec2 GetUISizeInWorld(const engine::Node& rect);
+
+    // ---- logs and placeholders ----
+    // 3 error, 2 warning, 1 info, anything else nothing.
+    static void TestLog(std::string_view message, int option);
+    // true: starts the span; false: logs it as LogDeltime("") does.
+    static void LogDeltime(bool inited);
+    // Logs `msg` with the span since the last call, in ticks and in seconds, and starts a new one.
+    static void LogDeltime(std::string_view msg);
+    static void LogDeltime(const char* msg) { LogDeltime(std::string_view(msg != nullptr ? msg : "")); }
+    template <class... Args>
+    static void ShowTipsPanel(Args&&...) {}
+    template <class... Args>
+    static void ShowConfirmPanel(Args&&...) {}
+    template <class... Args>
+    static void ShowDisappearsTipsView(Args&&...) {}
+    template <class... Args>
+    static void TestLogFormat(Args&&...) {}
+    template <class... Args>
+    static void TestLogAssert(Args&&...) {}
+
+    // When LogDeltime last started a span.
+    static inline std::chrono::system_clock::time_point log_time = std::chrono::system_clock::now();
 };

@@ -68,6 +68,9 @@ public:
 
     const Json& data() const { return data_; }
 
+    // Seconds a waiting panel asked to delay keeps its mask and spinner hidden; 0 shows them at once.
+    float displayWaitingPanelDelay = 0;
+
 private:
     Json data_ = Json::object();
 };

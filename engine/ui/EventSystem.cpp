@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
@@ -53,10 +54,55 @@ void Send(const Handle<Component>& target, F&& call) {
     }
 }
 
+// `call` for the handler found and for every other component of its node that
+// handles `kind`: all behaviours of a node hear its events (a button and its
+// press feedback).
+template <class F>
+void SendAll(const Handle<Component>& target, unsigned kind, F&& call) {
+    Component* first = target.Get();
+    if (!first) return;
+    Node& node = first->GetNode();
+    std::vector<Handle<Component>> handlers;
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        Component* c = node.ComponentAt(i);
+        auto* h = dynamic_cast<PointerHandler*>(c);
+        if (c == first || (h && (h->Handles() & kind) && c->IsActiveAndEnabled())) handlers.emplace_back(c);
+    }
+    for (const auto& handler : handlers) Send(handler, call);
+}
+
+// The first handler of `kind` on the node itself, or null.
+Component* OwnHandler(Node* node, unsigned kind) {
+    if (!node) return nullptr;
+    for (std::size_t i = 0; i < node->ComponentCount(); ++i) {
+        Component* c = node->ComponentAt(i);
+        auto* h = dynamic_cast<PointerHandler*>(c);
+        if (h && (h->Handles() & kind) && c->IsActiveAndEnabled()) return c;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Node* EventSystem::CurrentSelected() { return State().selected.Get(); }
-void EventSystem::SetSelected(Node* node) { State().selected = node; }
+void EventSystem::SetSelected(Node* node) {
+    auto& s = State();
+    const bool changed = s.selected.Get() != node;
+    s.selected = node;
+    if (!changed) return;
+    PointerEventData data;
+    data.position = s.lastPosition;
+    SendAll(Handle<Component>(OwnHandler(node, kSelect)), kSelect, [&](PointerHandler& h) { h.OnSelect(data); });
+}
+
+void EventSystem::UpdateSelected() {
+    auto& s = State();
+    Component* handler = OwnHandler(s.selected.Get(), kUpdateSelected);
+    if (!handler) return;
+    PointerEventData data;
+    data.position = s.lastPosition;
+    SendAll(Handle<Component>(handler), kUpdateSelected, [&](PointerHandler& h) { h.OnUpdateSelected(data); });
+}
 Node* EventSystem::Hovered() { return State().hovered.Get(); }
 bool EventSystem::IsPressing() { return State().pressing; }
 void EventSystem::Reset() { State() = EventState{}; }
@@ -79,8 +125,8 @@ void EventSystem::Process(UiSystem& ui, const std::vector<PointerEvent>& events,
         if (!(s.hovered == hit)) {
             Handle<Component> next = FindHandler(hit, kPointerEnter | kPointerExit);
             if (!(next == s.enterHandler)) {
-                Send(s.enterHandler, [&](PointerHandler& h) { h.OnPointerExit(data); });
-                Send(next, [&](PointerHandler& h) { h.OnPointerEnter(data); });
+                SendAll(s.enterHandler, kPointerExit, [&](PointerHandler& h) { h.OnPointerExit(data); });
+                SendAll(next, kPointerEnter, [&](PointerHandler& h) { h.OnPointerEnter(data); });
                 s.enterHandler = next;
             }
             s.hovered = hit;
@@ -97,7 +143,7 @@ void EventSystem::Process(UiSystem& ui, const std::vector<PointerEvent>& events,
                 s.clickHandler = FindHandler(hit, kPointerClick);
                 s.pressHandler = down ? down : s.clickHandler.Get();
                 s.dragHandler = FindHandler(hit, kBeginDrag | kDrag | kEndDrag);
-                if (down) Send(Handle<Component>(down), [&](PointerHandler& h) { h.OnPointerDown(data); });
+                if (down) SendAll(Handle<Component>(down), kPointerDown, [&](PointerHandler& h) { h.OnPointerDown(data); });
                 break;
             }
             case PointerEvent::Kind::Move: {
@@ -106,9 +152,9 @@ void EventSystem::Process(UiSystem& ui, const std::vector<PointerEvent>& events,
                 if (!s.dragging && std::hypot(moved.x, moved.y) >= kDragThreshold) {
                     s.dragging = true;
                     data.dragging = true;
-                    Send(s.dragHandler, [&](PointerHandler& h) { h.OnBeginDrag(data); });
+                    SendAll(s.dragHandler, kBeginDrag, [&](PointerHandler& h) { h.OnBeginDrag(data); });
                 }
-                if (s.dragging) Send(s.dragHandler, [&](PointerHandler& h) { h.OnDrag(data); });
+                if (s.dragging) SendAll(s.dragHandler, kDrag, [&](PointerHandler& h) { h.OnDrag(data); });
                 break;
             }
             case PointerEvent::Kind::Up: {
@@ -117,15 +163,15 @@ void EventSystem::Process(UiSystem& ui, const std::vector<PointerEvent>& events,
                 Handle<Component> press = s.pressHandler;
                 if (press) {
                     if (auto* h = dynamic_cast<PointerHandler*>(press.Get()); h && (h->Handles() & kPointerUp)) {
-                        Send(press, [&](PointerHandler& ph) { ph.OnPointerUp(data); });
+                        SendAll(press, kPointerUp, [&](PointerHandler& ph) { ph.OnPointerUp(data); });
                     }
                 }
                 // A click needs the release over the same click handler, without a drag.
                 Handle<Component> releaseClick = FindHandler(hit, kPointerClick);
                 if (!s.dragging && s.clickHandler && releaseClick == s.clickHandler) {
-                    Send(s.clickHandler, [&](PointerHandler& h) { h.OnPointerClick(data); });
+                    SendAll(s.clickHandler, kPointerClick, [&](PointerHandler& h) { h.OnPointerClick(data); });
                 }
-                if (s.dragging) Send(s.dragHandler, [&](PointerHandler& h) { h.OnEndDrag(data); });
+                if (s.dragging) SendAll(s.dragHandler, kEndDrag, [&](PointerHandler& h) { h.OnEndDrag(data); });
                 s.dragging = false;
                 s.pressHandler.Reset();
                 s.clickHandler.Reset();
@@ -140,7 +186,7 @@ void EventSystem::Process(UiSystem& ui, const std::vector<PointerEvent>& events,
         data.position = s.lastPosition;
         data.worldPosition = ScreenToWorld(s.lastPosition, screenHeight);
         data.scrollDelta = scroll;
-        Send(target, [&](PointerHandler& h) { h.OnScroll(data); });
+        SendAll(target, kScroll, [&](PointerHandler& h) { h.OnScroll(data); });
     }
 }
 

@@ -15,6 +15,7 @@ class EventSystem {
 public:
     // The node the player last pressed that selects itself (a button); null after a press elsewhere.
     static Node* CurrentSelected();
+    // A node that was not selected before hears select.
     static void SetSelected(Node* node);
     // The node under the pointer at its last event (the raycast hit).
     static Node* Hovered();
@@ -23,6 +24,8 @@ public:
 
     // Sends this frame's events; the UI system calls it in the input phase.
     static void Process(UiSystem& ui, const std::vector<PointerEvent>& events, float scroll);
+    // Sends update-selected to the selected node; the UI system calls it once a frame.
+    static void UpdateSelected();
     static void Reset();
 
     // Pixels a press must move before it becomes a drag (and no longer a click).

@@ -1,6 +1,9 @@
 // Pointer events a component can take. The event system sends each event to
 // the nearest node, from the one under the pointer up through its ancestors,
-// that has a component handling that kind of event (Handles()).
+// that has a component handling that kind of event (Handles()); every
+// component of that node that handles it hears it, in component order. The
+// selection events go to the selected node: select when it becomes selected,
+// update-selected once a frame while it stays so.
 #pragma once
 
 #include "engine/scene/Handle.h"
@@ -30,6 +33,8 @@ enum PointerEventKind : unsigned {
     kDrag = 1u << 6,
     kEndDrag = 1u << 7,
     kScroll = 1u << 8,
+    kSelect = 1u << 9,
+    kUpdateSelected = 1u << 10,
 };
 
 class PointerHandler {
@@ -47,6 +52,8 @@ public:
     virtual void OnDrag(PointerEventData&) {}
     virtual void OnEndDrag(PointerEventData&) {}
     virtual void OnScroll(PointerEventData&) {}
+    virtual void OnSelect(PointerEventData&) {}
+    virtual void OnUpdateSelected(PointerEventData&) {}
 };
 
 }  // namespace engine

@@ -33,6 +33,7 @@ UiSystem::UiSystem(Engine& engine, RenderTarget* target) : engine_(engine), targ
             Refresh();
             EventSystem::Process(*this, events, scroll);
         }
+        EventSystem::UpdateSelected();
     }));
     hooks_.push_back(engine_.Loop().Add(FramePhase::Render, "ui render", [this] {
         if (target_) Render();

@@ -8,7 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "core/util/TarnHelper.h"
+#include "ui/effects/LightAnim.h"
 #include "ui/framework/UiCamera.h"
+#include "ui/widgets/ButtonScale.h"
+#include "ui/widgets/WaitingPanel.h"
 
 namespace ui_test {
 namespace {
@@ -26,7 +29,7 @@ protected:
 };
 
 TEST_F(TemplateValidatorTest, the_index_names_resolve_to_templates) {
-    for (const char* name : {"HintUI", "AdLoadingUI", "GuideUI", "BackImage"}) {
+    for (const char* name : {"HintUI", "AdLoadingUI", "GuideUI", "BackImage", "ConfirmDialogUI", "RedSpot"}) {
         const std::string path = IndexManager::Instance().getPrefabPath(name);
         ASSERT_FALSE(path.empty()) << name;
         Load(path);
@@ -43,6 +46,10 @@ TEST_F(TemplateValidatorTest, the_paths_the_framework_looks_up_exist) {
     auto text = [](const engine::Node& n) { return n.GetComponent<engine::Text>() != nullptr; };
     auto canvas = [](const engine::Node& n) { return n.GetComponent<engine::Canvas>() != nullptr; };
     auto any = [](const engine::Node&) { return true; };
+    auto pressable = [](const engine::Node& n) {
+        return n.GetComponent<engine::Button>() != nullptr && n.GetComponent<ButtonScale>() != nullptr &&
+               n.GetComponent<engine::Image>() != nullptr;
+    };
     const Lookup lookups[] = {
         {"Prefabs/UIBase/UICanvas", "Normal", canvas},
         {"Prefabs/UIBase/UICanvas", "Fixed", canvas},
@@ -68,6 +75,12 @@ TEST_F(TemplateValidatorTest, the_paths_the_framework_looks_up_exist) {
              return i != nullptr && i->type == engine::Image::Type::Filled;
          }},
         {"Prefabs/AdLoadingUI", "ImageCenter/Content", text},
+        {"Prefabs/ConfirmDialogUI", "TextTitle", text},
+        {"Prefabs/ConfirmDialogUI", "TextContent", text},
+        {"Prefabs/ConfirmDialogUI", "BtnConfirm", pressable},
+        {"Prefabs/ConfirmDialogUI", "BtnClose", pressable},
+        {"Prefabs/RedSpot", "Pattern", image},
+        {"Prefabs/RedSpot", "Label", text},
         {"Prefabs/GuideUI", "GuideTipLabel", text},
         {"Prefabs/GuideUI", "GuideTip", any},
         {"Prefabs/GuideUI", "Button", [](const engine::Node& n) { return n.GetComponent<engine::Button>() != nullptr; }},
@@ -79,6 +92,11 @@ TEST_F(TemplateValidatorTest, the_paths_the_framework_looks_up_exist) {
         ASSERT_NE(child, nullptr) << lookup.templatePath << " lacks " << lookup.child;
         EXPECT_TRUE(lookup.has(*child)) << lookup.templatePath << ": " << lookup.child << " lacks its component";
     }
+    auto waiting = Load("Prefabs/UIBase/WaitingPanel");
+    EXPECT_NE(waiting->GetComponent<WaitingPanel>(), nullptr);
+    EXPECT_NE(TarnHelper::FindTheChild(waiting.get(), "ImageLoading")->GetComponent<LightAnim>(), nullptr)
+        << "the spinner turns";
+    EXPECT_NE(waiting->Find("ImageLogo"), nullptr) << "a direct child";
     auto canvasRoot = Load("Prefabs/UIBase/UICanvas");
     EXPECT_EQ(canvasRoot->Tag(), "_TagCanvas");
     auto camera = Load("Prefabs/UIBase/UICamera");

@@ -18,6 +18,7 @@
 #include "ui/framework/SysDefine.h"
 #include "ui/framework/TaggedNodes.h"
 #include "ui/framework/UiCamera.h"
+#include "ui/widgets/WaitingPanel.h"
 
 UIManager::Hooks UIManager::hooks;
 UIFormRegistry UIManager::_DicALLUIForms;
@@ -117,10 +118,36 @@ void UIManager::InitWaitingPanel() {
     if (_waitingPanel.Get() != nullptr) return;
     auto panel = engine::TemplateLoader::Load("Prefabs/UIBase/WaitingPanel");
     if (!panel) return;
+    if (panel->GetComponent<WaitingPanel>() == nullptr) panel->AddComponent<WaitingPanel>();
     if (engine::Node* waiting = _CanTransformWaiting.Get()) {
         _waitingPanel = waiting->AddChild(std::move(panel));
     } else {
         _waitingPanel = engine::Engine::Get().Scenes().ActiveScene().AddRoot(std::move(panel));
+    }
+}
+
+WaitingPanel* UIManager::GetWaitingPanel() const {
+    engine::Node* node = _waitingPanel.Get();
+    return node != nullptr ? node->GetComponent<WaitingPanel>() : nullptr;
+}
+
+WaitingPanel* UIManager::ShowWaitingPanel(const std::string& content, bool showLogoBg, bool needDelayShow) {
+    WaitingPanel* panel = GetWaitingPanel();
+    if (panel == nullptr) {
+        engine::LogWarning("UIManager: no waiting panel to show");
+        return nullptr;
+    }
+    panel->Show(content, showLogoBg, needDelayShow);
+    return panel;
+}
+
+void UIManager::HideWaitingPanel(bool trueHide) {
+    WaitingPanel* panel = GetWaitingPanel();
+    if (panel == nullptr) return;
+    if (trueHide) {
+        panel->TrueHide();
+    } else {
+        panel->Hide();
     }
 }
 

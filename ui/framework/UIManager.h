@@ -32,6 +32,7 @@ namespace engine {
 class Canvas;
 }
 class UiCamera;
+class WaitingPanel;
 
 class UIManager : public engine::Cloneable<UIManager> {
 public:
@@ -96,6 +97,13 @@ public:
     void Destroy();
     void AttachUIRoot(const UIPtr& ui);
     void ResetUISortingOrder(const UIPtr& ui);
+
+    // ---- the waiting panel (counted; see WaitingPanel) ----
+    // Null when the panel's template could not be loaded.
+    WaitingPanel* ShowWaitingPanel(const std::string& content, bool showLogoBg, bool needDelayShow);
+    // One request fewer, or none at all with `trueHide`.
+    void HideWaitingPanel(bool trueHide);
+    WaitingPanel* GetWaitingPanel() const;
 
     // ---- opening and closing ----
     static bool ShowUIForm(const UIPtr& ui);

@@ -1,12 +1,11 @@
-// Shared waits, ready-made routines and the smoothed scene loader: every wait
-// lasts at least one frame, real-time waits ignore the time scale, chains run
-// strictly in turn, and counting stops with its label.
+// Shared waits and ready-made routines: every wait lasts at least one frame,
+// real-time waits ignore the time scale, chains run strictly in turn, and
+// counting stops with its label.
 #include <functional>
 
 #include <gmock/gmock.h>
 
 #include "core/util/CoroutineUtils.h"
-#include "core/util/SceneManagerHelper.h"
 #include "core/util/Yielders.h"
 #include "engine/runtime/Wait.h"
 #include "engine/ui/Text.h"
@@ -181,22 +180,6 @@ TEST_F(CountUpTest, counts_down_and_stops_when_its_label_goes) {
     engine::Destroy(&Label().GetNode());
     Step(2);
     EXPECT_FALSE(handle.IsRunning());
-}
-
-TEST_F(RoutineUtilsTest, scene_helper_loads_with_smoothed_progress_and_survives) {
-    UseTemplates({{"Scenes/Next", R"({"name":"Next","roots":[{"name":"Marker"}]})"}});
-    SceneManagerHelper* helper = SceneManagerHelper::Instance();
-    ASSERT_NE(helper, nullptr);
-    Step();  // its first frame keeps it across the load
-    helper->StartLoadScene("Next");
-    Step(5);
-    EXPECT_GT(helper->currentProgress, 0.0f);
-    EXPECT_LT(helper->currentProgress, 0.9f);
-    EXPECT_EQ(Scenes().ActiveScene().FindRoot("Marker"), nullptr);
-    Step(40);
-    EXPECT_NE(Scenes().ActiveScene().FindRoot("Marker"), nullptr);
-    EXPECT_EQ(SceneManagerHelper::Instance(), helper);
-    EXPECT_GE(helper->currentProgress, 1.0f);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A scene loader with a smoothed progress value: the shown progress creeps
 // towards the load's own (0.05 a frame up to 0.9, then 0.01 a frame to 1),
-// and the new scene activates once it gets there. The helper keeps itself
-// across that load.
+// and the new scene activates once it gets there. The screen manager's
+// waiting panel shows "加载中……" meanwhile. The helper keeps itself across
+// that load.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,8 @@
 
 class SceneManagerHelper : public Vorn3D::TarnSceneSingleton<SceneManagerHelper> {
 public:
+    static constexpr const char* kWaitingText = "加载中……";
+
     std::shared_ptr<engine::AsyncOperation> async;
     float currentProgress = 0;
     float targetProgress = 0;
