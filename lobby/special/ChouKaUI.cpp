@@ -269,6 +269,12 @@ void ChouKaUI::BoxAnimFlow(const std::vector<engine::NodeRef>& cards) {
     });
 }
 
+int ChouKaUI::PendingSteps() const {
+    int n = buttonsTask.IsRunning() ? 1 : 0;
+    for (const auto& task : cardTasks_) n += task.IsRunning() ? 1 : 0;
+    return n;
+}
+
 void ChouKaUI::ShowButtons() {
     revealing_ = false;
     SetActive(paths::kButtons, true);

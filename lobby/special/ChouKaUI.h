@@ -83,6 +83,8 @@ public:
 
     // A reveal is running: the buttons are away and the draw button waits.
     bool Revealing() const { return revealing_; }
+    // Steps of the reveal still to come (each card's pop and flight, the buttons).
+    int PendingSteps() const;
     // The cards made so far, in draw order.
     const std::vector<engine::NodeRef>& Cards() const { return cards_; }
 

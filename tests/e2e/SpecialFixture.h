@@ -15,6 +15,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "lobby/special/ChouKaUI.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "lobby/special/SpecailItem.h"
 #include "lobby/special/SpecialPaths.h"
 #include "lobby/special/SpecialTopics.h"
@@ -43,7 +44,15 @@ protected:
         app.reset();
         SaveModel::Reset();
         std::filesystem::remove_all(dir);
-        Boot();
+        // The analytics file of the embedded default goes with the folder.
+        platform::AnalyticsService::Reset();
+        auto options = Options();
+        if (smallScreen) {
+            // Long reveals draw a frame per step: a quarter of the pixels does the same work.
+            options.screenWidth = 540;
+            options.screenHeight = 960;
+        }
+        Boot(&options);
         Save& player = SaveModel::GetPlayer();
         player.level = level;
         player.gold = gold;
@@ -53,13 +62,16 @@ protected:
                                  GuideType::UNLOCK_SPECAIL_PLAY};
         }
         SaveModel::ForceStorageSave();
-        Boot();
+        Boot(&options);
         ASSERT_TRUE(Lobby());
     }
     void OpenSpecialTab() {
         Tap("BottomArea/SpecialBtn");
         ASSERT_TRUE(Shown("SpecailArea"));
     }
+
+    // Boots on a 540x960 screen (same layout, scaled).
+    bool smallScreen = false;
 
     // ---- boxes ----
     SpecailItem* Box(int topicId) {
@@ -123,10 +135,10 @@ protected:
         engine::UiSystem::Tap(*node);
         Run(0.2);
     }
-    // Runs until the reveal of the open result ends.
+    // Runs until the reveal of the open result ends and its last card has landed.
     void RunReveal() {
         for (int guard = 0; guard < 600 && Result() && Result()->Revealing(); ++guard) app->Frame();
-        Run(0.1);
+        Run(ChouKaUI::kTweenSeconds + 0.1);
     }
 
     // ---- toasts, the store, analytics ----
@@ -138,7 +150,9 @@ protected:
         return "";
     }
     nlohmann::json StoredRecord() { return nlohmann::json::parse(engine::Prefs::GetString("USER_SAVE", "{}")); }
-    std::vector<std::string> Events() { return ::test::EventNames(::test::ReadJsonLines(dir / "analytics_events.jsonl")); }
+    std::vector<std::string> Events() {
+        return ::test::EventNames(::test::ReadJsonLines(platform::AnalyticsService::EventFile()));
+    }
     bool HasEvent(const std::string& name) {
         const auto events = Events();
         return std::find(events.begin(), events.end(), name) != events.end();
