@@ -8,7 +8,8 @@ class Node;
 
 namespace special {
 
-// The sorting order a guide raises its target to, above the screen and its cover.
+// The sorting order a guide raises its target to, above the screen and its
+// cover; the finger sits one above (its canvas in the templates).
 inline constexpr int kGuideOrder = 700;
 
 // Moves the overlay's "GuideFinger" onto the target and shows the overlay.

@@ -13,6 +13,8 @@ namespace {
 
 class SpecialGuideTest : public SpecialTest {
 protected:
+    SpecialGuideTest() { smallScreen = true; }
+
     static bool Has(GuideType step) {
         const auto& g = SaveModel::GetPlayer().guideTypes;
         return std::find(g.begin(), g.end(), step) != g.end();
@@ -21,13 +23,14 @@ protected:
         auto* canvas = node ? node->GetComponent<engine::Canvas>() : nullptr;
         return canvas != nullptr && canvas->overrideSorting && canvas->sortingOrder == 700;
     }
-    // The finger's tip lies on the target's centre.
+    // The finger's tip (its pivot) lies on the centre of the target's rectangle.
     static void ExpectFingerOn(const engine::Node* guide, const engine::Node* target) {
         ASSERT_TRUE(guide && target);
-        const auto finger = guide->Find("GuideFinger")->WorldPosition();
-        const auto centre = target->WorldPosition();
-        EXPECT_NEAR(finger.x, centre.x, 1);
-        EXPECT_NEAR(finger.y, centre.y, 1);
+        const auto tip = guide->Find("GuideFinger")->WorldMatrix().Apply({0, 0});
+        const auto r = target->LocalRect();
+        const auto centre = target->WorldMatrix().Apply({r.x + r.width / 2, r.y + r.height / 2});
+        EXPECT_NEAR(tip.x, centre.x, 1);
+        EXPECT_NEAR(tip.y, centre.y, 1);
     }
     engine::Node* BuyOf(int topic) { return TarnHelper::FindTheChild(&Box(topic)->GetNode(), boxPaths::kBuy.path); }
 };
