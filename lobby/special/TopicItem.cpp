@@ -28,8 +28,10 @@ void TopicItem::Init(const PhotoPtr& photo, Callback callback) {
     ViewUtils::GetResourceAsset(photo->AssetPath, photo->PreviewAssetName, engine::NodeRef(&node),
                                 [self](ViewUtils::SpritePtr sprite) {
                                     TopicItem* item = self.Get();
-                                    // A picture that cannot be had leaves the photo empty.
-                                    if (item != nullptr && item->photoImage) item->photoImage->SetSprite(std::move(sprite));
+                                    // A picture that cannot be had leaves the photo empty (the template's is clear).
+                                    if (item == nullptr || !item->photoImage || !sprite) return;
+                                    item->photoImage->SetSprite(std::move(sprite));
+                                    item->photoImage->SetAlpha(1);
                                 });
     BindButtons();
     const bool toPlay = photo->Status == PhotoStatus::Unknown;

@@ -103,6 +103,8 @@ TEST_F(MyTopicTest, the_list_shows_every_owned_special_photo_with_play_or_flag) 
         EXPECT_TRUE(TarnHelper::FindTheChild(Item(id), "Flag")->ActiveSelf()) << id;
     }
     EXPECT_EQ(Item(210)->GetComponent<TopicItem>()->photoImage->GetSprite()->name, "photo_210_preview");
+    EXPECT_EQ(Item(210)->GetComponent<TopicItem>()->photoImage->color.a, 1) << "shown as it is, untinted";
+    EXPECT_EQ(Item(210)->GetComponent<TopicItem>()->photoImage->color.r, 1);
     EXPECT_EQ(TextOf(area::kScreenText.path), "(All)");
 
     // Back to the boxes and here again: the list is made anew.
