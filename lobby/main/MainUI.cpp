@@ -153,7 +153,7 @@ void MainUI::OnMessage(const KeyValuesUpdate& message) {
     switch (message.Key()) {
         case MyMessage::REFRESH_RES: Refresh(); break;
         case MyMessage::MAIN_OPTIONS:
-        case MyMessage::SUB_OPTIONS: MainUIHooks::Get().onOptionsMessage(*this, message); break;
+        case MyMessage::SUB_OPTIONS: OnOptionsMessage(message); break;
         case MyMessage::SHOW_SHOP: OnClickShopBtn(); break;
         default: break;
     }
@@ -169,12 +169,6 @@ void MainUI::CheckShowRate() {
 
 void MainUI::OnClickHelp() { MainUIHooks::Get().openIntroductionUI(); }
 
-void MainUI::CheckGuide() { MainUIHooks::Get().checkGuide(*this); }
-
-void MainUI::ShowSpecailBox() { MainUIHooks::Get().showSpecailBox(*this); }
-
-void MainUI::ShowMyTopic() { MainUIHooks::Get().showMyTopic(*this); }
-
 // ---- teardown ----
 
 void MainUI::OnDestroyRoot() {
@@ -184,5 +178,6 @@ void MainUI::OnDestroyRoot() {
     if (languageSubscribed_) Localization::OnChangeLanguage.Remove(languageHandler_);
     languageSubscribed_ = false;
     checkGuideTask.Stop();
+    tipTask_.Stop();
     UIBase::OnDestroyRoot();
 }

@@ -24,6 +24,7 @@ class Text;
 namespace play {
 class GameLoadingUI;
 }
+class SpecailItem;
 
 class MainUI : public UIBase {
 public:
@@ -74,9 +75,24 @@ public:
     void OnClickPlay();
     void CheckShowRate();
     void OnClickHelp();
-    void CheckGuide();
+
+    // ---- the special area: topic boxes and the special-unlock guide ----
     void ShowSpecailBox();
+    void CheckGuide();
+    // Run by every box at the start of its draw.
+    void OnSpecailBoxDraw(SpecailItem& box);
+
+    // ---- the special area: my topics, filters, quick start, preview ----
     void ShowMyTopic();
+    void InitOptions();
+    void OnClickOptionsBar();
+    void OnClickOptionsReset();
+    void OnClickOptionsOK();
+    void OnClickBtnQuickStart();
+    void OnClickBtnTip();
+    void OnShowSpecailPhotoPreviewPopup(const PhotoPtr& photo);
+    void OnClickedBtnHeart();
+    void OnClickedBtnDownload();
 
     void OnDestroyRoot() override;
     std::string GetTypeName() const override { return "MainUI"; }
@@ -89,10 +105,17 @@ private:
     void ApplyBackground(std::shared_ptr<engine::Sprite> sprite);
     void ApplyPreview(std::shared_ptr<engine::Sprite> sprite);
     void OnLoadingDone();
+    void BindSpecailArea();
+    void OnOptionsMessage(const KeyValuesUpdate& message);
+    void ShowSubTabs(bool boxes);
+    void SetPreviewHeart(PhotoStatus status);
     bool IsShown(const char* path) const;
     void SetShown(const char* path, bool shown);
     std::weak_ptr<MainUI> Weak();
 
+    // The box the guide raised and made free, reset by the first draw.
+    engine::Handle<SpecailItem> guideBox_;
+    engine::RoutineHandle tipTask_;
     int languageHandler_ = 0;
     bool languageSubscribed_ = false;
     MessageCenter::DelMessageDelivery listener_;

@@ -18,15 +18,6 @@ MainUIHooks Defaults() {
     // No rating record yet: never a good time.
     h.isGoodTimeForRate = [] { return false; };
     h.initStore = [](engine::Node&) { engine::LogInfo("The store items would be listed"); };
-    h.showSpecailBox = [](MainUI&) { engine::LogInfo("The special topic boxes would be built"); };
-    h.showMyTopic = [](MainUI&) { engine::LogInfo("My topics would open"); };
-    h.checkGuide = [](MainUI&) {};
-    h.onOptionsMessage = [](MainUI&, const KeyValuesUpdate& message) {
-        engine::LogInfo("The topic filters would change (message " + std::to_string(message.Key()) + ")");
-    };
-    h.onSpecailAreaButton = [](MainUI&, const std::string& path) {
-        engine::LogInfo("The special area button " + path + " is not built yet");
-    };
     return h;
 }
 

@@ -26,14 +26,6 @@ constexpr const char* kShopArea = "ShopArea";
 constexpr const char* kSpecailArea = "SpecailArea";
 constexpr const char* kLocked = "BottomArea/SpecialBtn/TweenTarget/Normal/Locked";
 
-// The special area's own buttons, handled with their screens.
-constexpr const char* kSpecailAreaButtons[] = {
-    "SpecailArea/QuickStart/BtnQuickStart",       "SpecailArea/QuickStart/BtnTip",
-    "SpecailArea/MyTopicScrollView/OptionsBar",   "SpecailArea/MyTopicScrollView/Options/BtnReset",
-    "SpecailArea/MyTopicScrollView/Options/BtnOK", "Content/BtnDownload",
-    "Content/BtnHeart",
-};
-
 }  // namespace
 
 void MainUI::Bind(const std::string& path, void (*action)(MainUI&)) {
@@ -78,12 +70,7 @@ void MainUI::BindButtons() {
     Bind("SpecailArea/SpecailBox", [](MainUI& ui) { ui.ShowSpecailBox(); });
     Bind("SpecailArea/MyTopic", [](MainUI& ui) { ui.ShowMyTopic(); });
 
-    std::weak_ptr<MainUI> weak = Weak();
-    for (const char* path : kSpecailAreaButtons) {
-        ViewUtils::AddButtonClick(Root(), path, [weak, path] {
-            if (auto ui = weak.lock()) MainUIHooks::Get().onSpecailAreaButton(*ui, path);
-        });
-    }
+    BindSpecailArea();
 }
 
 // ---- areas ----
