@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "app/PlayServices.h"
 #include "core/patch/PatchSystem.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -26,23 +27,31 @@
 #include "core/data/SaveModel.h"
 #include "core/profile/LocalPlayer.h"
 #include "lobby/LobbyComponents.h"
+#include "lobby/debug/DebugUI.h"
 #include "lobby/gold/GetGoldUI.h"
 #include "lobby/gold/GoldNotEnoughUI.h"
 #include "lobby/hall/GameManager.h"
 #include "lobby/main/MainUI.h"
 #include "play/PlayComponents.h"
+#include "play/end/LoseUI.h"
+#include "play/end/PauseUI.h"
+#include "play/end/RebornUI.h"
+#include "play/end/RewardLevelUI.h"
+#include "play/end/SurpriseRewardUI.h"
 #include "play/game/GameHooks.h"
+#include "play/game/GameScreenArgs.h"
 #include "play/game/GameUI.h"
 #include "play/win/WinHooks.h"
-#include "play/win/WinUI.h"
 #include "platform/ads/AdVideo.h"
 #include "platform/ads/MediationSdk.h"
 #include "platform/ads/MobileAdsSdk.h"
+#include "platform/app/AppInfo.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/appcore/AppCore.h"
 #include "platform/attribution/AttributionSdk.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "platform/social/SocialSdk.h"
+#include "platform/url/UrlOpener.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/StaticModule.h"
 #include "services/attribution/AppsFlyerManager.h"
@@ -64,6 +73,7 @@ void StartAttributionAndSocial() {
     if (auto* appsFlyer = AppsFlyerManager::Instance()) appsFlyer->Init();
     SDKManager::StartAFSDK(true);
     if (auto* facebook = FacebookManager::Instance()) facebook->Init();
+    SDKManager::AddLoginGameCount();
 }
 
 // The ad networks' stand-ins and the hub start every run afresh.
@@ -84,6 +94,7 @@ void ResetServices() {
     platform::SocialSdk::Reset();
     platform::AnalyticsService::Reset();
     platform::AppCore::Reset();
+    ResetPlayServices();
     ResetAds();
 }
 
@@ -100,6 +111,8 @@ void RegisterGameComponents() {
 GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    // A run that never had the folder owns none of what follows: another run may.
+    if (!folderLock_.Held()) return;
     // Screens and their textures go before the renderer and the store they use.
     if (engine_) engine_->Scenes().UnloadAll();
     // The screen registry is class-wide: a run that ends takes its screens with it.
@@ -109,6 +122,7 @@ GameApp::~GameApp() {
     SaveModel::uiHooks = {};
     ResetServices();
     ScreenOpeners::Clear();
+    platform::UrlOpener::SetOpener({});
     tweens_.reset();
     ui_.reset();
     engine_.reset();
@@ -116,6 +130,7 @@ GameApp::~GameApp() {
     engine::FontLibrary::Shutdown();
     engine::AudioClip::ClearCache();
     engine::AudioDevice::Close();
+    engine::Prefs::SetHealthListener({});
     engine::Prefs::Close();
     engine::SetLogFile({});
 }
@@ -128,6 +143,11 @@ bool GameApp::Start() {
     }
     if (!options_.dataDir.empty()) engine::DataDir::Set(options_.dataDir);
     const auto& data = engine::DataDir::Get();
+    // Nothing of the folder is touched, not even its log, while another copy uses it.
+    if (std::string error; !folderLock_.Acquire(data, error)) {
+        engine::LogError("The game cannot start: " + error);
+        return false;
+    }
     engine::SetLogFile(data / "game.log");
     engine::Settings::Load(data / "settings.json");
     for (const auto& [key, value] : options_.settings) engine::Settings::Set(key, value);
@@ -138,6 +158,14 @@ bool GameApp::Start() {
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::Seed(seed);
     engine::LogInfo("Starting with seed " + std::to_string(seed));
+
+    if (options_.headless) {
+        // Nobody watches a headless run: links are logged, never handed to the desktop.
+        platform::UrlOpener::SetOpener([](const std::string& url) {
+            engine::LogInfo("Headless run: " + url + " is not opened");
+            return true;
+        });
+    }
 
     engine::Screen::SetSize(options_.screenWidth, options_.screenHeight);
     if (options_.notch) {
@@ -159,6 +187,13 @@ bool GameApp::Start() {
         return false;
     }
     SaveModel::DeSerialize();
+    if (engine::Prefs::LastOpen().damaged) {
+        notices_.Tell("savereset", "Your save was damaged. It was set aside; the rest is kept.");
+    }
+    engine::Prefs::SetHealthListener([this](engine::Prefs::Health health, const std::string&) {
+        if (health == engine::Prefs::Health::Ok) return;
+        notices_.Tell("savefailed", "Can't save right now. Your progress is kept and saved later.");
+    });
     WireScreens();
 
     engine::EngineOptions engineOptions;
@@ -166,6 +201,11 @@ bool GameApp::Start() {
     engine_ = std::make_unique<engine::Engine>(std::move(engineOptions));
     hooks_.push_back(engine_->Loop().Add(engine::FramePhase::Http, "http", [] { engine::HttpClient::Shared().Pump(); }));
     hooks_.push_back(engine_->Loop().Add(engine::FramePhase::Http, "patches", [] { PavaneGameV2::PatchSystem::Instance().Update(); }));
+    // The store's health, logged once per change, and what the player is told of it.
+    hooks_.push_back(engine_->Loop().Add(engine::FramePhase::Update, "saved data", [this] {
+        engine::Prefs::Pump();
+        notices_.Frame(engine_->Time().UnscaledTime());
+    }));
 
     if (options_.headless) {
         target_ = engine::RenderTarget::CreateSoftware(options_.screenWidth, options_.screenHeight);
@@ -183,6 +223,7 @@ bool GameApp::Start() {
     SDKManager::InitAppsFlyerCallBack();
     FirebaseRemoteConfigManager::OnInitCompleted.Add([](bool) { StartAttributionAndSocial(); });
     FirebaseManager::Init();
+    backgroundSave_ = StartPlayServices();
     engine::AudioDevice::Open();
 
     std::string scene = options_.scene.empty() ? engine::Settings::GetString("startup.scene", "Hall") : options_.scene;
@@ -195,9 +236,10 @@ bool GameApp::Start() {
 }
 
 void GameApp::WireScreens() {
-    // The screen manager sits below the screens and the game manager; they plug in here.
-    UIManager::hooks.createGameUI = [] { play::GameUI::Create(); };
-    UIManager::hooks.createMainUI = [] { MainUI::Create(); };
+    // Screens opened from below them, by name.
+    ScreenOpeners::Register(UIManager::GameUIName, [] { play::GameUI::Create(); });
+    ScreenOpeners::Register(UIManager::LobbyUIName, [] { MainUI::Create(); });
+    // The screen manager sits below the services and the game manager; they plug in here.
     UIManager::hooks.getNextLevelPhoto = [] {
         auto* manager = Vorn3D::GameManager::Instance();
         return manager ? manager->GetNextLevelPhoto() : nullptr;
@@ -216,16 +258,27 @@ void GameApp::WireScreens() {
     game.countWonGame = [] {
         if (auto* manager = Vorn3D::GameManager::Instance()) ++manager->gameNum;
     };
-    // A won level opens the win screen, which hands the lobby its after-game checks.
-    play::WinUI::Register();
-    play::WinHooks::Get().requestInterstitial = [] {
-        if (auto* manager = Vorn3D::GameManager::Instance()) manager->showInterstitial = true;
-    };
+    // The win screen asks which level unlocks the special topics.
     play::WinHooks::Get().unlockSpecialLevel = [] {
         auto* manager = Vorn3D::GameManager::Instance();
         return manager ? manager->UnlockSpecailLevel : 4;
     };
     game.showInterstitial = [](const std::string& placement) { SDKManager::ShowInterstitialAds(placement); };
+    WirePlayCounters();
+
+    // The game screen's pop-ups that end or interrupt a level.
+    ScreenOpeners::Register<play::BackToGameArgs>(
+        play::ScreenNames::PauseUI, [](const play::BackToGameArgs& args) { play::PauseUI::Create(args.backToGame); });
+    ScreenOpeners::Register<play::BackToGameArgs>(
+        play::ScreenNames::RebornUI, [](const play::BackToGameArgs& args) { play::RebornUI::Create(args.backToGame); });
+    ScreenOpeners::Register(play::ScreenNames::LoseUI, [] { play::LoseUI::Create(); });
+    // The reward level's offer, with the reward photo the game manager picks.
+    ScreenOpeners::Register(play::ScreenNames::RewardLevelUI, [] {
+        auto* manager = Vorn3D::GameManager::Instance();
+        play::RewardLevelUI::OpenWithPreview(manager ? manager->GetNextRewardsLevelPhoto() : nullptr);
+    });
+    ScreenOpeners::Register<std::function<void()>>(
+        "SurpriseRewardUI", [](const std::function<void()>& onClosed) { play::SurpriseRewardUI::Create(onClosed); });
 
     // The reward and shortage pop-ups, opened by name for the save model below them.
     ScreenOpeners::Register<GetGoldUI::Args>(
@@ -237,6 +290,9 @@ void GameApp::WireScreens() {
         if (!ScreenOpeners::Open("GetGoldUI", GetGoldUI::Args{value, onClosed}) && onClosed) onClosed();
     };
     SaveModel::uiHooks.openGoldNotEnoughUI = [](const std::string& pos) { ScreenOpeners::Open("GoldNotEnoughUI", pos); };
+
+    // The developer panel the game screen's gesture opens; it stays shut unless its setting is on.
+    ScreenOpeners::Register("DebugUI", [] { DebugUI::Create(); });
 
     // The ad networks' stand-in plays its videos in a pop-up of ours.
     ResetAds();
@@ -252,7 +308,7 @@ bool GameApp::OpenWindow() {
     SDL_GetDisplayUsableBounds(0, &usable);
     int height = static_cast<int>(usable.h * 0.92);
     int width = height * options_.screenWidth / options_.screenHeight;
-    target_ = engine::RenderTarget::CreateWindow("Vorn Tessel Bright Muse", width, height);
+    target_ = engine::RenderTarget::CreateWindow(platform::AppInfo::ProductName(), width, height);
     if (!target_) return false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_RenderSetLogicalSize(target_->Renderer(), options_.screenWidth, options_.screenHeight);

@@ -7,8 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "app/DataFolderLock.h"
 #include "app/GameOptions.h"
+#include "app/PlayerNotices.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenRunner.h"
@@ -27,7 +30,8 @@ public:
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    // Everything up to the first scene; false (with a logged reason) when the game cannot run.
+    // Everything up to the first scene; false (with a logged reason) when the game
+    // cannot run, among them a data folder another copy of the game is using.
     bool Start();
     // One frame; headless frames advance the virtual clock by the frame length.
     void Frame();
@@ -44,6 +48,8 @@ private:
     void WireScreens();
     void Screenshot();
 
+    // Declared first, so it is let go last: after the store and the log are closed.
+    DataFolderLock folderLock_;
     GameOptions options_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::RenderTarget> target_;
@@ -53,6 +59,9 @@ private:
     std::vector<engine::FrameLoop::Registration> hooks_;
     // The one stepper of every tween, once per frame.
     std::unique_ptr<engine::TweenRunner> tweens_;
+    // The saved record stored when the game goes to the background.
+    engine::Application::Subscription backgroundSave_;
+    PlayerNotices notices_;
     int frames_ = 0;
     bool started_ = false;
 };

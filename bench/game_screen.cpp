@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -22,6 +23,8 @@
 #include "engine/ui/UiSystem.h"
 #include "play/PlayComponents.h"
 #include "play/game/GameUI.h"
+#include "play/model/Board.h"
+#include "play/view/Item.h"
 
 namespace {
 
@@ -31,7 +34,9 @@ public:
     LargestBoard() {
         SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         engine::DataDir::Set(dir_);
-        engine::Random::Seed(1);
+        // BENCH_SEED deals other boards (other tile sets, photos and hinted pairs), which cost differently to draw.
+        const char* seed = std::getenv("BENCH_SEED");
+        engine::Random::Seed(seed ? std::strtoull(seed, nullptr, 10) : 1);
         engine::Screen::SetSize(1080, 1920);
         engine::TemplateLoader::SetSource(engine::ResourceTemplateSource());
         engine::RegisterUiComponents();
@@ -44,10 +49,12 @@ public:
         SaveModel::Reset();
         Save& player = SaveModel::GetPlayer();
         player.guide = true;
-        // Levels past the fixed opening draw their size by difficulty: open until the largest board comes up.
+        // Levels past the fixed opening draw their size by difficulty: open until the largest board
+        // comes up, one without a bomb, whose pulse would change every frame.
         player.level = 30;
         player.curDiffId = 4;
-        for (int tries = 0; tries < 200 && (!screen_ || screen_->Rows() < 12); ++tries) {
+        for (int tries = 0;
+             tries < 200 && (!screen_ || screen_->Rows() < 12 || screen_->LevelConfigInUse().haveBomb); ++tries) {
             player.currentLevel->level = -1;
             screen_ = play::GameUI::Create();
             engine_->StepFrames(1, 1.0 / 60);
@@ -69,11 +76,12 @@ public:
     // Every tile slides 30 px right and back, endlessly; the count of tiles.
     int MoveEveryTile() {
         int tiles = 0;
-        for (const auto& row : screen_->Items()) {
+        for (const auto& row : screen_->BoardModel().Cells()) {
             for (const auto& cell : row) {
-                if (!cell || !cell->hasItem) continue;
+                play::Item* view = cell.hasItem ? screen_->ViewAt(cell.pos) : nullptr;
+                if (view == nullptr) continue;
                 ++tiles;
-                engine::Node& node = cell->GetNode();
+                engine::Node& node = view->GetNode();
                 auto to = node.LocalPosition();
                 to.x += 30;
                 engine::DOLocalMove(node, to, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);

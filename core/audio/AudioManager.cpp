@@ -125,8 +125,8 @@ void AudioManager::Randomize_sound_fax(const std::vector<Clip>& clips) {
     }
     auto* source = effectSource.Get();
     if (!source) return;
-    const Clip& clip = clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
-    source->SetPitch(engine::Random::Range(low_pitch_range, high_pitch_range));
+    const Clip& clip = clips[static_cast<std::size_t>(engine::Random::Cosmetics().Range(0, static_cast<int>(clips.size())))];
+    source->SetPitch(engine::Random::Cosmetics().Range(low_pitch_range, high_pitch_range));
     source->SetClip(clip);
     source->Play();
 }

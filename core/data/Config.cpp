@@ -12,13 +12,13 @@
 #include "core/resource/iResourceManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "platform/app/AppInfo.h"
 
 namespace {
 
 using Json = Config::Json;
 
 constexpr const char* kIndexPath = "Config/Index/ConfigIndex";
-constexpr const char* kAppVersion = "1.0.0";
 // The first rows are the fixed opening levels; later ones are drawn by difficulty.
 constexpr int kFixedLevels = 6;
 
@@ -338,7 +338,7 @@ std::string Config::GetText(std::string_view key, const std::string& defaultValu
     return JsonExtention::GetString(&*entry, "default", true, defaultValue);
 }
 
-std::string Config::app_version() const { return kAppVersion; }
+std::string Config::app_version() const { return platform::AppInfo::Version(); }
 
 std::string Config::ToString() const {
     if (data_.is_null()) return "no data";

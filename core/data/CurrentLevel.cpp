@@ -1,6 +1,8 @@
 // JSON form of CurrentLevel.
 #include "core/data/CurrentLevel.h"
 
+#include <limits>
+
 #include "core/data/RecordReader.h"
 
 nlohmann::ordered_json CurrentLevel::ToJson() const {
@@ -15,22 +17,34 @@ nlohmann::ordered_json CurrentLevel::ToJson() const {
     j["CurGameLevelType"] = static_cast<int>(CurGameLevelType);
     j["ShownRewardsLevel"] = ShownRewardsLevel;
     j["curPhoto"] = PhotoToJson(curPhoto);
+    if (dealSeed >= 0) j["dealSeed"] = dealSeed;
     return j;
+}
+
+void CurrentLevel::ReadFields(RecordReader& r, CurrentLevel& out) {
+    // -1 marks a level to be dealt anew (a restart).
+    r.Int("level", out.level, {-1, kMaxLevel});
+    r.IntList("itemTypeList", out.itemTypeList, {-1, kMaxCellType}, kMaxCells);
+    r.Int("bobmPos", out.bobmPos, {-1, int(kMaxCells) - 1});
+    if (out.bobmPos >= int(out.itemTypeList.size())) {
+        r.Fail("bobmPos", "lies outside the board");
+        out.bobmPos = -1;
+    }
+    r.Int("bobmTime", out.bobmTime, {0, kMaxSeconds});
+    r.Int("star", out.star, {0, kMaxScore});
+    r.Int("levelRemainTime", out.levelRemainTime, {-1, kMaxSeconds});
+    r.Int("galleryId", out.galleryId, {-1, kMaxId});
+    r.Enum("CurGameLevelType", out.CurGameLevelType, {0, static_cast<int>(GameLevelType::SPECIAL)});
+    r.Bool("ShownRewardsLevel", out.ShownRewardsLevel);
+    ReadPhotoField(r, "curPhoto", out.curPhoto);
+    // Records from before the deal seed was kept have none: -1.
+    r.Int("dealSeed", out.dealSeed, {-1, std::numeric_limits<int>::max()});
 }
 
 bool CurrentLevel::Read(const nlohmann::ordered_json& object, CurrentLevel& out, const std::string& where,
                         std::string& error) {
     RecordReader r(object, where);
-    r.Int("level", out.level);
-    r.IntList("itemTypeList", out.itemTypeList);
-    r.Int("bobmPos", out.bobmPos);
-    r.Int("bobmTime", out.bobmTime);
-    r.Int("star", out.star);
-    r.Int("levelRemainTime", out.levelRemainTime);
-    r.Int("galleryId", out.galleryId);
-    r.Enum("CurGameLevelType", out.CurGameLevelType);
-    r.Bool("ShownRewardsLevel", out.ShownRewardsLevel);
-    ReadPhotoField(r, "curPhoto", out.curPhoto);
+    ReadFields(r, out);
     if (!r.Ok()) error = r.Error();
     return r.Ok();
 }

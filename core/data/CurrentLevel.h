@@ -11,6 +11,8 @@
 #include "core/data/GameEnums.h"
 #include "core/data/Photo.h"
 
+class RecordReader;
+
 struct CurrentLevel {
     int level = 0;
     // Tile type of every cell of the bordered grid, row by row; -1 = no tile.
@@ -23,10 +25,26 @@ struct CurrentLevel {
     GameLevelType CurGameLevelType = GameLevelType::NORMAL;
     bool ShownRewardsLevel = false;
     PhotoPtr curPhoto;
+    // The seed the board was dealt from, so a reported board can be dealt
+    // again; -1 when unknown (a record from before it was kept, or the
+    // tutorial board). Written only when known, and read by nothing older.
+    int dealSeed = -1;
+
+    // Ranges of the stored fields: a larger board, a later level or a longer
+    // countdown than any the game makes.
+    static constexpr int kMaxLevel = 1000000;
+    static constexpr std::size_t kMaxCells = 1024;
+    static constexpr int kMaxCellType = 100;  // the black hole
+    static constexpr int kMaxSeconds = 86400;
+    static constexpr int kMaxScore = 1000000;
+    static constexpr int kMaxId = 999999;
 
     nlohmann::ordered_json ToJson() const;
+    // Answers false with `error` set when a value has the wrong kind or range.
     static bool Read(const nlohmann::ordered_json& object, CurrentLevel& out, const std::string& where,
                      std::string& error);
+    // The fields through a reader of the snapshot's object, in the reader's mode.
+    static void ReadFields(RecordReader& reader, CurrentLevel& out);
 };
 
 using CurrentLevelPtr = std::shared_ptr<CurrentLevel>;

@@ -8,10 +8,14 @@
 
 #include "core/util/AsciiCase.h"
 #include "engine/base/Log.h"
+#include "engine/storage/JsonNesting.h"
 
 namespace {
 
 using Json = JsonUtil::Json;
+
+// Deeper than any file this game writes or reads.
+constexpr int kMaxNesting = 64;
 
 using Pavane::Quillet::Util::AsciiLower;
 constexpr auto Trim = Pavane::Quillet::Util::TrimAscii;
@@ -103,6 +107,11 @@ std::optional<Json> JsonUtil::ReadJson(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
+    // The parser recurses once per level: a file nested absurdly deep would run it out of stack.
+    if (!engine::JsonNestingWithin(text.str(), kMaxNesting)) {
+        engine::LogError("JsonUtil: " + path.filename().string() + " is nested too deeply");
+        return std::nullopt;
+    }
     auto parsed = Json::parse(Trim(text.str()), nullptr, false);
     if (parsed.is_discarded()) {
         engine::LogError("JsonUtil: " + path.filename().string() + " is not JSON");

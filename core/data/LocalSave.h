@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/JsonNesting.h"
 #include "engine/storage/Prefs.h"
 
 class LocalSave {
@@ -46,11 +47,14 @@ public:
     }
 
     // Any value with a JSON mapping, as JSON text under the key; a missing or
-    // unreadable value gives T's default.
+    // unreadable value (one nesting deeper than kMaxNesting included) gives T's default.
+    static constexpr int kMaxNesting = 32;
     template <class T>
     static T LoadSomething(const std::string& key) {
         if (!engine::Prefs::HasKey(key)) return T{};
-        auto json = nlohmann::ordered_json::parse(engine::Prefs::GetString(key), nullptr, false);
+        const std::string text = engine::Prefs::GetString(key);
+        if (!engine::JsonNestingWithin(text, kMaxNesting)) return T{};
+        auto json = nlohmann::ordered_json::parse(text, nullptr, false);
         if (json.is_discarded()) return T{};
         try {
             return json.template get<T>();

@@ -16,16 +16,20 @@ nlohmann::ordered_json Photo::ToJson() const {
     return j;
 }
 
+void Photo::ReadFields(RecordReader& r, Photo& out) {
+    r.Int("ID", out.ID, {0, kMaxId});
+    r.Text("AssetPath", out.AssetPath, kMaxNameLength);
+    r.Text("AssetName", out.AssetName, kMaxNameLength);
+    r.Text("PreviewAssetName", out.PreviewAssetName, kMaxNameLength);
+    r.Enum("Category", out.Category, {0, static_cast<int>(PhotoCategory::SPECIAL)});
+    r.Int("OneLevelCategory", out.OneLevelCategory, {0, kMaxId});
+    r.Int("TwoLevelCategory", out.TwoLevelCategory, {0, kMaxId});
+    r.Enum("Status", out.Status, {0, static_cast<int>(PhotoStatus::Downloaded)});
+}
+
 bool Photo::Read(const nlohmann::ordered_json& object, Photo& out, const std::string& where, std::string& error) {
     RecordReader r(object, where);
-    r.Int("ID", out.ID);
-    r.Text("AssetPath", out.AssetPath);
-    r.Text("AssetName", out.AssetName);
-    r.Text("PreviewAssetName", out.PreviewAssetName);
-    r.Enum("Category", out.Category);
-    r.Int("OneLevelCategory", out.OneLevelCategory);
-    r.Int("TwoLevelCategory", out.TwoLevelCategory);
-    r.Enum("Status", out.Status);
+    ReadFields(r, out);
     if (!r.Ok()) error = r.Error();
     return r.Ok();
 }
@@ -41,12 +45,16 @@ bool ReadPhotoField(RecordReader& reader, const char* key, PhotoPtr& out) {
         out.reset();
         return true;
     }
-    auto photo = std::make_shared<Photo>();
-    std::string error;
-    if (!Photo::Read(*value, *photo, reader.Where(key), error)) {
-        reader.FailNested(error);
-        return false;
+    RecordReader nested = reader.Nested(*value, key);
+    if (!nested.Ok() && reader.Repairing()) {
+        reader.Fail(key, "is not an object or null; no photo is kept");
+        out.reset();
+        return true;
     }
+    auto photo = std::make_shared<Photo>();
+    Photo::ReadFields(nested, *photo);
+    reader.Absorb(nested);
+    if (!nested.Ok()) return false;
     out = std::move(photo);
     return true;
 }

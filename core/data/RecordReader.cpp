@@ -1,11 +1,44 @@
-// Strict, field-by-field reading of JSON objects into records.
+// Field-by-field reading of JSON objects into records, strict or repairing.
 #include "core/data/RecordReader.h"
 
+#include <cmath>
 #include <cstdint>
-#include <limits>
 
-RecordReader::RecordReader(const Json& object, std::string where) : object_(object), where_(std::move(where)) {
+namespace {
+
+template <class T>
+std::string RangeText(const RecordReader::Range<T>& range) {
+    auto number = [](T v) {
+        if constexpr (std::is_floating_point_v<T>) {
+            std::string text = std::to_string(v);
+            text.erase(text.find_last_not_of('0') + 1);
+            if (!text.empty() && text.back() == '.') text.pop_back();
+            return text;
+        } else {
+            return std::to_string(v);
+        }
+    };
+    return "is out of range (" + number(range.min) + " to " + number(range.max) + ")";
+}
+
+}  // namespace
+
+RecordReader::RecordReader(const Json& object, std::string where, Mode mode)
+    : object_(object), where_(std::move(where)), mode_(mode) {
     if (!object_.is_object()) error_ = where_ + " is not an object";
+}
+
+RecordReader RecordReader::Nested(const Json& object, std::string_view key) const {
+    return RecordReader(object, Where(key), mode_);
+}
+
+RecordReader RecordReader::Element(const Json& object, std::string_view key, std::size_t index) const {
+    return RecordReader(object, Where(key) + "[" + std::to_string(index) + "]", mode_);
+}
+
+void RecordReader::Absorb(const RecordReader& nested) {
+    if (!nested.Ok()) FailNested(nested.Error());
+    repairs_.insert(repairs_.end(), nested.repairs_.begin(), nested.repairs_.end());
 }
 
 bool RecordReader::IsInt(const Json& value) {
@@ -26,10 +59,14 @@ std::string RecordReader::Where(std::string_view key) const {
 }
 
 void RecordReader::Fail(std::string_view key, std::string_view what) {
-    if (!error_.empty()) return;
-    error_ = Where(key);
-    error_ += ' ';
-    error_ += what;
+    std::string message = Where(key);
+    message += ' ';
+    message += what;
+    if (mode_ == Mode::Repair) {
+        repairs_.push_back(std::move(message));
+        return;
+    }
+    if (error_.empty()) error_ = std::move(message);
 }
 
 const RecordReader::Json* RecordReader::Value(std::string_view key) const {
@@ -38,11 +75,13 @@ const RecordReader::Json* RecordReader::Value(std::string_view key) const {
     return it == object_.end() ? nullptr : &*it;
 }
 
-void RecordReader::Int(std::string_view key, int& out) {
+void RecordReader::Int(std::string_view key, int& out, IntRange range) {
     const Json* value = Value(key);
     if (!value) return;
     if (!IsInt(*value)) return Fail(key, "is not a 32-bit integer");
-    out = value->get<int>();
+    const int v = value->get<int>();
+    if (v < range.min || v > range.max) return Fail(key, RangeText(range));
+    out = v;
 }
 
 void RecordReader::Bool(std::string_view key, bool& out) {
@@ -52,14 +91,16 @@ void RecordReader::Bool(std::string_view key, bool& out) {
     out = value->get<bool>();
 }
 
-void RecordReader::Float(std::string_view key, float& out) {
+void RecordReader::Float(std::string_view key, float& out, Range<float> range) {
     const Json* value = Value(key);
     if (!value) return;
     if (!value->is_number()) return Fail(key, "is not a number");
-    out = static_cast<float>(value->get<double>());
+    const double v = value->get<double>();
+    if (!std::isfinite(v) || v < double(range.min) || v > double(range.max)) return Fail(key, RangeText(range));
+    out = static_cast<float>(v);
 }
 
-void RecordReader::Text(std::string_view key, std::string& out) {
+void RecordReader::Text(std::string_view key, std::string& out, std::size_t maxLength) {
     const Json* value = Value(key);
     if (!value) return;
     if (value->is_null()) {
@@ -67,10 +108,13 @@ void RecordReader::Text(std::string_view key, std::string& out) {
         return;
     }
     if (!value->is_string()) return Fail(key, "is not a text");
-    out = value->get<std::string>();
+    const auto& text = value->get_ref<const Json::string_t&>();
+    if (text.size() > maxLength) return Fail(key, "is longer than " + std::to_string(maxLength) + " bytes");
+    out = text;
 }
 
-void RecordReader::IntList(std::string_view key, std::vector<int>& out) {
+void RecordReader::IntList(std::string_view key, std::vector<int>& out, IntRange range, std::size_t maxCount,
+                           ListFault fault) {
     const Json* value = Value(key);
     if (!value) return;
     if (value->is_null()) {
@@ -78,10 +122,25 @@ void RecordReader::IntList(std::string_view key, std::vector<int>& out) {
         return;
     }
     if (!value->is_array()) return Fail(key, "is not an array");
+    if (value->size() > maxCount) return Fail(key, "holds more than " + std::to_string(maxCount) + " elements");
     std::vector<int> list;
-    for (const auto& element : *value) {
-        if (!IsInt(element)) return Fail(key, "holds an element that is not a 32-bit integer");
-        list.push_back(element.get<int>());
+    for (std::size_t i = 0; i < value->size(); ++i) {
+        const Json& element = (*value)[i];
+        std::string fault_text;
+        if (!IsInt(element)) {
+            fault_text = "is not a 32-bit integer";
+        } else if (const int v = element.get<int>(); v < range.min || v > range.max) {
+            fault_text = RangeText(range);
+        } else {
+            list.push_back(v);
+            continue;
+        }
+        const std::string name = std::string(key) + "[" + std::to_string(i) + "]";
+        if (fault == ListFault::Element && mode_ == Mode::Repair) {
+            Fail(name, fault_text + "; the element is dropped");
+            continue;
+        }
+        return Fail(name, fault_text);
     }
     out = std::move(list);
 }

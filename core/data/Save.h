@@ -38,14 +38,31 @@ struct Save {
     int LastCompletedRewardsLevel = 0;
     std::vector<GuideType> guideTypes;
     int rate = -1;
+    // The gold of a won level not yet claimed on the win screen; the next
+    // start pays it. Written only while there is one, after every other field,
+    // so the stored form is otherwise unchanged and older readers skip it.
+    int unclaimedWinGold = 0;
+
+    // Ranges of the stored fields beyond those of their kind.
+    static constexpr int kMaxLevel = CurrentLevel::kMaxLevel;
+    static constexpr std::size_t kMaxNameLength = 64;
+    static constexpr std::size_t kMaxListLength = 10000;
+    static constexpr float kMinTimeUnit = 0.1f;
+    static constexpr float kMaxTimeUnit = 100.0f;
+    // Deeper than any record this game writes (four levels) by a wide margin.
+    static constexpr int kMaxNesting = 16;
 
     nlohmann::ordered_json ToJson() const;
     // Compact JSON text, the stored form.
     std::string ToText() const;
 
     // Starts from the defaults and replaces the fields the object names;
-    // unknown keys are skipped. False, with `error` naming the field, when
-    // the text does not parse or a value has the wrong kind.
-    static bool Read(const nlohmann::ordered_json& object, Save& out, std::string& error);
-    static bool Parse(const std::string& text, Save& out, std::string& error);
+    // unknown keys are skipped. A field of the wrong kind or out of its range
+    // keeps its default and is named in `repairs`; every other field is read.
+    // False, with `error` set, only when the text is no JSON object (or nests
+    // deeper than any record could).
+    static bool Read(const nlohmann::ordered_json& object, Save& out, std::string& error,
+                     std::vector<std::string>* repairs = nullptr);
+    static bool Parse(const std::string& text, Save& out, std::string& error,
+                      std::vector<std::string>* repairs = nullptr);
 };

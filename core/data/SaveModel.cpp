@@ -39,6 +39,13 @@ bool Use(int& balance, int value, const char* refusalLine) {
     return true;
 }
 
+// One level on; every second win in a row raises the difficulty, within 1 to 4.
+void StepLevel(Save& save) {
+    save.level = Saturate(std::int64_t(save.level) + 1);
+    save.winningStreak = Saturate(std::int64_t(save.winningStreak) + 1);
+    if (save.winningStreak % 2 == 0) save.curDiffId = std::clamp(std::min(save.curDiffId, 4) + 1, 1, 4);
+}
+
 bool Check(int balance, int value, bool needTip, const std::string& pos) {
     const bool enough = balance >= value;
     if (!enough && needTip) {
@@ -62,13 +69,6 @@ void ShowGain(int value, bool showAnime, std::function<void()> callback) {
     if (callback) callback();
 }
 
-// Records written before spends were refused may hold negative balances.
-void ClampBalance(int& balance, const char* name) {
-    if (balance >= 0) return;
-    engine::LogWarning(std::string("USER_SAVE ") + name + " was " + std::to_string(balance) + ", set to 0");
-    balance = 0;
-}
-
 }  // namespace
 
 // ---- the record ----
@@ -85,35 +85,80 @@ void SaveModel::CreateSave() {
     CheckSave();
 }
 
+namespace {
+
+std::string KindName(engine::Prefs::Kind kind) {
+    switch (kind) {
+        case engine::Prefs::Kind::Int: return "an int";
+        case engine::Prefs::Kind::Float: return "a float";
+        case engine::Prefs::Kind::Unreadable: return "an unreadable value";
+        default: return "text";
+    }
+}
+
+// The record's size and the fields a bug report needs; never the record, which holds the install id.
+void LogRecordSummary(const Save& save, std::size_t bytes) {
+    engine::LogInfo("USER_SAVE: " + std::to_string(bytes) + " bytes; level " + std::to_string(save.level) + ", gold " +
+                    std::to_string(save.gold) + ", gem " + std::to_string(save.gem) + ", hint " +
+                    std::to_string(save.hint) + ", " + std::to_string(save.ownPhotoIds.size()) + " photos owned" +
+                    (save.unclaimedWinGold > 0 ? ", an unclaimed win of " + std::to_string(save.unclaimedWinGold) +
+                                                     " gold"
+                                               : std::string()));
+}
+
+}  // namespace
+
 void SaveModel::DeSerialize() {
+    const auto kind = engine::Prefs::KindOf(LocalSave::KEY_LOCAL_SAVE_USER);
+    if (kind != engine::Prefs::Kind::None && kind != engine::Prefs::Kind::String) {
+        KeepBackup(engine::Prefs::AsText(LocalSave::KEY_LOCAL_SAVE_USER).value_or(""));
+        engine::LogError("USER_SAVE is stored as " + KindName(kind) +
+                         ", not as text; it is kept under a backup key and a new record starts");
+        player.reset();
+        CreateSave();
+        return;
+    }
     const std::string text = LocalSave::LoadUser();
-    engine::LogInfo(text);
     if (text.empty()) {
+        engine::LogInfo("USER_SAVE: none stored; a new record starts");
         GetPlayer();
         ForceStorageSave();
         return;
     }
+    bool backedUp = false;
+    if (engine::Prefs::LastOpen().damaged) {
+        // Read back from a damaged store: kept as it was read before anything is repaired.
+        KeepBackup(text);
+        backedUp = true;
+    }
     Save loaded;
     std::string error;
-    if (!Save::Parse(text, loaded, error)) {
-        KeepBackup(text);
+    std::vector<std::string> repairs;
+    if (!Save::Parse(text, loaded, error, &repairs)) {
+        if (!backedUp) KeepBackup(text);
         engine::LogError("USER_SAVE cannot be read (" + error + "); it is kept under a backup key and a new record starts");
         player.reset();
         CreateSave();
         return;
     }
-    ClampBalance(loaded.gold, "gold");
-    ClampBalance(loaded.gem, "gem");
-    ClampBalance(loaded.hint, "hint");
+    for (const auto& repair : repairs) engine::LogWarning(repair + "; the default is used");
+    if (!repairs.empty() && !backedUp) KeepBackup(text);
+    if (loaded.name.empty()) {
+        loaded.name = NewGuidText();
+        engine::LogWarning("USER_SAVE has no install id; a new one is made");
+    }
+    LogRecordSummary(loaded, text.size());
     player = std::move(loaded);
+    PayUnclaimedWin();
     CheckSave();
 }
 
 void SaveModel::KeepBackup(const std::string& text) {
     std::string key = KEY_BACKUP;
-    for (int n = 2; engine::Prefs::HasKey(key); ++n) key = std::string(KEY_BACKUP) + "_" + std::to_string(n);
+    for (int n = 2; engine::Prefs::KindOf(key) != engine::Prefs::Kind::None; ++n)
+        key = std::string(KEY_BACKUP) + "_" + std::to_string(n);
     engine::Prefs::SetString(key, text);
-    engine::LogWarning("The unreadable USER_SAVE is kept under " + key);
+    engine::LogWarning("The stored USER_SAVE is kept as it was under " + key);
 }
 
 void SaveModel::CheckSave() {
@@ -201,16 +246,64 @@ void SaveModel::VibrationSwitch(bool on) { GetPlayer().vibrationSwitch = on; }
 // ---- progress ----
 
 void SaveModel::LevelUp() {
-    Save& save = GetPlayer();
-    save.level = Saturate(std::int64_t(save.level) + 1);
-    save.winningStreak = Saturate(std::int64_t(save.winningStreak) + 1);
-    if (save.winningStreak % 2 == 0) save.curDiffId = std::clamp(std::min(save.curDiffId, 4) + 1, 1, 4);
+    StepLevel(GetPlayer());
     ForceStorageSave();
+}
+
+// ---- a won level ----
+
+int SaveModel::WinGold(int score, int secondsLeft) { return std::max(0, score) / 3 + std::max(0, secondsLeft) / 8; }
+
+PhotoPtr SaveModel::GrantLevelPhoto() {
+    Save& save = GetPlayer();
+    const PhotoPtr won = save.currentLevel ? save.currentLevel->curPhoto : nullptr;
+    if (!won) return nullptr;
+    if (PhotoPtr owned = AddOwnPhotoIds(won)) {
+        // Won before: its like or dislike stays; only a photo not yet won becomes owned.
+        if (owned->Status == PhotoStatus::Unknown) owned->Status = PhotoStatus::Own;
+        return owned;
+    }
+    won->Status = PhotoStatus::Own;
+    return won;
+}
+
+void SaveModel::StoreWin(bool levelUp, int score, int secondsLeft) {
+    Save& save = GetPlayer();
+    if (levelUp) StepLevel(save);
+    if (!GrantLevelPhoto()) engine::LogWarning("The won level has no photo to grant");
+    // Added, never replaced: an earlier win not yet paid stays owed.
+    Add(save.unclaimedWinGold, WinGold(score, secondsLeft));
+    ForceStorageSave();
+}
+
+int SaveModel::UnclaimedWinGold() { return GetPlayer().unclaimedWinGold; }
+
+int SaveModel::ClaimWin(int multiplier) {
+    Save& save = GetPlayer();
+    if (save.unclaimedWinGold <= 0) return 0;
+    const int amount = Saturate(std::int64_t(save.unclaimedWinGold) * std::max(1, multiplier));
+    Add(save.gold, amount);
+    save.unclaimedWinGold = 0;
+    ForceStorageSave();
+    return amount;
+}
+
+void SaveModel::PayUnclaimedWin() {
+    Save& save = GetPlayer();
+    if (save.unclaimedWinGold <= 0) return;
+    engine::LogInfo("USER_SAVE: the last run ended before its win was claimed; " +
+                    std::to_string(save.unclaimedWinGold) + " gold is paid now");
+    Add(save.gold, save.unclaimedWinGold);
+    save.unclaimedWinGold = 0;
+    // CheckSave, which follows, stores it.
 }
 
 void SaveModel::ResetItemList(const Board* itemList) {
     CurrentLevel& level = *GetPlayer().currentLevel;
     level.itemTypeList.clear();
+    // A board without a bomb keeps no bomb cell, so a bomb that went off never
+    // comes back armed on resume.
+    level.bobmPos = -1;
     if (itemList) {
         for (const auto& row : *itemList) {
             for (const auto& cell : row) {

@@ -35,8 +35,10 @@ public:
     };
     using Board = std::vector<std::vector<BoardCell>>;
 
-    // Where a stored record that cannot be read is kept; a second one goes to
-    // "USER_SAVE_BACKUP_2" and so on, so no backup replaces another.
+    // Where a stored record that could not be read as it was is kept: one that
+    // is no JSON object, one with fields that had to take their defaults, one
+    // stored as another kind than text, one read back from a damaged store.
+    // A second goes to "USER_SAVE_BACKUP_2" and so on: no backup replaces another.
     static constexpr const char* KEY_BACKUP = "USER_SAVE_BACKUP";
 
     // Unset until DeSerialize, GetPlayer or CreateSave.
@@ -44,7 +46,8 @@ public:
 
     static Save& GetPlayer();
     static void CreateSave();
-    // Start-up load, after the configuration tables.
+    // Start-up load, after the configuration tables. The record is read field
+    // by field (see Save::Read); an unclaimed win left by the last run is paid.
     static void DeSerialize();
     // Grants the default tile-image sets, refreshes the set lists, stores.
     static void CheckSave();
@@ -78,8 +81,24 @@ public:
 
     // One level up; every second win in a row raises the difficulty (1 to 4).
     static void LevelUp();
-    // Rewrites the board snapshot row by row (-1 for a cell without a tile);
-    // without a board the snapshot is stored empty.
+
+    // ---- a won level ----
+    // The board is clear: the level up (normal levels), the level's photo owned
+    // and the gold it earned (the win screen's rule: score / 3 + seconds left / 8)
+    // kept as an unclaimed win, all in one store. A run that ends before the
+    // claim has the gold paid at its next start.
+    static void StoreWin(bool levelUp, int score, int secondsLeft);
+    static int WinGold(int score, int secondsLeft);
+    static int UnclaimedWinGold();
+    // The win screen's claim: pays the unclaimed gold times `multiplier` and
+    // clears it in one store; answers what was paid (0 when nothing was unclaimed).
+    static int ClaimWin(int multiplier = 1);
+    // The photo of the level in progress made owned (an earlier like or dislike
+    // stays); the owned record, or null when the level has none. Does not store.
+    static PhotoPtr GrantLevelPhoto();
+    // Rewrites the board snapshot row by row (-1 for a cell without a tile)
+    // with its bomb cell and seconds, the bomb cell -1 when the board holds
+    // none; without a board the snapshot is stored empty.
     static void ResetItemList(const Board* itemList);
     static void ResetItemList(const Board& itemList) { ResetItemList(&itemList); }
     static void ClearCurrentLevel();
@@ -93,4 +112,5 @@ public:
 
 private:
     static void KeepBackup(const std::string& text);
+    static void PayUnclaimedWin();
 };

@@ -7,6 +7,8 @@
 #include "engine/assets/BundleFormat.h"
 #include "engine/assets/BundleScrambler.h"
 #include "engine/base/Log.h"
+#include "engine/base/UrlForLog.h"
+#include "engine/net/PlainHttp.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Wait.h"
@@ -86,12 +88,25 @@ bool TarnNetworkManager::IsGameServer(std::string_view url) {
     return target && *target == *server;
 }
 
-engine::HttpRequest TarnNetworkManager::MakeRequest(engine::HttpMethod method, std::string url, bool withToken) const {
+bool TarnNetworkManager::MayCarryToken(std::string_view url) {
+    return IsGameServer(url) && !engine::IsPlainHttpOffLoopback(url);
+}
+
+engine::HttpRequest TarnNetworkManager::MakeRequest(engine::HttpMethod method, std::string url, bool withToken,
+                                                    std::uint64_t maxAnswer) const {
     engine::HttpRequest request;
     request.method = method;
     request.timeoutSeconds = timeoutSeconds;
-    // Any held token counts, the empty one included; but only the game server gets it.
-    if (withToken && user_token && IsGameServer(url)) request.headers.emplace_back("authorization", *user_token);
+    // Any held token counts, the empty one included; but only the game server gets
+    // it, and only where nobody on the way can read it: over https, or on this machine.
+    if (withToken && user_token && IsGameServer(url)) {
+        if (MayCarryToken(url)) {
+            request.headers.emplace_back("authorization", *user_token);
+        } else {
+            engine::WarnOnceIfPlainHttp(kServerSetting, url);
+        }
+    }
+    request.maxBodyBytes = maxAnswer;
     request.url = std::move(url);
     return request;
 }
@@ -137,7 +152,7 @@ engine::Routine TarnNetworkManager::_Get(std::string url, TextResult actionResul
 }
 
 engine::Routine TarnNetworkManager::_GetBytes(std::string url, BytesResult actionResult) {
-    const auto pending = Send(MakeRequest(engine::HttpMethod::Get, std::move(url), false));
+    const auto pending = Send(MakeRequest(engine::HttpMethod::Get, std::move(url), false, kMaxBinaryAnswer));
     co_await Arrival(pending);
     const engine::HttpResponse& response = *pending->response;
     if (!actionResult) co_return;
@@ -150,7 +165,7 @@ engine::Routine TarnNetworkManager::_GetBytes(std::string url, BytesResult actio
 
 engine::Routine TarnNetworkManager::_GetTexture(std::string url, TextureResult actionResult) {
     const std::string name = url;
-    const auto pending = Send(MakeRequest(engine::HttpMethod::Get, std::move(url), false));
+    const auto pending = Send(MakeRequest(engine::HttpMethod::Get, std::move(url), false, kMaxBinaryAnswer));
     co_await Arrival(pending);
     const engine::HttpResponse& response = *pending->response;
     if (!actionResult) co_return;
@@ -167,7 +182,7 @@ engine::Routine TarnNetworkManager::_GetTexture(std::string url, TextureResult a
 }
 
 engine::Routine TarnNetworkManager::_GetAssetBundle(std::string url, BytesResult actionResult) {
-    const auto pending = Send(MakeRequest(engine::HttpMethod::Get, std::move(url), false));
+    const auto pending = Send(MakeRequest(engine::HttpMethod::Get, std::move(url), false, kMaxBinaryAnswer));
     co_await Arrival(pending);
     const engine::HttpResponse& response = *pending->response;
     if (!actionResult) co_return;
@@ -184,7 +199,7 @@ engine::Routine TarnNetworkManager::_GetAssetBundle(std::string url, BytesResult
 }
 
 engine::Routine TarnNetworkManager::_GetAudioClip(std::string url, AudioResult actionResult) {
-    const auto pending = Send(MakeRequest(engine::HttpMethod::Get, std::move(url), false));
+    const auto pending = Send(MakeRequest(engine::HttpMethod::Get, std::move(url), false, kMaxBinaryAnswer));
     co_await Arrival(pending);
     const engine::HttpResponse& response = *pending->response;
     if (!actionResult) co_return;
@@ -202,7 +217,7 @@ engine::Routine TarnNetworkManager::_GetAudioClip(std::string url, AudioResult a
 }
 
 engine::Routine TarnNetworkManager::_Post(std::string serverURL, std::string data, TextResult actionResult) {
-    engine::LogInfo("try to post:" + serverURL);
+    engine::LogInfo("try to post:" + engine::UrlForLog(serverURL));
     auto request = MakeRequest(engine::HttpMethod::Post, std::move(serverURL), true);
     request.headers.insert(request.headers.begin(), {"Content-Type", "application/json"});
     request.body = std::move(data);

@@ -6,8 +6,12 @@
 // The player's token ("user_token" in the preferences, read on the
 // component's first frame) rides as the "authorization" header on GET and
 // POST, but only to the game server: an address whose origin (scheme, host,
-// port) is that of the "server.base_url" setting. Other hosts never see it,
-// and it is never logged.
+// port) is that of the "server.base_url" setting, and only over https or to
+// this machine. Other hosts never see it, plain http to another machine does
+// not carry it (said once in the log), and it is never logged.
+//
+// Answers are capped: text (GET, POST) at kMaxTextAnswer, the binary GETs
+// (bytes, texture, bundle, clip) at kMaxBinaryAnswer.
 #pragma once
 
 #include <cstdint>
@@ -46,9 +50,11 @@ public:
     using UploadResult = std::function<void(bool isError)>;
 
     static constexpr const char* kTokenKey = "user_token";
+    static constexpr std::uint64_t kMaxTextAnswer = 1u << 20;
+    static constexpr std::uint64_t kMaxBinaryAnswer = 32u << 20;
     static constexpr const char* kServerSetting = "server.base_url";
     // Undoes the scrambling of bundles fetched with GetAssetBundle.
-    static constexpr const char* kScrambleKeySetting = "patch.scramble_key";
+    static constexpr const char* kScrambleKeySetting = "patch.scramble_key_secret";
 
     // The shared component; made on a new persistent node "TarnNetworkManager"
     // when there is none (needs a live engine).
@@ -85,6 +91,9 @@ public:
     // Whether `url` has the origin of the "server.base_url" setting. False
     // when the setting is empty or either address has no plain origin.
     static bool IsGameServer(std::string_view url);
+    // Whether a request to `url` carries the token: the game server, over
+    // https or on this machine.
+    static bool MayCarryToken(std::string_view url);
 
 protected:
     void OnWake() override;
@@ -92,7 +101,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::HttpRequest MakeRequest(engine::HttpMethod method, std::string url, bool withToken) const;
+    engine::HttpRequest MakeRequest(engine::HttpMethod method, std::string url, bool withToken,
+                                    std::uint64_t maxAnswer = kMaxTextAnswer) const;
 
     static inline engine::Handle<TarnNetworkManager> instance;
 };

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/storage/JsonNesting.h"
 
 namespace PavaneGameV2 {
 
@@ -27,6 +28,11 @@ std::string PatchRecord::ToJson() const {
 }
 
 std::optional<PatchRecord> PatchRecord::FromJson(std::string_view text, std::string& error) {
+    // The record is two levels deep; anything far deeper is refused before it is parsed.
+    if (!engine::JsonNestingWithin(text, 8)) {
+        error = "the patch record nests too deeply";
+        return std::nullopt;
+    }
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         error = "the patch record is no JSON object";

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/base/UrlForLog.h"
+#include "engine/net/PlainHttp.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Wait.h"
@@ -22,6 +24,14 @@ constexpr const char* kPrefix = "==> [PatchSystem] ";
 template <class T>
 engine::WaitAwaiter Finished(engine::Task<T> task) {
     return engine::WaitUntil([task] { return task.IsDone(); });
+}
+// A start-up step that has not ended by the deadline counts as failed, so the
+// start-up ends whatever a host or a fault does.
+engine::WaitAwaiter FinishedBy(engine::Task<engine::AssetStatus> task, std::chrono::steady_clock::time_point deadline) {
+    return engine::WaitUntil([task, deadline] { return task.IsDone() || std::chrono::steady_clock::now() >= deadline; });
+}
+std::chrono::steady_clock::time_point StepDeadline() {
+    return std::chrono::steady_clock::now() + PatchSystem::kStepDeadline;
 }
 engine::WaitAwaiter Finished(std::shared_ptr<engine::BundleDownloader> downloader) {
     return engine::WaitUntil([downloader] { return downloader->IsDone(); });
@@ -46,7 +56,7 @@ std::string PatchSystem::GetHostServerURL() const {
     std::string host = engine::Settings::GetString(kHostSetting);
     while (!host.empty() && host.back() == '/') host.pop_back();
     std::string url = host + "/" + std::string(kGameFolder) + "/" + versionName + "/" + std::string(kPlatformFolder);
-    Log(std::string(kPrefix) + "serverUrl:" + url);
+    Log(std::string(kPrefix) + "serverUrl:" + engine::UrlForLog(url));
     return url;
 }
 
@@ -60,6 +70,11 @@ engine::Task<bool> PatchSystem::RunInit() {
     // Faults are read from the finished steps rather than caught around the
     // waits (see Finished).
     auto statusOf = [](const engine::Task<engine::AssetStatus>& step) {
+        if (!step.IsDone()) {
+            engine::LogError(std::string(kPrefix) + "a start-up step did not end within " +
+                             std::to_string(kStepDeadline.count()) + " s; it counts as failed");
+            return engine::AssetStatus::Failed;
+        }
         try {
             return step.Result();
         } catch (const std::exception& e) {
@@ -70,15 +85,15 @@ engine::Task<bool> PatchSystem::RunInit() {
     patchRecord = ReadRecord();
     // The packed files (engine::Resources) need no start of their own.
     const auto initStep = InitPackageAsync();
-    co_await Finished(initStep);
+    co_await FinishedBy(initStep, StepDeadline());
     const auto init = statusOf(initStep);
     Log(std::string(kPrefix) + "InitPackageAsync: " + std::string(engine::ToString(init)));
     const auto versionStep = GetStaticVersionAsync();
-    co_await Finished(versionStep);
+    co_await FinishedBy(versionStep, StepDeadline());
     const auto version = statusOf(versionStep);
     Log(std::string(kPrefix) + "GetStaticVersionAsync: " + std::string(engine::ToString(version)));
     const auto manifestStep = UpdateManifestAsync();
-    co_await Finished(manifestStep);
+    co_await FinishedBy(manifestStep, StepDeadline());
     const auto manifest = statusOf(manifestStep);
     Log(std::string(kPrefix) + "UpdateManifestAsync: " + std::string(engine::ToString(manifest)));
     const bool success = init == engine::AssetStatus::Succeed && version == engine::AssetStatus::Succeed &&
@@ -98,6 +113,8 @@ engine::Task<engine::AssetStatus> PatchSystem::InitPackageAsync() {
         engine::AssetPackageOptions options;
         options.name = packageName;
         options.hostUrl = GetHostServerURL();
+        // The manifest and its digests are what every download is checked against.
+        engine::WarnOnceIfPlainHttp(kHostSetting, options.hostUrl);
         options.fallbackHostUrl = GetHostServerURL();
         options.scrambleKey = engine::Settings::GetString(kScrambleKeySetting);
         package_ = engine::AssetPackage::Create(engine::HttpClient::Shared(), std::move(options));

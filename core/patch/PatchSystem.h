@@ -34,11 +34,14 @@ public:
     // Scheme and host of the asset host, without a trailing slash.
     static constexpr const char* kHostSetting = "patch.host_url";
     // Must match the packager's --key.
-    static constexpr const char* kScrambleKeySetting = "patch.scramble_key";
+    static constexpr const char* kScrambleKeySetting = "patch.scramble_key_secret";
     static constexpr std::string_view kGameFolder = "VornTesselBrightMuse";
     static constexpr std::string_view kPlatformFolder = "Android";
     static constexpr std::chrono::milliseconds kFrameBudget{30};
     static constexpr double kTimeoutSeconds = 60.0;
+    // Past this a start-up step counts as failed: its request and the one to the
+    // fallback host have both had their time-out.
+    static constexpr std::chrono::seconds kStepDeadline{150};
     static constexpr int kParallelDownloads = 10;
     static constexpr int kRetries = 3;
 

@@ -1,5 +1,7 @@
 #include "core/profile/RateManager.h"
 
+#include <chrono>
+
 #include <nlohmann/json.hpp>
 
 #include "core/data/RecordReader.h"
@@ -33,6 +35,27 @@ void RateManager::afterLoad() {
 void RateManager::save() {
     lastActionTimeStr = StringUtil::ToDateTimeStr(lastActionTime);
     engine::Prefs::SetString(STORE_KEY, ToJson());
+}
+
+bool RateManager::isGoodTimeForRate(int level, DateTime now) const {
+    if (rated || level < kFirstLevel) return false;
+    if (lastActionTime <= kNever) return true;
+    const double hours = std::chrono::duration<double, std::ratio<3600>>(now - lastActionTime).count();
+    switch (lastScore) {
+        case kLaterScore: return hours >= kLaterWaitHours || lastActionLevel < kLaterPatientLevel;
+        case 1:
+        case 2:
+        case 3: return hours >= kLowScoreWaitHours;
+        default: return false;
+    }
+}
+
+void RateManager::rate(int score, int level, DateTime now) {
+    lastScore = score;
+    lastActionTime = now;
+    lastActionLevel = level;
+    if (score == kRatedScore) rated = true;
+    save();
 }
 
 std::string RateManager::ToJson() const {

@@ -1,17 +1,11 @@
 // Local clock reading for the date-time utilities.
 #include "core/util/DateTime.h"
 
-#include <ctime>
+#include "engine/base/WallClock.h"
 
 namespace Pavane::Quillet::Util {
 
-DateTime LocalNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return MakeDateTime(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday),
-                        local.tm_hour, local.tm_min, local.tm_sec);
-}
+DateTime LocalNow() { return std::chrono::floor<std::chrono::seconds>(engine::WallClock::LocalNow()); }
 
 DateTime MakeDateTime(int year, unsigned month, unsigned day, int hour, int minute, int second) {
     using namespace std::chrono;

@@ -8,7 +8,7 @@ namespace Pavane::Quillet::Util {
 
 using DateTime = std::chrono::local_seconds;
 
-// The local clock as it reads now.
+// The local clock as it reads now (engine::WallClock, whole seconds).
 DateTime LocalNow();
 // A date-time from its calendar fields (no range checks).
 DateTime MakeDateTime(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0);

@@ -30,8 +30,8 @@
 namespace Pavane::Quillet::Util {
 namespace {
 
-constexpr const char* kCipherKeySetting = "localization.cipher_key";
-constexpr const char* kCipherIvSetting = "localization.cipher_iv";
+constexpr const char* kCipherKeySetting = "localization.cipher_key_secret";
+constexpr const char* kCipherIvSetting = "localization.cipher_iv_secret";
 
 struct CipherKeys {
     StringCipher::Block key;

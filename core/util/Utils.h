@@ -27,7 +27,7 @@ namespace Pavane::Quillet::Util {
 
 class Utils {
 public:
-    // ---- cipher (key and IV are the settings "localization.cipher_key" / "localization.cipher_iv")
+    // ---- cipher (key and IV are the settings "localization.cipher_key_secret" / "localization.cipher_iv_secret")
     // Empty when the key settings are missing or malformed (logged).
     static std::string Crypt(std::string_view text);
     // Nothing when the text is not a cipher text of that key, or the key is missing (logged).

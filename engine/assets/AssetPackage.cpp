@@ -85,7 +85,7 @@ void AssetPackage::InitAsync(StatusCallback done) {
     });
 }
 
-void AssetPackage::FetchText(const std::string& file, double timeoutSeconds, bool timeStamped,
+void AssetPackage::FetchText(const std::string& file, double timeoutSeconds, bool timeStamped, std::uint64_t maxBytes,
                              std::function<void(const HttpResponse&)> done, bool onFallback) {
     const std::string& host = onFallback ? options_.fallbackHostUrl : options_.hostUrl;
     HttpRequest request;
@@ -97,14 +97,15 @@ void AssetPackage::FetchText(const std::string& file, double timeoutSeconds, boo
     }
     request.timeoutSeconds = timeoutSeconds;
     request.connectTimeoutSeconds = std::min(timeoutSeconds, request.connectTimeoutSeconds);
-    auto handle = http_.Send(std::move(request), [weak = weak_from_this(), file, timeoutSeconds, timeStamped,
+    request.maxBodyBytes = maxBytes;
+    auto handle = http_.Send(std::move(request), [weak = weak_from_this(), file, timeoutSeconds, timeStamped, maxBytes,
                                                   done = std::move(done), onFallback](const HttpResponse& response) {
         auto self = weak.lock();
         if (!self) return;
         const auto& fallback = self->options_.fallbackHostUrl;
         if (!response.Ok() && !onFallback && !fallback.empty() && fallback != self->options_.hostUrl) {
             LogWarning(LogPrefix(self->options_) + file + ": " + response.error + "; trying the fallback host");
-            self->FetchText(file, timeoutSeconds, timeStamped, done, true);
+            self->FetchText(file, timeoutSeconds, timeStamped, maxBytes, done, true);
             return;
         }
         // Callbacks of the package always run on its Update step.
@@ -114,7 +115,7 @@ void AssetPackage::FetchText(const std::string& file, double timeoutSeconds, boo
 }
 
 void AssetPackage::RequestVersionAsync(double timeoutSeconds, VersionCallback done) {
-    FetchText(PackageManifest::VersionFileName(options_.name), timeoutSeconds, true,
+    FetchText(PackageManifest::VersionFileName(options_.name), timeoutSeconds, true, kMaxVersionBytes,
               [weak = weak_from_this(), done = std::move(done)](const HttpResponse& response) {
                   auto self = weak.lock();
                   if (!self) return;
@@ -141,20 +142,26 @@ void AssetPackage::UpdateManifestAsync(const std::string& version, double timeou
         });
         return;
     }
-    FetchText(PackageManifest::ManifestFileName(options_.name, version), timeoutSeconds, false,
+    FetchText(PackageManifest::ManifestFileName(options_.name, version), timeoutSeconds, false, kMaxManifestBytes,
               [weak = weak_from_this(), version, done = std::move(done)](const HttpResponse& response) {
                   auto self = weak.lock();
                   if (!self) return;
                   AssetStatus status = AssetStatus::Failed;
                   std::string error = response.error;
-                  if (response.Ok()) {
-                      auto manifest = PackageManifest::Parse(response.body, error);
-                      if (manifest && manifest->version != version) {
-                          error = "manifest is of version \"" + manifest->version + "\"";
-                      } else if (manifest) {
-                          self->manifest_ = std::move(manifest);
-                          status = AssetStatus::Succeed;
+                  // Whatever the answer holds, the caller hears a status: a fault here is a failure.
+                  try {
+                      if (response.Ok()) {
+                          auto manifest = PackageManifest::Parse(response.body, error);
+                          if (manifest && manifest->version != version) {
+                              error = "manifest is of another version";
+                          } else if (manifest) {
+                              self->manifest_ = std::move(manifest);
+                              status = AssetStatus::Succeed;
+                          }
                       }
+                  } catch (const std::exception& e) {
+                      error = e.what();
+                      status = AssetStatus::Failed;
                   }
                   if (status != AssetStatus::Succeed) {
                       LogError(LogPrefix(self->options_) + "manifest " + version + " failed: " + error);

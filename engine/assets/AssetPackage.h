@@ -46,6 +46,11 @@ public:
     using VersionCallback = std::function<void(AssetStatus, const std::string& version)>;
     using LoadCallback = std::function<void(AssetStatus, std::vector<std::uint8_t> bytes, const std::string& error)>;
 
+    // The largest version file and manifest taken from the host; a bundle may be
+    // no larger than its manifest entry says.
+    static constexpr std::uint64_t kMaxVersionBytes = 256u << 10;
+    static constexpr std::uint64_t kMaxManifestBytes = 512u << 10;
+
     // `http` must outlive the package.
     static std::shared_ptr<AssetPackage> Create(HttpClient& http, AssetPackageOptions options);
     AssetPackage(Passkey, HttpClient& http, AssetPackageOptions options);
@@ -88,7 +93,7 @@ public:
     std::string BundleUrl(std::string_view bundle, int attempt) const;
 
 private:
-    void FetchText(const std::string& file, double timeoutSeconds, bool timeStamped,
+    void FetchText(const std::string& file, double timeoutSeconds, bool timeStamped, std::uint64_t maxBytes,
                    std::function<void(const HttpResponse&)> done, bool onFallback = false);
     void Track(HttpHandle handle);
 

@@ -79,6 +79,8 @@ void BundleDownloader::Launch(std::size_t index, int attempt) {
     request.url = package->BundleUrl(files_[index].bundle, attempt);
     request.downloadTo = IncomingPath(index);
     request.timeoutSeconds = timeoutSeconds_;
+    // A bundle can be no larger than the manifest says: more is not written to disk.
+    request.maxBodyBytes = files_[index].size;
     running_[index] = package->Http().Send(std::move(request),
                                            [weak = weak_from_this(), index, attempt](const HttpResponse& response) {
                                                if (auto self = weak.lock()) self->OnDownloaded(index, attempt, response);

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetName.h"
 #include "engine/base/Log.h"
+#include "engine/storage/JsonNesting.h"
 
 namespace engine {
 
@@ -28,6 +30,11 @@ std::string PackageManifest::ManifestFileName(std::string_view package, std::str
 }
 
 std::optional<PackageManifest> PackageManifest::Parse(std::string_view json, std::string& error) {
+    // A manifest is three levels deep; one nested far deeper is refused unparsed.
+    if (!JsonNestingWithin(json, 8)) {
+        error = "manifest nests too deeply";
+        return std::nullopt;
+    }
     const auto root = nlohmann::json::parse(json, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         error = "manifest is not a JSON object";
@@ -39,8 +46,15 @@ std::optional<PackageManifest> PackageManifest::Parse(std::string_view json, std
         return std::nullopt;
     }
     PackageManifest manifest;
-    manifest.package = root.value("package", "");
-    manifest.version = root.value("version", "");
+    for (auto [key, field] : {std::pair{"package", &manifest.package}, std::pair{"version", &manifest.version}}) {
+        const auto it = root.find(key);
+        if (it == root.end()) continue;
+        if (!it->is_string()) {
+            error = std::string("manifest \"") + key + "\" is not a text";
+            return std::nullopt;
+        }
+        *field = it->get<std::string>();
+    }
 
     std::unordered_set<std::string> names;
     for (const auto& item : *assets) {

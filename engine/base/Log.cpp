@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 
@@ -13,6 +15,9 @@ namespace {
 
 struct LogState {
     std::ofstream file;
+    std::filesystem::path path;
+    LogFileLimits limits;
+    std::uintmax_t bytes = 0;
     LogLevel stderrLevel = LogLevel::Info;
     // A terminal shows the lines' colour tags as colours; a pipe gets plain text.
     bool stderrIsTerminal = ::isatty(STDERR_FILENO) == 1;
@@ -34,6 +39,26 @@ const char* LevelName(LogLevel level) {
     return "?";
 }
 
+std::filesystem::path Numbered(const std::filesystem::path& file, int n) {
+    return file.string() + "." + std::to_string(n);
+}
+
+// "<name>" becomes "<name>.1", "<name>.1" becomes "<name>.2" and so on; the oldest goes.
+void Rotate(LogState& s) {
+    s.file.close();
+    std::error_code ec;
+    const int kept = std::max(0, s.limits.keep - 1);
+    std::filesystem::remove(Numbered(s.path, std::max(1, kept)), ec);
+    for (int n = kept - 1; n >= 1; --n) std::filesystem::rename(Numbered(s.path, n), Numbered(s.path, n + 1), ec);
+    if (kept >= 1) {
+        std::filesystem::rename(s.path, Numbered(s.path, 1), ec);
+    } else {
+        std::filesystem::remove(s.path, ec);
+    }
+    s.file.open(s.path, std::ios::app);
+    s.bytes = 0;
+}
+
 }  // namespace
 
 void Log(LogLevel level, std::string_view text) {
@@ -43,21 +68,30 @@ void Log(LogLevel level, std::string_view text) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(shown.size()), shown.data());
     }
     if (s.file.is_open()) {
-        s.file << '[' << LevelName(level) << "] " << RenderColourTags(text, false) << '\n';
+        const std::string line = RenderColourTags(text, false);
+        s.file << '[' << LevelName(level) << "] " << line << '\n';
         s.file.flush();
+        s.bytes += line.size() + std::strlen(LevelName(level)) + 4;
+        if (s.bytes >= s.limits.maxBytes) Rotate(s);
     }
     // A sink may remove itself while it runs: walk a copy.
     auto sinks = s.sinks;
     for (auto& [id, sink] : sinks) sink(level, text);
 }
 
-bool SetLogFile(const std::filesystem::path& file) {
+bool SetLogFile(const std::filesystem::path& file, LogFileLimits limits) {
     auto& s = State();
     s.file.close();
+    s.path = file;
+    s.limits = limits;
+    s.bytes = 0;
     if (file.empty()) return true;
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     s.file.open(file, std::ios::app);
+    const auto size = std::filesystem::file_size(file, ec);
+    s.bytes = ec ? 0 : size;
+    if (s.file.is_open() && s.bytes >= s.limits.maxBytes) Rotate(s);
     return s.file.is_open();
 }
 

@@ -4,6 +4,7 @@
 // colours, the file and a piped stderr get the plain text, sinks the line as written.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,8 +21,16 @@ inline void LogInfo(std::string_view text) { Log(LogLevel::Info, text); }
 inline void LogWarning(std::string_view text) { Log(LogLevel::Warning, text); }
 inline void LogError(std::string_view text) { Log(LogLevel::Error, text); }
 
+// How large the log file may grow: past `maxBytes` it becomes "<name>.1" (the
+// older ones "<name>.2" ... up to `keep` files, the oldest dropped) and a new
+// file starts. Checked when the file is set and after every line.
+struct LogFileLimits {
+    std::uintmax_t maxBytes = 4u << 20;
+    int keep = 3;
+};
+
 // Appends every later line to `file` (created with its folder). An empty path stops the file.
-bool SetLogFile(const std::filesystem::path& file);
+bool SetLogFile(const std::filesystem::path& file, LogFileLimits limits = {});
 // Lines below `level` are dropped from stderr (the file and the sinks get every line).
 void SetStderrLevel(LogLevel level);
 

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "engine/runtime/Application.h"
+
 namespace engine {
 namespace {
 
@@ -11,6 +13,7 @@ struct InputState {
     std::vector<PointerEvent> events;
     std::vector<PointerEvent> injectedPointer;
     std::vector<int> injectedKeys;
+    std::vector<WindowEvent> injectedWindow;
     std::string injectedText;
     float injectedScroll = 0;
     Vec2 pointer;
@@ -21,6 +24,11 @@ struct InputState {
     std::set<int> keysDown;
     std::string text;
     bool quit = false;
+    // The game is in view while its window is not minimised, has the focus
+    // and the system has not sent it to the background.
+    bool minimised = false;
+    bool focused = true;
+    bool background = false;
 };
 
 InputState& State() {
@@ -51,8 +59,37 @@ void Move(Vec2 p) {
     s.pointer = p;
 }
 
+void Window(WindowEvent event) {
+    auto& s = State();
+    switch (event) {
+        case WindowEvent::Minimised: s.minimised = true; break;
+        // The player brought the window back (a maximised one is restored as
+        // well): it is in view again, whether or not a focus event follows.
+        case WindowEvent::Restored: s.minimised = false; s.focused = true; break;
+        case WindowEvent::FocusLost: s.focused = false; break;
+        case WindowEvent::FocusGained: s.focused = true; s.minimised = false; break;
+        case WindowEvent::EnteredBackground: s.background = true; break;
+        case WindowEvent::EnteredForeground: s.background = false; break;
+    }
+    Application::ReportPaused(s.minimised || !s.focused || s.background);
+}
+
+void WindowEventOf(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: Window(WindowEvent::Minimised); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: Window(WindowEvent::Restored); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Window(WindowEvent::FocusLost); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Window(WindowEvent::FocusGained); break;
+        default: break;
+    }
+}
+
 void DeliverInjected() {
     auto& s = State();
+    auto window = std::move(s.injectedWindow);
+    s.injectedWindow.clear();
+    for (WindowEvent e : window) Window(e);
     auto pointer = std::move(s.injectedPointer);
     s.injectedPointer.clear();
     for (const auto& e : pointer) {
@@ -86,6 +123,9 @@ void Input::Poll() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: State().quit = true; break;
+            case SDL_WINDOWEVENT: WindowEventOf(e.window); break;
+            case SDL_APP_WILLENTERBACKGROUND: Window(WindowEvent::EnteredBackground); break;
+            case SDL_APP_DIDENTERFOREGROUND: Window(WindowEvent::EnteredForeground); break;
             case SDL_MOUSEMOTION: Move({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
@@ -126,6 +166,7 @@ void Input::InjectPointerUp(Vec2 position) { State().injectedPointer.push_back({
 void Input::InjectScroll(float steps) { State().injectedScroll += steps; }
 void Input::InjectKey(int key) { State().injectedKeys.push_back(key); }
 void Input::InjectText(const std::string& utf8) { State().injectedText += utf8; }
+void Input::InjectWindowEvent(WindowEvent event) { State().injectedWindow.push_back(event); }
 void Input::Reset() { State() = InputState{}; }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 // Player input of one frame: the mouse as the single finger (multi-touch off),
-// the Escape key as Back, typed text for input fields, and the window's quit
-// request. The loop's input phase polls SDL; tests inject the same events
-// without a window. Positions are logical screen pixels, y down as SDL gives them.
+// the Escape key as Back, typed text for input fields, the window's quit
+// request, and the window going to the background and back (minimised or
+// without the focus is paused; see engine/runtime/Application.h). The loop's
+// input phase polls SDL; tests inject the same events without a window.
+// Positions are logical screen pixels, y down as SDL gives them.
 #pragma once
 
 #include <string>
@@ -10,6 +12,9 @@
 #include "engine/scene/Vector.h"
 
 namespace engine {
+
+// What the window and the system say about the game being in view.
+enum class WindowEvent { Minimised, Restored, FocusLost, FocusGained, EnteredBackground, EnteredForeground };
 
 struct PointerEvent {
     enum class Kind { Move, Down, Up };
@@ -52,6 +57,7 @@ public:
     static void InjectScroll(float steps);
     static void InjectKey(int sdlKeycode);
     static void InjectText(const std::string& utf8);
+    static void InjectWindowEvent(WindowEvent event);
     static void Reset();
 };
 

@@ -2,6 +2,7 @@
 // time-outs and, for downloads, the file the body goes to.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -26,6 +27,10 @@ struct HttpRequest {
     // When set, the body is written to a temporary file beside this one and
     // renamed onto it only when the transfer completes without error.
     std::filesystem::path downloadTo;
+    // The largest answer body taken, in memory or on disk: a transfer that
+    // announces more, or sends more, is aborted the moment it passes the cap.
+    std::uint64_t maxBodyBytes = kDefaultMaxBodyBytes;
+    static constexpr std::uint64_t kDefaultMaxBodyBytes = 16u << 20;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/base/UrlForLog.h"
 
 namespace engine {
 
@@ -84,6 +85,8 @@ bool HttpTransfer::Prepare() {
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, Milliseconds(request_.timeoutSeconds));
     curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request_.connectTimeoutSeconds));
+    // An answer that announces more than the cap is refused before its body arrives.
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.maxBodyBytes));
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnWrite);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
 
@@ -116,6 +119,12 @@ size_t HttpTransfer::OnWrite(char* data, size_t size, size_t count, void* self) 
     auto* transfer = static_cast<HttpTransfer*>(self);
     const size_t bytes = size * count;
     if (transfer->aborted_) return 0;
+    // One that sends more than it announced (or announced nothing) stops at the cap.
+    transfer->received_ += bytes;
+    if (transfer->received_ > transfer->request_.maxBodyBytes) {
+        transfer->tooLarge_ = true;
+        return 0;
+    }
     if (transfer->file_) {
         if (std::fwrite(data, 1, bytes, transfer->file_) != bytes) {
             transfer->fileFailed_ = true;
@@ -140,7 +149,10 @@ HttpResponse HttpTransfer::BuildResponse() {
     }
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response.status);
     response.body = std::move(body_);
-    if (fileFailed_) {
+    if (tooLarge_ || code_ == CURLE_FILESIZE_EXCEEDED) {
+        response.error = "the answer is larger than " + std::to_string(request_.maxBodyBytes) + " bytes";
+        response.body.clear();
+    } else if (fileFailed_) {
         response.error = "cannot write " + request_.downloadTo.string();
     } else if (code_ != CURLE_OK) {
         response.error = errorBuffer_[0] ? std::string(errorBuffer_) : std::string(curl_easy_strerror(code_));
@@ -173,9 +185,9 @@ void HttpTransfer::Deliver() {
     try {
         done_(response);
     } catch (const std::exception& e) {
-        LogError(std::string("HTTP callback for ") + request_.url + " failed: " + e.what());
+        LogError("HTTP callback for " + UrlForLog(request_.url) + " failed: " + e.what());
     } catch (...) {
-        LogError("HTTP callback for " + request_.url + " failed");
+        LogError("HTTP callback for " + UrlForLog(request_.url) + " failed");
     }
 }
 

@@ -3,6 +3,7 @@
 // client creates, drives and destroys transfers; handles see them weakly.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -50,6 +51,8 @@ private:
     std::FILE* file_ = nullptr;
     std::filesystem::path tempFile_;
     bool fileFailed_ = false;
+    std::uint64_t received_ = 0;
+    bool tooLarge_ = false;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
     CURLcode code_ = CURLE_OK;
     std::string earlyError_;

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "engine/runtime/Application.h"
 #include "engine/runtime/VirtualClock.h"
 #include "engine/scene/SceneManager.h"
 
@@ -31,6 +32,8 @@ Engine::Engine(EngineOptions options)
             scheduler_.RunFixedStep();
         }
     }));
+    // Pause and resume first, so no component updates a frame before it has heard.
+    hooks_.push_back(loop_.Add(FramePhase::Update, "application pause", [] { Application::RaisePending(); }));
     hooks_.push_back(loop_.Add(FramePhase::Update, "components", [this] { scenes_->RunUpdate(); }));
     hooks_.push_back(loop_.Add(FramePhase::Routines, "routines", [this] { scheduler_.Tick(); }));
     hooks_.push_back(loop_.Add(FramePhase::SceneLoad, "scene loads", [this] { scenes_->RunSceneLoads(); }));

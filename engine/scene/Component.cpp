@@ -64,6 +64,11 @@ void Component::RunUpdate() {
     Guarded(*this, "OnUpdate", [this] { OnUpdate(); });
 }
 
+void Component::RunApplicationPause(bool paused) {
+    if (!notifiedEnabled_ || destroyPending_) return;
+    Guarded(*this, "OnApplicationPause", [this, paused] { OnApplicationPause(paused); });
+}
+
 void Component::RunDestroy() {
     if (woken_) Guarded(*this, "OnDestroy", [this] { OnDestroy(); });
 }

@@ -9,6 +9,8 @@
 //              or an ancestor deactivated, or before OnDestroy).
 //   OnDestroy  when destroyed, if it ever woke. Destroy() defers this to the end
 //              of the frame; DestroyImmediate() does it at once.
+//   OnApplicationPause  while enabled and active, when the game goes to the
+//              background (true) or comes back (false); see Application.h.
 // An exception thrown by a hook is logged as an error and the frame goes on.
 //
 // Routines started on a component are owned by it: they stop (their frames are
@@ -69,6 +71,7 @@ protected:
     virtual void OnUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
 private:
     friend class Node;
@@ -80,6 +83,7 @@ private:
     void RunStart();
     void RunUpdate();
     void RunDestroy();
+    void RunApplicationPause(bool paused);
 
     Node* node_ = nullptr;
     bool enabled_ = true;

@@ -165,6 +165,16 @@ void SceneManager::RunUpdate() {
     }
 }
 
+void SceneManager::RaiseApplicationPause(bool paused) {
+    std::vector<Handle<Component>> live;
+    for (Scene* scene : LoadedScenes()) {
+        for (const auto& root : scene->roots_) CollectLive(*root, live);
+    }
+    for (const auto& h : live) {
+        if (Component* c = h.Get()) c->RunApplicationPause(paused);
+    }
+}
+
 // ---- destruction ----
 
 void SceneManager::MarkPending(Node& node) {

@@ -60,6 +60,8 @@ public:
 
     // Loop phases (hooked by the Engine).
     void RunUpdate();
+    // OnApplicationPause of every active and enabled component, scene by scene.
+    void RaiseApplicationPause(bool paused);
     void RunSceneLoads();
     void RunDestroys();
     // Destroys every scene's nodes, the persistent ones too.

@@ -1,35 +1,28 @@
-// Preferences on SQLite. Every value is mirrored in a map so reads never touch
-// the disk; every write is one autocommit statement with synchronous=FULL in WAL
-// mode, so it is on disk before the call returns.
+// The store's front on the main thread: the values in memory, the hand-over to
+// the writer, opening (with a damaged file moved aside) and the health log.
 #include "engine/storage/Prefs.h"
 
 #include <sqlite3.h>
 
-#include <unordered_map>
-#include <variant>
+#include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/storage/PrefsFile.h"
+#include "engine/storage/PrefsWriter.h"
 
 namespace engine {
 namespace {
 
-// The stored kind of a value; kept in its own column so that an int, a float
-// and a string under the same key are never mistaken for one another.
-enum class Kind : int { Int = 0, Float = 1, String = 2 };
-
-using Value = std::variant<int, float, std::string>;
-
-struct Statement {
-    sqlite3_stmt* stmt = nullptr;
-    ~Statement() { sqlite3_finalize(stmt); }
-};
+using prefs::Value;
 
 struct PrefsState {
-    std::unordered_map<std::string, Value> values;
-    sqlite3* db = nullptr;
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_stmt* erase = nullptr;
-    sqlite3_stmt* eraseAll = nullptr;
+    prefs::Values values;
+    prefs::UnreadableRows unreadable;
+    std::unique_ptr<prefs::Writer> writer;
+    std::filesystem::path file;
+    Prefs::OpenReport report;
+    Prefs::Health pumped = Prefs::Health::Ok;
+    Prefs::HealthListener listener;
 };
 
 PrefsState& State() {
@@ -37,79 +30,10 @@ PrefsState& State() {
     return state;
 }
 
-std::string DbError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
-
-void CloseDb(PrefsState& s) {
-    sqlite3_finalize(s.upsert);
-    sqlite3_finalize(s.erase);
-    sqlite3_finalize(s.eraseAll);
-    s.upsert = s.erase = s.eraseAll = nullptr;
-    if (s.db) sqlite3_close_v2(s.db);
-    s.db = nullptr;
-}
-
-bool Exec(sqlite3* db, const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK) return true;
-    LogError(std::string("Prefs: ") + sql + " failed: " + (error ? error : DbError(db)));
-    sqlite3_free(error);
-    return false;
-}
-
-// Reads every row into `out`. A row whose stored type does not fit its kind
-// (written by something else) is skipped with a warning rather than guessed at.
-bool LoadAll(sqlite3* db, std::unordered_map<std::string, Value>& out) {
-    Statement select;
-    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &select.stmt, nullptr) != SQLITE_OK) {
-        LogError("Prefs: cannot read the store: " + DbError(db));
-        return false;
-    }
-    int rc;
-    while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
-        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 0));
-        std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(select.stmt, 0)));
-        int kind = sqlite3_column_int(select.stmt, 1);
-        int type = sqlite3_column_type(select.stmt, 2);
-        if (kind == static_cast<int>(Kind::Int) && type == SQLITE_INTEGER) {
-            out[key] = static_cast<int>(sqlite3_column_int64(select.stmt, 2));
-        } else if (kind == static_cast<int>(Kind::Float) && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-            out[key] = static_cast<float>(sqlite3_column_double(select.stmt, 2));
-        } else if (kind == static_cast<int>(Kind::String) && type == SQLITE_TEXT) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 2));
-            out[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select.stmt, 2)));
-        } else {
-            LogWarning("Prefs: skipped the unreadable entry \"" + key + "\"");
-        }
-    }
-    if (rc != SQLITE_DONE) {
-        LogError("Prefs: cannot read the store: " + DbError(db));
-        return false;
-    }
-    return true;
-}
-
 void Store(const std::string& key, Value value) {
     auto& s = State();
-    if (s.db) {
-        sqlite3_stmt* st = s.upsert;
-        sqlite3_reset(st);
-        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(st, 2, static_cast<int>(value.index()));
-        if (auto* i = std::get_if<int>(&value)) {
-            sqlite3_bind_int64(st, 3, *i);
-        } else if (auto* f = std::get_if<float>(&value)) {
-            sqlite3_bind_double(st, 3, static_cast<double>(*f));
-        } else {
-            const auto& text = std::get<std::string>(value);
-            sqlite3_bind_text(st, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        }
-        if (sqlite3_step(st) != SQLITE_DONE) {
-            LogError("Prefs: cannot store \"" + key + "\": " + DbError(s.db));
-        }
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-    }
-    // The running game keeps the value even when the disk refused it; the error above says so.
+    s.unreadable.erase(key);
+    if (s.writer) s.writer->Set(key, value);
     s.values[key] = std::move(value);
 }
 
@@ -122,59 +46,97 @@ T Read(const std::string& key, T defaultValue) {
     return defaultValue;
 }
 
+std::string HealthLine(Prefs::Health health, const std::string& detail) {
+    switch (health) {
+        case Prefs::Health::Ok: return "Prefs: the store takes writes again; everything kept meanwhile is stored";
+        case Prefs::Health::DiskFull:
+            return "Prefs: cannot store, the disk is full (" + detail +
+                   "); values are kept in memory and stored as soon as the disk takes them";
+        case Prefs::Health::Busy:
+            return "Prefs: cannot store, the file is locked by another program (" + detail +
+                   "); values are kept in memory and stored when it lets go";
+        case Prefs::Health::Failing:
+            return "Prefs: cannot store (" + detail + "); values are kept in memory and the store keeps trying";
+    }
+    return {};
+}
+
+// Opens a fresh store in place of a damaged one and hands it the rows that could be read.
+bool StartFresh(const std::filesystem::path& file, prefs::LoadResult& damaged) {
+    auto& s = State();
+    std::string error;
+    const auto movedTo = prefs::MoveAside(file, error);
+    if (movedTo.empty()) {
+        LogError("Prefs: " + file.string() + " is unusable (" + damaged.reason + ") and cannot be moved aside (" +
+                 error + "); it is left as it is and preferences stay in memory");
+        return false;
+    }
+    auto fresh = prefs::LoadStore(file);
+    if (fresh.outcome != prefs::LoadResult::Outcome::Ok) {
+        LogError("Prefs: cannot start a fresh store at " + file.string() + ": " + fresh.reason +
+                 "; preferences stay in memory");
+        return false;
+    }
+    s.report = {true, movedTo, damaged.values.size() + damaged.unreadable.size(), damaged.reason};
+    LogError("Prefs: " + file.string() + " was unusable (" + damaged.reason + "); it is kept as " + movedTo.string() +
+             " and a fresh store starts with the " + std::to_string(s.report.salvaged) + " entries that could be read");
+    s.writer = std::make_unique<prefs::Writer>(fresh.db);
+    s.values = std::move(damaged.values);
+    s.unreadable = std::move(damaged.unreadable);
+    for (const auto& [key, value] : s.values) s.writer->Set(key, value);
+    return true;
+}
+
 }  // namespace
 
 bool Prefs::Open(const std::filesystem::path& databaseFile) {
+    Close();
     auto& s = State();
-    CloseDb(s);
-    s.values.clear();
+    s.report = {};
 
     std::error_code ec;
     if (databaseFile.has_parent_path()) std::filesystem::create_directories(databaseFile.parent_path(), ec);
 
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(databaseFile.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        LogError("Prefs: cannot open " + databaseFile.string() + ": " + DbError(db));
-        sqlite3_close_v2(db);
-        return false;
+    auto loaded = prefs::LoadStore(databaseFile);
+    switch (loaded.outcome) {
+        case prefs::LoadResult::Outcome::Unusable:
+            // Nothing is known of what the file holds, so it is never touched.
+            LogError("Prefs: cannot use " + databaseFile.string() + " (" + loaded.reason +
+                     "); it is left untouched and preferences stay in memory");
+            return false;
+        case prefs::LoadResult::Outcome::Damaged:
+            if (!StartFresh(databaseFile, loaded)) return false;
+            break;
+        case prefs::LoadResult::Outcome::Ok:
+            s.writer = std::make_unique<prefs::Writer>(loaded.db);
+            s.values = std::move(loaded.values);
+            s.unreadable = std::move(loaded.unreadable);
+            break;
     }
-    sqlite3_busy_timeout(db, 2000);
-
-    std::unordered_map<std::string, Value> loaded;
-    bool ok = Exec(db, "PRAGMA journal_mode=WAL") && Exec(db, "PRAGMA synchronous=FULL") &&
-              Exec(db,
-                   "CREATE TABLE IF NOT EXISTS prefs ("
-                   "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") &&
-              LoadAll(db, loaded);
-    if (ok) {
-        ok = sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1,
-                                SQLITE_PREPARE_PERSISTENT, &s.upsert, nullptr) == SQLITE_OK &&
-             sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &s.erase,
-                                nullptr) == SQLITE_OK &&
-             sqlite3_prepare_v3(db, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT, &s.eraseAll, nullptr) ==
-                 SQLITE_OK;
-        if (!ok) LogError("Prefs: cannot prepare the store: " + DbError(db));
-    }
-    s.db = db;
-    if (!ok) {
-        // The file is left exactly as it was: a store that cannot be read is never overwritten.
-        LogError("Prefs: " + databaseFile.string() + " is unusable; preferences stay in memory");
-        CloseDb(s);
-        return false;
-    }
-    s.values = std::move(loaded);
+    for (const auto& [key, bytes] : s.unreadable)
+        LogWarning("Prefs: the entry \"" + key + "\" does not hold a value of its kind; it answers no getter");
+    s.file = databaseFile;
     LogInfo("Prefs: opened " + databaseFile.string() + " with " + std::to_string(s.values.size()) + " keys");
     return true;
 }
 
 void Prefs::Close() {
     auto& s = State();
-    CloseDb(s);
+    if (s.writer) {
+        if (!s.writer->Flush(std::chrono::seconds(3))) {
+            LogError("Prefs: " + std::to_string(s.writer->Pending()) + " values could not be stored in " +
+                     s.file.string() + " before it closed");
+        }
+        s.writer.reset();
+    }
     s.values.clear();
+    s.unreadable.clear();
+    s.pumped = Health::Ok;
 }
 
-bool Prefs::IsPersistent() { return State().db != nullptr; }
+bool Prefs::IsPersistent() { return State().writer != nullptr; }
+
+const Prefs::OpenReport& Prefs::LastOpen() { return State().report; }
 
 int Prefs::GetInt(const std::string& key, int defaultValue) { return Read<int>(key, defaultValue); }
 
@@ -194,26 +156,76 @@ bool Prefs::HasKey(const std::string& key) { return State().values.count(key) !=
 
 void Prefs::DeleteKey(const std::string& key) {
     auto& s = State();
-    if (s.db) {
-        sqlite3_reset(s.erase);
-        sqlite3_bind_text(s.erase, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(s.erase) != SQLITE_DONE) {
-            LogError("Prefs: cannot delete \"" + key + "\": " + DbError(s.db));
-        }
-        sqlite3_reset(s.erase);
-        sqlite3_clear_bindings(s.erase);
-    }
+    if (s.writer) s.writer->Erase(key);
     s.values.erase(key);
+    s.unreadable.erase(key);
 }
 
 void Prefs::DeleteAll() {
     auto& s = State();
-    if (s.db) {
-        sqlite3_reset(s.eraseAll);
-        if (sqlite3_step(s.eraseAll) != SQLITE_DONE) LogError("Prefs: cannot delete all: " + DbError(s.db));
-        sqlite3_reset(s.eraseAll);
-    }
+    if (s.writer) s.writer->EraseAll();
     s.values.clear();
+    s.unreadable.clear();
+}
+
+Prefs::Kind Prefs::KindOf(const std::string& key) {
+    auto& s = State();
+    if (auto it = s.values.find(key); it != s.values.end()) {
+        switch (it->second.index()) {
+            case 0: return Kind::Int;
+            case 1: return Kind::Float;
+            default: return Kind::String;
+        }
+    }
+    return s.unreadable.count(key) ? Kind::Unreadable : Kind::None;
+}
+
+std::optional<std::string> Prefs::AsText(const std::string& key) {
+    auto& s = State();
+    if (auto it = s.values.find(key); it != s.values.end()) {
+        if (const auto* i = std::get_if<int>(&it->second)) return std::to_string(*i);
+        if (const auto* f = std::get_if<float>(&it->second)) return std::to_string(*f);
+        return std::get<std::string>(it->second);
+    }
+    if (auto it = s.unreadable.find(key); it != s.unreadable.end()) return it->second;
+    return std::nullopt;
+}
+
+bool Prefs::Flush(std::chrono::milliseconds timeout) {
+    auto& s = State();
+    return s.writer ? s.writer->Flush(timeout) : true;
+}
+
+void Prefs::Pump() {
+    auto& s = State();
+    if (!s.writer) return;
+    const auto state = s.writer->Health();
+    if (state.health == s.pumped) return;
+    s.pumped = state.health;
+    if (state.health == Health::Ok) {
+        LogInfo(HealthLine(state.health, state.detail));
+    } else {
+        LogError(HealthLine(state.health, state.detail));
+    }
+    if (s.listener) s.listener(state.health, state.detail);
+}
+
+void Prefs::SetHealthListener(HealthListener listener) { State().listener = std::move(listener); }
+
+Prefs::Health Prefs::CurrentHealth() { return State().pumped; }
+
+std::string_view Prefs::ToString(Health health) {
+    switch (health) {
+        case Health::Ok: return "ok";
+        case Health::DiskFull: return "disk full";
+        case Health::Busy: return "busy";
+        case Health::Failing: return "failing";
+    }
+    return "?";
+}
+
+void Prefs::SetPageLimitForTesting(int pages) {
+    if (auto& writer = State().writer) writer->SetPageLimit(pages);
 }
 
 }  // namespace engine

@@ -3,11 +3,14 @@
 #include "engine/storage/Settings.h"
 
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/UrlForLog.h"
+#include "engine/storage/JsonNesting.h"
 #include "engine/storage/JsonParseError.h"
 #include "engine/storage/Resources.h"
 
@@ -18,6 +21,7 @@ using nlohmann::json;
 
 constexpr std::string_view kSecretSuffix = "_secret";
 constexpr const char* kPackedPath = "Config/Settings";
+constexpr int kMaxNesting = 32;
 
 struct SettingsState {
     json files = json::object();  // packed then override file, merged
@@ -63,8 +67,11 @@ void Rebuild() {
     MergeInto(s.merged, s.flags);
 }
 
-// The text of a value for the log, with every secret member masked.
+// The text of a value for the log, with every secret member masked and every
+// address without its user info and query.
 json Redacted(const json& value) {
+    if (value.is_string() && value.get_ref<const std::string&>().find("://") != std::string::npos)
+        return UrlForLog(value.get_ref<const std::string&>());
     if (!value.is_object()) return value;
     json copy = json::object();
     for (auto it = value.begin(); it != value.end(); ++it) {
@@ -105,8 +112,17 @@ void Settings::Load(const std::filesystem::path& overrideFile) {
     std::error_code ec;
     if (!overrideFile.empty() && std::filesystem::is_regular_file(overrideFile, ec)) {
         std::ifstream in(overrideFile, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         try {
-            json layer = json::parse(in);
+            // Merging walks the tree level by level: a file nested far deeper than
+            // any setting is refused before it is parsed (and stays as it is).
+            if (!JsonNestingWithin(text, kMaxNesting)) {
+                LogError("Settings: " + overrideFile.string() + " nests deeper than " + std::to_string(kMaxNesting) +
+                         " levels; skipped, the packed settings apply");
+                Rebuild();
+                return;
+            }
+            json layer = json::parse(text);
             if (layer.is_object()) {
                 MergeInto(s.files, layer);
                 LogInfo("Settings: applied " + overrideFile.string());

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-float FloatRange::Draw() const { return max > min ? Random::Range(min, max) : min; }
+float FloatRange::Draw() const { return max > min ? Random::Cosmetics().Range(min, max) : min; }
 
 void ParticleEmitter::Play() {
     emitting_ = true;
@@ -29,7 +29,7 @@ void ParticleEmitter::Emit(int count) {
     constexpr float kDegrees = static_cast<float>(M_PI) / 180.0f;
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Particle p;
-        float direction = (angle + (spread > 0 ? Random::Range(-spread / 2, spread / 2) : 0.0f)) * kDegrees;
+        float direction = (angle + (spread > 0 ? Random::Cosmetics().Range(-spread / 2, spread / 2) : 0.0f)) * kDegrees;
         float speed = startSpeed.Draw();
         p.velocity = {std::cos(direction) * speed, std::sin(direction) * speed};
         p.size = startSize.Draw();

@@ -12,7 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobby/hall/GameManager.h"
-#include "lobby/main/MainUIHooks.h"
+#include "lobby/settings/IntroductionUI.h"
+#include "lobby/rate/RatePrompt.h"
+#include "lobby/rate/RateUI.h"
 #include "play/view/GameLoadingUI.h"
 #include "ui/ViewUtils.h"
 
@@ -159,15 +161,15 @@ void MainUI::OnMessage(const KeyValuesUpdate& message) {
     }
 }
 
-// ---- the hooks of later screens ----
+// ---- the rating prompt after a game ----
 
 void MainUI::CheckShowRate() {
     auto* manager = Vorn3D::GameManager::Instance();
     if (manager == nullptr || !manager->showInterstitial) return;
-    if (MainUIHooks::Get().isGoodTimeForRate()) MainUIHooks::Get().openRateUI();
+    if (RatePrompt::IsDue()) RateUI::Create();
 }
 
-void MainUI::OnClickHelp() { MainUIHooks::Get().openIntroductionUI(); }
+void MainUI::OnClickHelp() { IntroductionUI::Create(); }
 
 // ---- teardown ----
 

@@ -13,7 +13,9 @@
 #include "engine/ui/Button.h"
 #include "lobby/hall/GameManager.h"
 #include "lobby/main/MainUI.h"
-#include "lobby/main/MainUIHooks.h"
+#include "lobby/gallery/GalleryUI.h"
+#include "lobby/settings/SettingUI.h"
+#include "lobby/store/StoreController.h"
 #include "play/game/GameUI.h"
 #include "services/analytics/StaticModule.h"
 #include "ui/framework/UIManager.h"
@@ -36,7 +38,7 @@ void MainUI::Bind(const std::string& path, void (*action)(MainUI&)) {
 }
 
 void MainUI::BindButtons() {
-    Bind("SetBtn", [](MainUI&) { MainUIHooks::Get().openSettingUI(); });
+    Bind("SetBtn", [](MainUI&) { SettingUI::Create(); });
     Bind("PlayBtn", [](MainUI& ui) { ui.OnClickPlay(); });
     Bind("ShopBtn", [](MainUI& ui) {
         StaticModule::LogEvent("hm_shop");
@@ -64,7 +66,7 @@ void MainUI::BindButtons() {
     });
     Bind("GalleryBtn", [](MainUI&) {
         StaticModule::LogEvent("hm_icon_album");
-        MainUIHooks::Get().openGalleryUI();
+        GalleryUI::Create();
     });
     Bind(kLocked, [](MainUI& ui) { ui.OnClickSpecialLocked(); });
     Bind("SpecailArea/SpecailBox", [](MainUI& ui) { ui.ShowSpecailBox(); });
@@ -94,7 +96,7 @@ void MainUI::SwitchLayout(int id) {
 
 void MainUI::ShowShopArea() {
     SetShown(kShopArea, true);
-    if (engine::Node* layout = FindAChild("ShopArea/StoreLayout")) MainUIHooks::Get().initStore(*layout);
+    if (auto* store = FindAChild<StoreController>("ShopArea/StoreLayout")) store->Init();
 }
 
 void MainUI::OnClickShopBtn() {

@@ -21,7 +21,7 @@
 #include "engine/ui/KeyframeAnimation.h"
 #include "engine/ui/Text.h"
 #include "lobby/hall/GameManager.h"
-#include "lobby/main/MainUIHooks.h"
+#include "lobby/settings/SettingUI.h"
 #include "lobby/special/SpecialGuide.h"
 #include "lobby/special/SpecialPaths.h"
 #include "lobby/special/SpecialTopics.h"
@@ -314,7 +314,7 @@ void ChouKaUI::ChouKa() {
 
 // ---- buttons ----
 
-void ChouKaUI::OnClickSetting() { MainUIHooks::Get().openSettingUI(); }
+void ChouKaUI::OnClickSetting() { SettingUI::Create(); }
 
 void ChouKaUI::OnClickShopBtn() { LogUtils::LogGreen("OnClickShopBtn"); }
 

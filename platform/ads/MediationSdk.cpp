@@ -159,6 +159,16 @@ void MediationSdk::ShowRewardedAd(const std::string& adUnitId, const std::string
     PlayAd(fill, std::move(events));
 }
 
+std::string MediationSdk::DebuggerText() {
+    std::string text = std::string("Mediation debugger: SDK ") + (S().initialised ? "started" : "not started");
+    for (const auto& [unit, slot] : S().slots) {
+        text += "; unit " + unit + (slot.ready ? ": video ready" : slot.loading ? ": loading" : ": empty");
+    }
+    return text;
+}
+
+void MediationSdk::ShowMediationDebugger() { engine::LogInfo(DebuggerText()); }
+
 void MediationSdk::Reset() {
     State& s = S();
     s.initTask.Stop();

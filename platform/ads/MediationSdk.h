@@ -79,6 +79,12 @@ public:
     // Uses up the unit's video; without one the display fails.
     static void ShowRewardedAd(const std::string& adUnitId, const std::string& placement = "");
 
+    // The SDK's own debugging screen. The desktop has none: the state it
+    // would show (started or not, which units hold a video) is logged.
+    static void ShowMediationDebugger();
+    // The lines ShowMediationDebugger logs.
+    static std::string DebuggerText();
+
     // A fresh SDK: nothing started, loaded or pending, no handlers (tests, a run that ends).
     static void Reset();
 };

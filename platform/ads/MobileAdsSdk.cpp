@@ -60,6 +60,20 @@ void MobileAds::SetRequestConfiguration(RequestConfiguration configuration) {
 const RequestConfiguration& MobileAds::GetRequestConfiguration() { return S().configuration; }
 void MobileAds::RunOnNextUpdate(std::function<void()> action) { Later(std::move(action)); }
 
+void MobileAds::OpenAdInspector(std::function<void(std::optional<AdError> error)> onClosed) {
+    const bool started = S().initialised;
+    engine::LogInfo(std::string("Ad inspector: SDK ") + (started ? "started" : "not started") + ", " +
+                    std::to_string(S().configuration.TestDeviceIds.size()) + " test devices");
+    Later([started, onClosed = std::move(onClosed)] {
+        if (!onClosed) return;
+        if (started) {
+            onClosed(std::nullopt);
+        } else {
+            onClosed(AdError{kInspectorErrorNotInitialised, "The ad inspector needs a started SDK"});
+        }
+    });
+}
+
 void MobileAds::Reset() {
     const int next = S().generation + 1;
     S() = State{};

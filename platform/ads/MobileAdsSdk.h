@@ -77,6 +77,11 @@ public:
     static const RequestConfiguration& GetRequestConfiguration();
     // Runs `action` in the SDK's next update step (the next frame).
     static void RunOnNextUpdate(std::function<void()> action);
+    // The SDK's ad inspector. The desktop has none: the SDK's state is
+    // logged and `onClosed` runs in the next update step, with an error when
+    // the SDK has not started (the inspector needs a running SDK).
+    static void OpenAdInspector(std::function<void(std::optional<AdError> error)> onClosed);
+    static constexpr int kInspectorErrorNotInitialised = 0;
     // A fresh SDK: nothing started or pending (tests, a run that ends).
     static void Reset();
 };

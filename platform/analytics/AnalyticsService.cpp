@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/base/UrlForLog.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/PlainHttp.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Settings.h"
 #include "platform/analytics/EventRecord.h"
@@ -38,7 +40,8 @@ std::unique_ptr<AnalyticsSink> MakeSink() {
             const int batch = Settings::GetInt(AnalyticsService::kBatchSizeKey, 20);
             const double wait = Settings::GetDouble(AnalyticsService::kFlushSecondsKey, 10.0);
             auto& client = State().client ? *State().client : engine::HttpClient::Shared();
-            engine::LogInfo("Analytics: posting batches to " + url);
+            engine::LogInfo("Analytics: posting batches to " + engine::UrlForLog(url));
+            engine::WarnOnceIfPlainHttp(AnalyticsService::kCollectorUrlKey, url);
             return std::make_unique<HttpBatchSink>(url, client, batch > 0 ? static_cast<std::size_t>(batch) : 1,
                                                    wait);
         }

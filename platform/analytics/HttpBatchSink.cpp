@@ -87,8 +87,15 @@ void HttpBatchSink::Send() {
     }
     s.oldest = std::chrono::steady_clock::now();
     std::weak_ptr<Shared> weak = shared_;
-    s.request = client_.PostJson(
-        url_, body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+    engine::HttpRequest request;
+    request.method = engine::HttpMethod::Post;
+    request.url = url_;
+    request.headers.emplace_back("Content-Type", "application/json");
+    request.body = body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    // The collector answers with a status; nothing of its body is read.
+    request.maxBodyBytes = kMaxAnswerBytes;
+    s.request = client_.Send(
+        std::move(request),
         [this, weak](const engine::HttpResponse& response) {
             auto state = weak.lock();
             if (!state) return;

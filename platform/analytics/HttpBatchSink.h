@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@ class HttpBatchSink : public AnalyticsSink {
 public:
     // Beyond this many waiting records the oldest are dropped, with a warning.
     static constexpr std::size_t kMaxQueued = 5000;
+    static constexpr std::uint64_t kMaxAnswerBytes = 64u << 10;
 
     HttpBatchSink(std::string url, engine::HttpClient& client, std::size_t batchSize, double flushSeconds);
     ~HttpBatchSink() override;

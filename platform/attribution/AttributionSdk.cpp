@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/base/UrlForLog.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Task.h"
@@ -175,7 +176,7 @@ void AskServer(const Install& install) {
     request.headers = {{"Content-Type", "application/json"}, {AttributionSdk::kKeyHeader, s.devKey}};
     request.body = Dump(body);
     request.timeoutSeconds = engine::Settings::GetDouble(AttributionSdk::kTimeoutKey, 30.0);
-    engine::LogInfo("Attribution: asking " + url + " for the conversion data");
+    engine::LogInfo("Attribution: asking " + engine::UrlForLog(url) + " for the conversion data");
     auto& client = s.client ? *s.client : engine::HttpClient::Shared();
     client.Send(std::move(request), [run](const engine::HttpResponse& response) {
         if (!response.Ok()) {

@@ -15,6 +15,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Wait.h"
 #include "engine/storage/DataDir.h"
+#include "engine/storage/JsonNesting.h"
 #include "engine/storage/JsonParseError.h"
 #include "engine/storage/Settings.h"
 #include "platform/appcore/AppCore.h"
@@ -51,6 +52,8 @@ ServiceState& State() {
 }
 
 // The service stores every value as text.
+constexpr int kMaxNesting = 32;
+
 std::string TextOf(const nlohmann::json& value) {
     if (value.is_string()) return value.get<std::string>();
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -69,6 +72,10 @@ Outcome FromText(const std::string& text, const std::string& where) {
     if (text.size() > RemoteConfigService::kMaxAnswerBytes) {
         return Failed(FetchFailureReason::Error, where + " is larger than " +
                                                      std::to_string(RemoteConfigService::kMaxAnswerBytes) + " bytes");
+    }
+    // Values are flat; an answer nested deeper than any could be is refused before it is parsed.
+    if (!engine::JsonNestingWithin(text, kMaxNesting)) {
+        return Failed(FetchFailureReason::Error, where + " nests deeper than " + std::to_string(kMaxNesting) + " levels");
     }
     nlohmann::json parsed;
     try {

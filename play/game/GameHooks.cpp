@@ -1,12 +1,7 @@
 // Defaults of the game screen's hooks; see GameHooks.h.
 #include "play/game/GameHooks.h"
 
-#include "core/audio/AudioManager.h"
-#include "core/vibration/VibrationManager.h"
 #include "engine/base/Log.h"
-#include "services/analytics/StaticModule.h"
-#include "ui/framework/UIManager.h"
-#include "ui/views/HintUI.h"
 
 namespace play {
 namespace {
@@ -15,25 +10,6 @@ void NotBuilt(const std::string& what) { engine::LogInfo(what + " (not built yet
 
 GameHooks Defaults() {
     GameHooks h;
-    h.openWinUI = [](int score, int useTime, int remainTime) {
-        NotBuilt("WinUI would open: score " + std::to_string(score) + ", used " + std::to_string(useTime) +
-                 " s, left " + std::to_string(remainTime) + " s");
-    };
-    h.openRebornUI = [](auto) { NotBuilt("RebornUI would open"); };
-    h.openPauseUI = [](auto) { NotBuilt("PauseUI would open"); };
-    h.openLoseUI = [] { NotBuilt("LoseUI would open"); };
-    h.openDebugUI = [] { NotBuilt("DebugUI would open"); };
-    h.openRewardLevelUI = [] { NotBuilt("RewardLevelUI would open"); };
-
-    h.showLobby = [] { UIManager::ShowLobbyView(); };
-    h.showToast = [](const std::string& text, float seconds) { HintUI::Create(text, seconds); };
-    h.playSound = [](const std::string& path) {
-        if (auto* audio = AudioManager::Instance()) audio->PlaySingle(path);
-    };
-    h.vibrateSelect = [] {
-        if (auto* vibration = VibrationManager::Instance()) vibration->SelectedBlockImpact();
-    };
-    h.logEvent = [](const std::string& event) { StaticModule::LogEvent(event); };
     h.networkReachable = [] { return true; };
 
     h.levelAchieved = [](int level, int score) {
@@ -48,6 +24,10 @@ GameHooks Defaults() {
         NotBuilt("A special-level play of the topic " + topic + " would be counted");
     };
     h.showInterstitial = [](const std::string& placement) { NotBuilt("The interstitial " + placement + " would show"); };
+
+    h.tutorialCompleted = [](int success, const std::string& id, const std::string& content, const std::string&) {
+        NotBuilt("Tutorial completion would be reported: " + std::to_string(success) + ", " + id + ", " + content);
+    };
 
     h.clearInterstitialMark = [] {};
     h.setInterstitialMark = [] {};

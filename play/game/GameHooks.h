@@ -1,11 +1,11 @@
-// What the game screen asks of screens and services outside it. Sounds,
-// vibration, analytics events, toasts and the lobby go to the real services
-// by default. The end-of-level and prop pop-ups, the debug panel, the
-// reward-level offer, the play counters and the interstitial ad belong to
-// pieces not built yet: their defaults write a log line naming what would
-// happen, so a level plays on its own; those pieces replace them. The game
-// manager's marks are set by whoever wires the game manager in (it sits
-// above the game screen).
+// What the game screen asks of pieces above it or not built yet. Screens are
+// not here: the game screen opens the win screen through its own Create and
+// the pop-ups still to come (pause, revive, lose, reward-level offer, debug
+// panel) by name through ScreenOpeners. What is left: the game manager's
+// marks (it sits above the game screen; whoever wires it in fills them), the
+// network check, and the play counters, milestones and interstitial ad,
+// whose owners are not built yet: their defaults write a log line naming what
+// would happen, and each goes when its owner lands.
 #pragma once
 #include <functional>
 #include <string>
@@ -13,27 +13,6 @@
 namespace play {
 
 struct GameHooks {
-    // ---- screens still to come ----
-    // Win screen with score, seconds used, seconds left.
-    std::function<void(int score, int useTime, int remainTime)> openWinUI;
-    // Revive and pause pop-ups; they answer with a result code of GameModel.
-    std::function<void(std::function<void(const std::string&)> backToGame)> openRebornUI;
-    std::function<void(std::function<void(const std::string&)> backToGame)> openPauseUI;
-    std::function<void()> openLoseUI;
-    std::function<void()> openDebugUI;
-    // The reward-level offer of a reward level, shown once per reward level.
-    std::function<void()> openRewardLevelUI;
-
-    // ---- services ----
-    std::function<void()> showLobby;
-    // Toast of `seconds`.
-    std::function<void(const std::string& text, float seconds)> showToast;
-    // Sound by resource path ("Sound/clear").
-    std::function<void(const std::string& path)> playSound;
-    // The short pulse of a tapped tile.
-    std::function<void()> vibrateSelect;
-    // A plain analytics event.
-    std::function<void(const std::string& event)> logEvent;
     // Whether the network is reachable for the level photo.
     std::function<bool()> networkReachable;
 
@@ -46,6 +25,9 @@ struct GameHooks {
     // With the special level's topic name, blanks removed.
     std::function<void(const std::string& topic)> subSpecailLevelPlaySum;
     std::function<void(const std::string& placement)> showInterstitial;
+    // The tutorial's guide finished: success, tutorial id, content, content type.
+    std::function<void(int success, const std::string& id, const std::string& content, const std::string& type)>
+        tutorialCompleted;
 
     // ---- the game manager's marks ----
     // The game screen opened: the lobby's "a level was started" mark is cleared.

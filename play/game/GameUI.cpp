@@ -1,35 +1,37 @@
-// Game screen: opening, top bar, prop prices, background photo, loading
-// hand-off, gold counter and teardown. Level set-up is in GameUIBoard.cpp,
-// play and the level's end in GameUIPlay.cpp, hints in GameUIHint.cpp.
+// Game screen: opening and binding, the tutorial tips, the loading hand-off,
+// teardown, and the face's operations handed to the collaborators. The level's
+// set-up, score and end are in GameUIPlay.cpp.
 #include "play/game/GameUI.h"
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
-#include "core/base/MyMessage.h"
 #include "core/base/MyMessageType.h"
+#include "core/data/SaveModel.h"
 #include "core/localization/Localization.h"
 #include "engine/base/Log.h"
-#include "engine/render/Sprites.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Wait.h"
+#include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "play/game/BoardController.h"
+#include "play/game/GameBackground.h"
 #include "play/game/GameHooks.h"
+#include "play/game/GameUIPaths.h"
+#include "play/game/GuideController.h"
+#include "play/game/HintController.h"
+#include "play/game/LevelTimer.h"
+#include "play/game/TopBar.h"
 #include "play/view/GameLoadingUI.h"
 #include "play/view/Item.h"
-#include "play/view/LineItem.h"
-#include "ui/ViewUtils.h"
 #include "ui/framework/BehaviourDelegate.h"
-#include "ui/widgets/TextTimer.h"
+#include "ui/views/HintUI.h"
 
 namespace play {
 namespace {
-
-constexpr const char* kDefaultBackground = "Images/Bg/photo_bg_0";
 
 std::weak_ptr<GameUI>& CurrentGameUI() {
     static std::weak_ptr<GameUI> current;
@@ -41,14 +43,15 @@ engine::Routine DelayRoutine(float seconds, std::function<void()> action) {
     if (action) action();
 }
 
-engine::Text* TextAt(GameUI& ui, std::string_view path) {
-    engine::Node* node = ui.FindAChild(path);
-    return node ? node->GetComponent<engine::Text>() : nullptr;
-}
-
 }  // namespace
 
-GameUI::GameUI() : LastClickedTime(-std::numeric_limits<double>::infinity()) {}
+GameUI::GameUI()
+    : board_(std::make_unique<BoardController>(*this)),
+      topBar_(std::make_unique<TopBar>(*this)),
+      timer_(std::make_unique<LevelTimer>(*this)),
+      hints_(std::make_unique<HintController>(*this)),
+      background_(std::make_unique<GameBackground>(*this)),
+      guide_(std::make_unique<GuideController>(*this)) {}
 
 GameUI::~GameUI() = default;
 
@@ -62,12 +65,21 @@ std::shared_ptr<GameUI> GameUI::Create() {
 
 std::shared_ptr<GameUI> GameUI::Current() { return CurrentGameUI().lock(); }
 
+std::weak_ptr<GameUI> GameUI::WeakSelf() { return std::static_pointer_cast<GameUI>(shared_from_this()); }
+
 void GameUI::Redisplay() {
     // A normal screen with the form record's defaults.
     CurrentUIType().UIForms_Type = UIFormsType::Normal;
     CurrentUIType().UIForms_ShowMode = UIFormsShowMode::Normal;
     Detach();
-    CreateAndAttachRoot("GameUI");
+    // A rebuilt root starts its collaborators afresh; the level is set up again below.
+    board_ = std::make_unique<BoardController>(*this);
+    topBar_ = std::make_unique<TopBar>(*this);
+    timer_ = std::make_unique<LevelTimer>(*this);
+    hints_ = std::make_unique<HintController>(*this);
+    background_ = std::make_unique<GameBackground>(*this);
+    guide_ = std::make_unique<GuideController>(*this);
+    CreateAndAttachRoot(std::string(GameUIPaths::Template));
     if (Root() == nullptr) {
         engine::LogError("The game screen cannot be built");
         return;
@@ -78,18 +90,18 @@ void GameUI::Redisplay() {
 }
 
 void GameUI::Attach() {
-    std::weak_ptr<GameUI> weak = std::static_pointer_cast<GameUI>(shared_from_this());
+    std::weak_ptr<GameUI> weak = WeakSelf();
     languageHandler_ = Localization::OnChangeLanguage.Add([weak](const std::string& language) {
         if (auto ui = weak.lock()) ui->OnChangeLanguageEvent(language);
     });
-    const Save& player = SaveModel::GetPlayer();
-    const bool props = player.level > 1;
-    for (const char* name : {"TopArea/Time", "ResetBtn", "ImageBtn", "HintBtn"}) {
+    const bool props = SaveModel::GetPlayer().level > 1;
+    for (std::string_view name :
+         {GameUIPaths::TimeArea, GameUIPaths::ResetBtn, GameUIPaths::ImageBtn, GameUIPaths::HintBtn}) {
         if (auto* node = FindAChild(name)) node->SetActive(props);
     }
-    if (auto* mask = FindAChild("InputMask")) mask->SetActive(false);
+    SetInputMask(false);
 
-    if (auto* node = FindAChild("GameLoadingUI")) {
+    if (auto* node = FindAChild(GameUIPaths::LoadingPanel)) {
         auto* panel = node->GetComponent<GameLoadingUI>();
         if (panel == nullptr) panel = node->AddComponent<GameLoadingUI>();
         node->SetActive(true);
@@ -99,53 +111,61 @@ void GameUI::Attach() {
             if (auto ui = weak.lock()) ui->OnLoadingDone(timedOut);
         });
     }
+    background_->onShown = [weak] {
+        auto ui = weak.lock();
+        if (!ui) return;
+        if (auto* panel = ui->gameLoadingUI.Get()) panel->isLoadingFinish = true;
+    };
 
     listener_ = MessageCenter::DelMessageDelivery([weak](const KeyValuesUpdate& message) {
         if (auto ui = weak.lock()) ui->OnMessage(message);
     });
     MessageCenter::AddMsgListener(MyMessageType::GAME_UI, listener_);
 
-    scoreText = TextAt(*this, "TopArea/Star/Text");
-    levelText = TextAt(*this, "TopArea/Level/Text");
-    goldText = TextAt(*this, "TopArea/Gold/Text");
-    timeText = TextAt(*this, "TopArea/Time/Text");
-    resetText = TextAt(*this, "ResetBtn/Text");
-    changeImageText = TextAt(*this, "ImageBtn/Text");
-    hintText = TextAt(*this, "HintBtn/Text");
-    if (auto* text = timeText.Get()) textTimer = text->GetNode().AddComponent<TextTimer>();
-    if (auto* node = FindAChild("ViewMask")) viewMask = node->GetComponent<engine::Image>();
+    // The bomb counts every frame the screen's root is active.
+    if (auto* owner = Root()->GetComponent<BehaviourDelegate>()) {
+        owner->RegisterOnUpdate([weak] {
+            if (auto ui = weak.lock()) ui->OnFrame();
+        });
+    }
 
-    const auto bind = [this, weak](const char* name, void (*action)(GameUI&)) {
+    topBar_->Attach();
+    timer_->Attach();
+
+    const auto bind = [this, weak](std::string_view name, void (*action)(GameUI&)) {
         engine::Node* node = FindAChild(name);
         auto* button = node ? node->GetComponent<engine::Button>() : nullptr;
         if (button == nullptr) {
-            engine::LogWarning(std::string("The game screen has no button ") + name);
+            engine::LogWarning("The game screen has no button " + std::string(name));
             return;
         }
         button->onClick.AddListener([weak, action] {
             if (auto ui = weak.lock()) action(*ui);
         });
     };
-    bind("PauseBtn", [](GameUI& ui) { ui.OnClickPause(); });
-    bind("ResetBtn", [](GameUI& ui) { ui.OnClickReset(); });
-    bind("ImageBtn", [](GameUI& ui) { ui.OnClickImage(); });
-    bind("Gold", [](GameUI& ui) { ui.OnClickGoldDebug(); });
-    bind("Level", [](GameUI& ui) { ui.OnClickLevelDebug(); });
-    bind("HintBtn", [](GameUI& ui) { ui.OnClickHint(true); });
+    bind(GameUIPaths::PauseBtn, [](GameUI& ui) { ui.OnClickPause(); });
+    bind(GameUIPaths::ResetBtn, [](GameUI& ui) { ui.OnClickReset(); });
+    bind(GameUIPaths::ImageBtn, [](GameUI& ui) { ui.OnClickImage(); });
+    bind(GameUIPaths::GoldBtn, [](GameUI& ui) { ui.OnClickGoldDebug(); });
+    bind(GameUIPaths::LevelBtn, [](GameUI& ui) { ui.OnClickLevelDebug(); });
+    bind(GameUIPaths::HintBtn, [](GameUI& ui) { ui.OnClickHint(true); });
 
-    RefreshBadgeAndPrices();
+    topBar_->RefreshBadgeAndPrices();
     GameHooks::Get().clearInterstitialMark();
 }
 
 void GameUI::Detach() {
     if (languageHandler_ != 0) Localization::OnChangeLanguage.Remove(languageHandler_);
     languageHandler_ = 0;
-    for (engine::RoutineHandle* task : {&backgroundRetryTask, &idleHintTask, &goldAniTask, &loadingAniTask}) {
-        task->Stop();
-    }
+    background_->Stop();
+    hints_->StopIdleHint();
     if (listener_) MessageCenter::RemoveMsgListener(MyMessageType::GAME_UI, listener_);
     listener_ = {};
-    specialRunning = 0;
+}
+
+void GameUI::OnFrame() {
+    timer_->Tick(static_cast<float>(engine::Engine::Get().Time().DeltaTime()));
+    guide_->Tick();
 }
 
 engine::RoutineHandle GameUI::Delay(float seconds, std::function<void()> action) {
@@ -155,174 +175,64 @@ engine::RoutineHandle GameUI::Delay(float seconds, std::function<void()> action)
     return owner->StartRoutine(DelayRoutine(seconds, std::move(action)));
 }
 
-void GameUI::RefreshBadgeAndPrices() {
-    const Save& player = SaveModel::GetPlayer();
-    if (auto* badge = FindAChild("BottomBg/HintBtn/CountBg")) {
-        badge->SetActive(player.hint > 0);
-        if (auto* text = badge->Find("Text") ? badge->Find("Text")->GetComponent<engine::Text>() : nullptr) {
-            text->SetText(std::to_string(player.hint));
-        }
-    }
-    SetPriceColour(resetText.Get(), resetPrice);
-    SetPriceColour(changeImageText.Get(), changeImagePrice);
-    SetPriceColour(hintText.Get(), hintPrice);
-}
-
-void GameUI::SetPriceColour(engine::Text* text, int price) {
-    if (text == nullptr) return;
-    text->SetText(std::to_string(price));
-    text->color = SaveModel::CheckGold(price) ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1};
+void GameUI::SetInputMask(bool on) {
+    if (auto* mask = FindAChild(GameUIPaths::InputMask)) mask->SetActive(on);
 }
 
 void GameUI::Refresh() {
     struct Tip {
-        const char* node;
         const char* key;
         const char* fallback;
     };
     static constexpr Tip kTips[] = {
-        {"GuideUI/Tip1/Text", "tip1", "Tap to match"},
-        {"GuideUI/Tip2/Text", "tip2", "Tap to match"},
-        {"GuideUI/Tip3/Text", "tip3", "Connect tiles with less than <color=#ff0000>2</color> turns"},
-        {"GuideUI/Tip4/Text", "tip4",
-         "Match same tiles with less than <color=#ff0000>2</color> turns and no obstacles"},
-        {"GuideUI/Tip5/Text", "tip5", "Match all tiles to win"},
+        {"tip1", "Tap to match"},
+        {"tip2", "Tap to match"},
+        {"tip3", "Connect tiles with less than <color=#ff0000>2</color> turns"},
+        {"tip4", "Match same tiles with less than <color=#ff0000>2</color> turns and no obstacles"},
+        {"tip5", "Match all tiles to win"},
     };
-    for (const Tip& tip : kTips) {
-        if (auto* text = TextAt(*this, tip.node)) text->SetText(Localization::Get(tip.key, tip.fallback));
+    for (std::size_t k = 0; k < std::size(kTips); ++k) {
+        if (auto* text = FindAChild<engine::Text>(GameUIPaths::GuideTipTexts[k])) {
+            text->SetText(Localization::Get(kTips[k].key, kTips[k].fallback));
+        }
     }
 }
 
 void GameUI::OnChangeLanguageEvent(const std::string&) { Refresh(); }
 
 void GameUI::OnLoadingDone(bool timedOut) {
-    const Save& player = SaveModel::GetPlayer();
-    const std::string tip = "GuideUI/Tip" + std::to_string(GuideItemsGroup.size() / 2 + 1);
-    if (auto* node = FindAChild(tip)) node->SetActive(true);
+    if (guide_->Active()) {
+        const std::size_t tip = std::min(guide_->Group().size() / 2, GameUIPaths::GuideTips.size() - 1);
+        if (auto* node = FindAChild(GameUIPaths::GuideTips[tip])) node->SetActive(true);
+    }
     CheckGuide();
-    if (auto* guide = FindAChild("GuideUI")) guide->SetActive(!player.guide);
+    if (auto* guide = FindAChild(GameUIPaths::Guide)) guide->SetActive(guide_->Active());
 
-    std::weak_ptr<GameUI> weak = std::static_pointer_cast<GameUI>(shared_from_this());
+    std::weak_ptr<GameUI> weak = WeakSelf();
     Delay(0.5f, [weak] {
         auto ui = weak.lock();
         if (!ui) return;
-        for (const ItemRef& ref : ui->oriItems) {
-            Item* item = ref.Get();
-            if (item == nullptr || !item->hasItem) continue;
-            if (item->itemType != Item::TYPE_ROCKET && item->itemType != Item::TYPE_BLACK_HOLE) continue;
-            engine::Image* image = item->ItemImage();
-            if (image == nullptr) continue;
-            engine::Node& picture = image->GetNode();
-            engine::Sequence pulse;
-            pulse.Append(engine::DOScale(picture, 0.9f, 0.4f));
-            pulse.Append(engine::DOScale(picture, 1.2f, 0.6f));
-            pulse.Append(engine::DOScale(picture, 1.0f, 0.6f));
-            pulse.SetTarget(engine::TargetOf(picture));
+        for (const auto& row : ui->BoardModel().Cells()) {
+            for (const auto& cell : row) {
+                if (!cell.hasItem || (cell.type != Item::TYPE_ROCKET && cell.type != Item::TYPE_BLACK_HOLE)) continue;
+                Item* item = ui->board_->ViewOf(cell.id);
+                engine::Image* image = item ? item->ItemImage() : nullptr;
+                if (image == nullptr) continue;
+                engine::Node& picture = image->GetNode();
+                engine::Sequence pulse;
+                pulse.Append(engine::DOScale(picture, 0.9f, 0.4f));
+                pulse.Append(engine::DOScale(picture, 1.2f, 0.6f));
+                pulse.Append(engine::DOScale(picture, 1.0f, 0.6f));
+                pulse.SetTarget(engine::TargetOf(picture));
+            }
         }
     });
     if (timedOut) {
-        ApplyBackground(nullptr);
-        GameHooks::Get().showToast(
-            Localization::Get("nowifitext", "No network, you will lose more photos of beautiful girls."), 2);
+        background_->ApplyBackground(nullptr);
+        HintUI::Create(Localization::Get("nowifitext", "No network, you will lose more photos of beautiful girls."),
+                       2);
     }
 }
-
-// ---- background ----
-
-void GameUI::SetBackground() {
-    if (GameHooks::Get().networkReachable()) {
-        if (currentLevel->CurGameLevelType == GameLevelType::REWARDS) {
-            SetRewardsLevelBG();
-        } else {
-            SetNormalLevelBG();
-        }
-        return;
-    }
-    std::weak_ptr<GameUI> weak = std::static_pointer_cast<GameUI>(shared_from_this());
-    backgroundRetryTask = Delay(2.0f, [weak] {
-        if (auto ui = weak.lock()) ui->SetBackground();
-    });
-}
-
-void GameUI::LoadLevelPhoto(bool withPreview) {
-    const PhotoPtr photo = SaveModel::GetPlayer().currentLevel->curPhoto;
-    std::weak_ptr<GameUI> weak = std::static_pointer_cast<GameUI>(shared_from_this());
-    if (!photo) {
-        // No photo chosen for the level: the default background, and play goes on.
-        ApplyBackground(nullptr);
-        return;
-    }
-    // Owned by the root: a photo arriving after the screen went is dropped.
-    ViewUtils::GetResourceAsset(photo->AssetPath, photo->AssetName, engine::NodeRef(Root()),
-                                [weak](std::shared_ptr<engine::Sprite> sprite) {
-                                    if (auto ui = weak.lock()) ui->ApplyBackground(std::move(sprite));
-                                });
-    // The preview is fetched so that it is at hand later; it is not shown here.
-    if (withPreview) {
-        ViewUtils::GetResourceAsset(photo->AssetPath, photo->PreviewAssetName, engine::NodeRef(Root()),
-                                    [](std::shared_ptr<engine::Sprite>) {});
-    }
-}
-
-void GameUI::SetNormalLevelBG() { LoadLevelPhoto(true); }
-
-void GameUI::SetRewardsLevelBG() {
-    LoadLevelPhoto(false);
-    Save& player = SaveModel::GetPlayer();
-    if (!player.ShownRewardsLevel) GameHooks::Get().openRewardLevelUI();
-}
-
-void GameUI::ApplyBackground(std::shared_ptr<engine::Sprite> sprite) {
-    if (!sprite) sprite = engine::Sprites::Load(kDefaultBackground);
-    if (auto* bg = FindAChild("Bg")) {
-        if (auto* image = bg->GetComponent<engine::Image>()) image->SetSprite(std::move(sprite));
-    }
-    if (auto* panel = gameLoadingUI.Get()) panel->isLoadingFinish = true;
-}
-
-// ---- gold ----
-
-void GameUI::RefreshGold(int addGold) {
-    RefreshBadgeAndPrices();
-    if (addGold > 0) {
-        DoGoldAni(addGold);
-    } else if (auto* text = goldText.Get()) {
-        text->SetText(std::to_string(SaveModel::GetPlayer().gold));
-    }
-}
-
-void GameUI::DoGoldAni(int addGold) {
-    engine::Text* text = goldText.Get();
-    if (text == nullptr) return;
-    float shown = 0;
-    try {
-        shown = std::stof(text->GetText());
-    } catch (const std::exception&) {
-        shown = static_cast<float>(SaveModel::GetPlayer().gold - addGold);
-    }
-    engine::Handle<engine::Text> label(text);
-    engine::DOValue(text->GetNode(), shown, shown + static_cast<float>(addGold), 1.0f,
-                    [label](float value) {
-                        if (auto* t = label.Get()) t->SetText(std::to_string(static_cast<long long>(std::floor(value))));
-                    })
-        .OnComplete([label] {
-            if (auto* t = label.Get()) t->SetText(std::to_string(SaveModel::GetPlayer().gold));
-        });
-}
-
-// ---- debug gesture ----
-
-void GameUI::OnClickGoldDebug() {
-    const double now = engine::Engine::Get().Time().RealtimeSinceStartup();
-    cnt = now - LastClickedTime < 1.0 ? cnt + 1 : 1;
-    LastClickedTime = now;
-    if (cnt > 10) {
-        GameHooks::Get().openDebugUI();
-        cnt = 0;
-    }
-}
-
-// ---- teardown ----
 
 void GameUI::OnDestroyRoot() {
     // A root replaced by a rebuild of this same screen leaves the new root's
@@ -330,5 +240,54 @@ void GameUI::OnDestroyRoot() {
     if (Root() == nullptr) Detach();
     UIBase::OnDestroyRoot();
 }
+
+// ---- the face, handed to the collaborators ----
+
+void GameUI::InitStartPos() { board_->InitStartPos(); }
+engine::Vec3 GameUI::GetItemPos(int i, int j) const { return board_->GetItemPos(i, j); }
+void GameUI::CreateItems() { board_->CreateItems(); }
+void GameUI::CheckHaveCanLink() { board_->CheckHaveCanLink(); }
+void GameUI::ResetCard(bool anim) { board_->ResetCard(anim); }
+void GameUI::ClickItem(Item& tapped) { board_->ClickItem(tapped); }
+void GameUI::DoMoveAni() { board_->DoMoveAni(); }
+void GameUI::AllItemCancleClick() { board_->AllItemCancleClick(); }
+
+void GameUI::InitTime() { timer_->InitTime(); }
+void GameUI::StartTiming(bool on) { timer_->StartTiming(on); }
+
+void GameUI::RefreshGold(int addGold) { topBar_->RefreshGold(addGold); }
+void GameUI::DoGoldAni(int addGold) { topBar_->DoGoldAni(addGold); }
+void GameUI::OnClickGoldDebug() { topBar_->OnClickGoldDebug(); }
+
+void GameUI::SetBackground() { background_->SetBackground(); }
+void GameUI::SetNormalLevelBG() { background_->SetNormalLevelBG(); }
+void GameUI::SetRewardsLevelBG() { background_->SetRewardsLevelBG(); }
+
+void GameUI::OnClickHint(bool needGold) { hints_->OnClickHint(needGold); }
+void GameUI::AutoHint(bool hint) { hints_->AutoHint(hint); }
+bool GameUI::CanUse() const { return hints_->CanUse(); }
+void GameUI::CheckGuide() { guide_->CheckGuide(); }
+void GameUI::OnClickHint2() { guide_->OnClickHint2(); }
+void GameUI::ClearTip() { hints_->ClearTip(); }
+void GameUI::CreatLine(Point a, Point b) { hints_->CreatLine(a, b); }
+void GameUI::CreateTipLine(const std::vector<Point>& path) { hints_->CreateTipLine(path); }
+void GameUI::OnClickReset() { hints_->OnClickReset(); }
+void GameUI::OnClickImage() { hints_->OnClickImage(); }
+float GameUI::IdleHintDelay(int level) { return HintController::IdleHintDelay(level); }
+
+// ---- reads ----
+
+const Board& GameUI::BoardModel() const { return board_->Model(); }
+Item* GameUI::ViewAt(Point p) const { return board_->ViewAt(p); }
+const std::vector<LinkPair>& GameUI::CanLinkList() const { return board_->Model().LinkablePairs(); }
+std::vector<Point> GameUI::TipItems() const { return hints_->TipItems(); }
+std::vector<Point> GameUI::Selection() const { return board_->Selection(); }
+int GameUI::GalleryId() const { return board_->GalleryId(); }
+int GameUI::Rows() const { return board_->Model().Rows(); }
+int GameUI::Cols() const { return board_->Model().Cols(); }
+float GameUI::ItemSize() const { return board_->ItemSize(); }
+int GameUI::MoveType() const { return board_->Model().MoveType(); }
+int GameUI::SilentRedeals() const { return board_->SilentRedeals(); }
+engine::Node* GameUI::ItemContent() const { return board_->Container(); }
 
 }  // namespace play

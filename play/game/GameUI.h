@@ -1,10 +1,18 @@
-// The level screen: sets a level up (snapshot, configuration, board build and
-// deal), plays it (taps, matches along a path, one score star per path cell,
-// slides, the level's end) and frames it (top bar, prop prices, background
-// photo, loading panel, teardown). Each level, restart included, is a new
-// screen instance, opened through the screen manager as a normal screen on the
-// Normal layer: a second one replaces the first. Every delayed task, tween and
-// callback of the screen dies with its root.
+// The level screen. Its face is the operations the game names (set-up, taps
+// and matches, the score, the level's end, the top bar, hints and props, the
+// background); the work is done by its collaborators, each in its own file:
+//   BoardController  the board model to the tile views: build, taps, matches, stars, slides
+//   TopBar           level, score and gold labels, prop prices, the hint badge, the debug gesture
+//   LevelTimer       the level countdown and the bomb's countdown
+//   HintController   the hint prop, the idle hint and its line; the other props
+//   GameBackground   the level photo behind the board
+// The level's state lives in the board model (play/model/Board.h); the views
+// only show it.
+//
+// Each level, restart included, is a new screen instance, opened through the
+// screen manager as a normal screen on the Normal layer: a second one replaces
+// the first. Every delayed task, tween and callback of the screen dies with
+// its root.
 #pragma once
 #include <functional>
 #include <memory>
@@ -14,32 +22,36 @@
 #include "core/base/MessageCenter.h"
 #include "core/data/ConfigRecords.h"
 #include "core/data/CurrentLevel.h"
-#include "core/data/SaveModel.h"
-#include "engine/render/Sprite.h"
-#include "engine/runtime/Routine.h"
 #include "engine/runtime/RoutineHandle.h"
 #include "engine/scene/Handle.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "ui/framework/UIBase.h"
-#include "ui/widgets/TextTimer.h"
+#include "engine/scene/Vector.h"
+#include "play/model/LinkablePairFinder.h"
 #include "play/model/Point.h"
-#include "play/view/GameLoadingUI.h"
-#include "play/view/Item.h"
-#include "play/view/LineItem.h"
+#include "ui/framework/UIBase.h"
+
+namespace engine {
+class Node;
+}
 
 namespace play {
 
+class Board;
+class BoardController;
+class GameBackground;
+class GameLoadingUI;
+class GuideController;
+class HintController;
+class Item;
+class LevelTimer;
+class TopBar;
+
 class GameUI : public UIBase {
 public:
-    using ItemRef = engine::Handle<Item>;
-    using Grid = std::vector<std::vector<ItemRef>>;
+    using BackToGameAction = std::function<void(const std::string&)>;
 
     static constexpr float ITEM_MOVE_TIME = 0.2f;
     static constexpr float GOLD_ANI_TIME = 3.0f;
     static constexpr float GOLD_ANI_MAX_NUM = 60.0f;
-    // Random re-deals tried before the board is made playable by exchanging types.
-    static inline int maxSilentRedeals = 20;
 
     GameUI();
     ~GameUI() override;
@@ -59,7 +71,6 @@ public:
     void InitLevel();
     void InitStartPos();
     void CreateItems();
-    void ModType();
     void CheckHaveCanLink();
     void ResetCard(bool anim);
     engine::Vec3 GetItemPos(int i, int j) const;
@@ -106,108 +117,84 @@ public:
     // Seconds of idleness before a free hint, by level number.
     static float IdleHintDelay(int level);
 
-    // ---- stubs of the tutorial and the bomb guide (built with those parts) ----
-    void CheckGuide() {}
+    // ---- the tutorial and the bomb guide ----
+    void CheckGuide();
+    void OnClickHint2();
+    // The bomb's one-time guide: a stub until the bomb guide is built.
     void Guide() {}
 
     // Bomb seconds of the stored snapshot (not during a special level).
     void SaveBombSeconds(int seconds);
+    // Shows or hides the full-screen input blocker.
+    void SetInputMask(bool on);
 
     // ---- reads for tests and tools ----
-    const Grid& Items() const { return itemList; }
-    const std::vector<std::vector<ItemRef>>& CanLinkList() const { return canLinkList; }
-    const std::vector<ItemRef>& TipItems() const { return tipItem; }
+    const Board& BoardModel() const;
+    // The view of the cell at a slot, or null.
+    Item* ViewAt(Point p) const;
+    const std::vector<LinkPair>& CanLinkList() const;
+    // The two hinted cells while a hint line shows.
+    std::vector<Point> TipItems() const;
+    // The selected cells, first tap first.
+    std::vector<Point> Selection() const;
     const CurrentLevel& Level() const { return *currentLevel; }
+    CurrentLevel& MutableLevel() { return *currentLevel; }
     const LevelConfig& LevelConfigInUse() const { return config; }
+    int NowLevel() const { return nowLevel; }
+    int GalleryId() const;
     int Score() const { return _score; }
-    int Rows() const { return row; }
-    int Cols() const { return col; }
-    float ItemSize() const { return itemSize; }
-    int MoveType() const { return moveType; }
+    int Rows() const;
+    int Cols() const;
+    float ItemSize() const;
+    int MoveType() const;
     bool Won() const { return win; }
     int StarsLaunched() const { return needAddStarCount; }
     int StarsArrived() const { return addStarCount; }
-    int SilentRedeals() const { return silentRedeals_; }
-    engine::Node* ItemContent() const { return itemContent.Get(); }
-    const std::vector<ItemRef>& Selection() const { return clickList; }
+    int SilentRedeals() const;
+    engine::Node* ItemContent() const;
+
+    // ---- what the collaborators share ----
+    // A delayed action owned by the root: it never runs once the root is gone.
+    engine::RoutineHandle Delay(float seconds, std::function<void()> action);
+    std::weak_ptr<GameUI> WeakSelf();
+    BackToGameAction MakeBackToGameAction();
+    BoardController& Controller() { return *board_; }
+    LevelTimer& Timer() { return *timer_; }
+    HintController& Hints() { return *hints_; }
+    TopBar& Bar() { return *topBar_; }
+    GameBackground& Background() { return *background_; }
+    GuideController& Tutorial() { return *guide_; }
+    const GuideController& Tutorial() const { return *guide_; }
 
 private:
     void Attach();
     // Drops the subscriptions and tasks of the screen's current root.
     void Detach();
-    // A delayed action owned by the root: it never runs once the root is gone.
-    engine::RoutineHandle Delay(float seconds, std::function<void()> action);
-    // Whole seconds left on the level countdown.
-    int SecondsLeft() const;
-    void RefreshBadgeAndPrices();
-    void SetPriceColour(engine::Text* text, int price);
-    void LoadLevelPhoto(bool withPreview);
-    void SetInputMask(bool on);
-    void Redeal();
-    std::function<void(const std::string&)> BackToGameAction();
-    ItemRef CreateItem(int i, int j, int type, bool isBomb);
-    void SaveBoard();
-    void ClearSavedBoard();
-    void CreateAllStar(const std::vector<Point>& path, bool isSpecial);
-    void MoveHor(bool toMin);
-    void MoveVet(bool toMin);
-    bool MakePlayable();
     void OnLoadingDone(bool timedOut);
-    void ApplyBackground(std::shared_ptr<engine::Sprite> sprite);
-    Item* At(Point p) const;
+    void OnFrame();
 
-    engine::NodeRef itemContent;
-    int row = 0;
-    int col = 0;
-    float itemSize = 0;
-    float startX = 0;
-    float startY = 0;
-    std::vector<int> typeList;
-    Grid itemList;
-    std::vector<std::vector<ItemRef>> canLinkList;
-    std::vector<ItemRef> clickList;
-    std::vector<ItemRef> tipItem;
-    std::vector<engine::Handle<LineItem>> tipItemList;
-    std::vector<ItemRef> GuideItemsGroup;
-    engine::Handle<engine::Text> scoreText, levelText, goldText, timeText, resetText, changeImageText, hintText;
-    engine::Handle<TextTimer> textTimer;
-    ItemRef bombItem;
-    bool haveBomb = false;
-    bool IsTiming = false;
-    bool haveRocket = false;
-    bool haveBlackHole = false;
-    int resetPrice = 120;
-    int changeImagePrice = 30;
-    int hintPrice = 60;
     int nowLevel = 0;
     LevelConfig config;
-    int moveType = 0;
-    int maxBgSize = 116;
-    int bgIndex = 0;
-    int galleryId = -1;
     CurrentLevelPtr currentLevel;
-    engine::Handle<engine::Image> viewMask;
-    engine::RoutineHandle idleHintTask;
     int _score = 0;
     int addStarCount = 0;
     int needAddStarCount = 0;
     bool win = false;
     int useTime = 0;
-    engine::RoutineHandle goldAniTask, loadingAniTask;
     engine::Handle<GameLoadingUI> gameLoadingUI;
-    std::vector<ItemRef> oriItems;
-    engine::RoutineHandle backgroundRetryTask;
-    bool InShuffle = false;
-    bool InExchangeImage = false;
-    float _shuffleMoveUpDuration = 0.5f;
-    int specialRunning = 0;
-    bool canLinkStale = false;
-    int cnt = 0;
-    double LastClickedTime;
-    int silentRedeals_ = 0;
     bool winShown_ = false;
+    // A revive pop-up is open, or the level was lost: the time running out again means nothing.
+    bool revivePending_ = false;
+    bool lost_ = false;
     int languageHandler_ = 0;
     MessageCenter::DelMessageDelivery listener_;
+
+    std::unique_ptr<BoardController> board_;
+    std::unique_ptr<TopBar> topBar_;
+    std::unique_ptr<LevelTimer> timer_;
+    std::unique_ptr<HintController> hints_;
+    std::unique_ptr<GameBackground> background_;
+    std::unique_ptr<GuideController> guide_;
 };
 
 }  // namespace play

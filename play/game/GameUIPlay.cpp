@@ -1,192 +1,129 @@
-// Game screen: taps and matching, score stars, slides, the score and the
-// countdown, and the level's end (won, lost, the pop-ups' answers).
+// Game screen: which snapshot a level plays on, its configuration and set-up
+// sequence, a removal and what follows it, the score counted as the stars
+// arrive, and the level's end (won, lost, the pop-ups' answers).
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
+#include "core/audio/AudioManager.h"
 #include "core/base/MyMessage.h"
+#include "core/data/Config.h"
+#include "core/data/SaveModel.h"
 #include "core/log/LogUtils.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Node.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
-#include "play/game/BoardSlide.h"
+#include "play/game/BoardController.h"
 #include "play/game/GameHooks.h"
+#include "play/game/GameScreenArgs.h"
 #include "play/game/GameUI.h"
+#include "play/game/HintController.h"
+#include "play/game/LevelTimer.h"
+#include "play/game/TopBar.h"
 #include "play/model/GameModel.h"
-#include "play/game/GamePools.h"
-#include "core/util/ObjectPool.h"
-#include "engine/tween/NodeTweens.h"
-#include "play/view/Item.h"
-#include "play/view/Star.h"
+#include "play/win/WinUI.h"
+#include "ui/framework/ScreenOpeners.h"
+#include "ui/framework/UIManager.h"
 
 namespace play {
 
-Item* GameUI::At(Point p) const {
-    if (p.x < 0 || p.y < 0 || p.x >= static_cast<int>(itemList.size())) return nullptr;
-    const auto& cells = itemList[std::size_t(p.x)];
-    return p.y < static_cast<int>(cells.size()) ? cells[std::size_t(p.y)].Get() : nullptr;
-}
+// ---- snapshot ----
 
-void GameUI::SetInputMask(bool on) {
-    if (auto* mask = FindAChild("InputMask")) mask->SetActive(on);
-}
-
-// ---- taps ----
-
-void GameUI::ClickItem(Item& tapped) {
-    // A cell whose tile is already gone (or leaving) is never selected.
-    if (!tapped.hasItem) {
-        tapped.CancleClick();
+void GameUI::initCurrentLevel() {
+    Save& player = SaveModel::GetPlayer();
+    if (player.level == 1) {
+        currentLevel = std::make_shared<CurrentLevel>(::Config::Instance().GetGuideLevelConfig());
         return;
     }
-    ClearTip();
-    if (SaveModel::GetPlayer().guide) AutoHint(false);
-    if (!clickList.empty() && !(clickList.front() && clickList.front()->hasItem)) clickList.clear();
-
-    if (clickList.size() == 1) {
-        Item* first = clickList.front().Get();
-        if (first == &tapped) return;
-        clickList.emplace_back(&tapped);
-        AllItemCancleClick();
-        if (first->itemType == tapped.itemType) {
-            SetInputMask(true);
-            std::vector<Point> path = GameModel::CheckLink(first->pos, tapped.pos, itemList);
-            if (!path.empty()) {
-                StartTiming(true);
-                HideTwoItem(path, false);
-                // The rocket and black-hole effects belong to the special tiles; until
-                // they exist the special pair leaves like any other pair.
-                SetInputMask(false);
-                CheckGuide();
-                return;
+    const CurrentLevelPtr stored = player.currentLevel;
+    if (stored->CurGameLevelType == GameLevelType::SPECIAL) {
+        currentLevel = std::make_shared<CurrentLevel>();
+        currentLevel->level = stored->level;
+        currentLevel->curPhoto = stored->curPhoto;
+        currentLevel->CurGameLevelType = stored->CurGameLevelType;
+    } else {
+        stored->curPhoto = player.curPhoto;
+        stored->CurGameLevelType = player.CurGameLevelType;
+        if (stored->level != player.level) {
+            auto fresh = std::make_shared<CurrentLevel>();
+            fresh->level = player.level;
+            fresh->curPhoto = player.curPhoto;
+            fresh->CurGameLevelType = player.CurGameLevelType;
+            fresh->ShownRewardsLevel = player.ShownRewardsLevel;
+            player.currentLevel = fresh;
+            currentLevel = fresh;
+        } else {
+            currentLevel = stored;
+        }
+    }
+    if (currentLevel->CurGameLevelType == GameLevelType::SPECIAL) {
+        GameHooks::Get().specailLevelPlaySum();
+        std::string topic;
+        if (currentLevel->curPhoto) {
+            if (auto data = ::Config::Instance().GetSpecailNameConfigById(currentLevel->curPhoto->OneLevelCategory)) {
+                topic = data->SpecailName;
             }
         }
-        SetInputMask(false);
-        clickList.clear();
-        tapped.OnClickItem();
-        return;
+        std::erase_if(topic, [](unsigned char c) { return std::isspace(c) != 0; });
+        GameHooks::Get().subSpecailLevelPlaySum(topic);
+    } else if (currentLevel->CurGameLevelType == GameLevelType::REWARDS) {
+        GameHooks::Get().rewardLevelPlaySum();
     }
-    SetInputMask(false);
-    clickList.assign(1, ItemRef(&tapped));
-    CheckGuide();
 }
 
-void GameUI::AllItemCancleClick() {
-    for (const auto& rowCells : itemList) {
-        for (const ItemRef& cell : rowCells) {
-            if (cell) cell->CancleClick();
-        }
-    }
+// ---- set-up ----
+
+void GameUI::InitGame() {
+    GameHooks::Get().addStartGameCount();
+    InitScore();
+    InitConfig();
+    InitLevel();
+    RefreshGold(-1);
+    InitStartPos();
+    InitTime();
+    CreateItems();
+    CheckHaveCanLink();
+    if (SaveModel::GetPlayer().level > 1) AutoHint(false);
+    Guide();
 }
+
+void GameUI::InitConfig() {
+    nowLevel = SaveModel::GetPlayer().level;
+    config = ::Config::Instance().GetLevelConfigByLevel(nowLevel);
+    const LevelSize size = ::Config::Instance().GetLevelSizeConfigById(config.size);
+    board_->SetSize(size.row, size.col);
+}
+
+void GameUI::InitLevel() {
+    board_->InitLevel();
+    topBar_->SetLevel(nowLevel);
+    SetBackground();
+}
+
+// ---- a removal ----
 
 void GameUI::HideTwoItem(std::vector<Point>& path, bool isSpecial) {
-    for (const ItemRef& cell : clickList) {
-        if (cell) cell->hasItem = false;
-    }
     needAddStarCount += static_cast<int>(path.size());
-    CreateAllStar(path, isSpecial);
-    for (const ItemRef& cell : clickList) {
-        if (cell) cell->fly();
-    }
-    DoMoveAni();
-    clickList.clear();
+    board_->HideTwoItem(path, isSpecial);
     path.clear();
-    GameHooks::Get().playSound("Sound/clear");
+    if (auto* audio = AudioManager::Instance()) audio->PlaySingle("Sound/clear");
     bool finished = false;
     if (engine::Prefs::GetInt("StepDone", 0) == 1) {
         GameFinish();
         finished = true;
     }
-    if (GameModel::IsFinish(itemList)) {
-        canLinkList.clear();
-        ClearSavedBoard();
+    if (board_->Model().IsFinish()) {
+        board_->ClearSavedBoard();
         if (!finished) GameFinish();
         return;
     }
-    SaveBoard();
+    board_->SaveBoard();
     CheckHaveCanLink();
 }
 
-void GameUI::CreateAllStar(const std::vector<Point>& path, bool isSpecial) {
-    engine::Node* content = itemContent.Get();
-    engine::Node* starNode = Root() ? Root()->Find("StarNode") : nullptr;
-    if (content == nullptr) return;
-    const engine::Vec3 target = starNode ? starNode->WorldPosition() : engine::Vec3{};
-    const bool tutorial = !SaveModel::GetPlayer().guide;
-    const int height = static_cast<int>(std::ceil(itemSize + 1));
-    std::vector<Star*> stars;
-    for (std::size_t k = 0; k < path.size(); ++k) {
-        Item* cell = At(path[k]);
-        engine::Node* node = GamePools().SpawnFromPool(Star::POOL_TAG);
-        if (node == nullptr || cell == nullptr) continue;
-        node->SetParent(content, false);
-        node->Rect().localScale = {1, 1, 1};
-        node->Rect().localRotationZ = 0;
-        node->SetLocalPosition(cell->GetNode().LocalPosition());
-        node->SetActive(true);
-        Star* star = node->GetComponent<Star>();
-        if (star == nullptr) star = node->AddComponent<Star>();
-        star->initLine(static_cast<int>(k), path, height, target, cell, isSpecial);
-        if (auto* canvas = node->GetComponent<engine::Canvas>()) {
-            canvas->overrideSorting = tutorial;
-            canvas->sortingOrder = tutorial ? 500 : 0;
-        }
-        stars.push_back(star);
-    }
-    std::stable_sort(stars.begin(), stars.end(), [](const Star* a, const Star* b) {
-        return a->GetNode().WorldPosition().y > b->GetNode().WorldPosition().y;
-    });
-    for (std::size_t k = 0; k < stars.size(); ++k) {
-        stars[k]->index = static_cast<int>(k);
-        stars[k]->flyFlag = true;
-    }
-}
-
-// ---- slides ----
-
-namespace {
-
-struct SlideOps {
-    GameUI& ui;
-    float delay;
-    float seconds;
-    int Type(const GameUI::ItemRef& cell) const { return cell ? cell->itemType : Item::TYPE_EMPTY; }
-    bool HasItem(const GameUI::ItemRef& cell) const { return cell && cell->hasItem; }
-    void SetPos(GameUI::ItemRef& cell, Point p) const {
-        if (cell) cell->pos = p;
-    }
-    void Slide(GameUI::ItemRef& cell, int r, int c) const {
-        Item* item = cell.Get();
-        if (item == nullptr) return;
-        engine::KillTweens(item->GetNode());
-        engine::DOLocalMove(item->GetNode(), ui.GetItemPos(r, c), seconds).SetDelay(delay);
-    }
-    void Jump(GameUI::ItemRef& cell, int r, int c) const {
-        Item* item = cell.Get();
-        if (item == nullptr) return;
-        engine::KillTweens(item->GetNode());
-        item->GetNode().SetLocalPosition(ui.GetItemPos(r, c));
-    }
-};
-
-}  // namespace
-
-void GameUI::DoMoveAni() {
-    if (config.moveType == 0) return;
-    moveType = BoardSlide::NextMoveType(config.moveType, moveType);
-    SlideOps ops{*this, 0.5f, ITEM_MOVE_TIME};
-    BoardSlide::Apply(moveType, itemList, ops);
-}
-
-void GameUI::MoveHor(bool toMin) {
-    SlideOps ops{*this, 0.5f, ITEM_MOVE_TIME};
-    BoardSlide::MoveHor(toMin, itemList, ops);
-}
-
-void GameUI::MoveVet(bool toMin) {
-    SlideOps ops{*this, 0.5f, ITEM_MOVE_TIME};
-    BoardSlide::MoveVet(toMin, itemList, ops);
+void GameUI::SaveBombSeconds(int seconds) {
+    if (currentLevel->CurGameLevelType == GameLevelType::SPECIAL) return;
+    SaveModel::GetPlayer().currentLevel->bobmTime = seconds;
+    SaveModel::ForceStorageSave();
 }
 
 // ---- score ----
@@ -200,7 +137,7 @@ void GameUI::OnMessage(const KeyValuesUpdate& message) {
                 winShown_ = true;
                 LogUtils::LogRed("====> score:" + std::to_string(_score) + ", userTime:" + std::to_string(useTime) +
                                  ", remainTime:" + std::to_string(currentLevel->levelRemainTime));
-                GameHooks::Get().openWinUI(_score, useTime, currentLevel->levelRemainTime);
+                WinUI::Create(_score, useTime, currentLevel->levelRemainTime);
             }
             break;
         case MyMessage::TIME_OUT:
@@ -220,13 +157,13 @@ void GameUI::OnMessage(const KeyValuesUpdate& message) {
 void GameUI::AddScore(int score, bool) {
     _score += score;
     currentLevel->star = _score;
-    if (auto* text = scoreText.Get()) text->SetText(std::to_string(_score));
+    topBar_->SetScore(_score);
     SaveModel::ForceStorageSave();
 }
 
 void GameUI::ClearScore() {
     _score = 0;
-    if (auto* text = scoreText.Get()) text->SetText("0");
+    topBar_->SetScore(0);
 }
 
 void GameUI::InitScore() {
@@ -234,73 +171,41 @@ void GameUI::InitScore() {
     if (currentLevel->level == SaveModel::GetPlayer().level) AddScore(currentLevel->star);
 }
 
-// ---- countdown ----
-
-void GameUI::InitTime() {
-    if (currentLevel->level != SaveModel::GetPlayer().level || currentLevel->levelRemainTime <= 0) {
-        currentLevel->levelRemainTime = config.time;
-    }
-    if (auto* timer = textTimer.Get()) {
-        timer->setTimeBySeconds(currentLevel->levelRemainTime);
-        timer->refresh();  // the label shows the seconds before the countdown runs
-        std::weak_ptr<GameUI> weak = std::static_pointer_cast<GameUI>(shared_from_this());
-        timer->setCallback([weak] {
-            if (auto ui = weak.lock()) ui->GameOver();
-        });
-        timer->setUpdataCallback([weak] {
-            auto ui = weak.lock();
-            if (!ui) return;
-            const int left = ui->SecondsLeft();
-            if (std::abs(left - ui->currentLevel->levelRemainTime) > 1) {
-                ui->currentLevel->levelRemainTime = left;
-                SaveModel::ForceStorageSave();
-            }
-        });
-    }
-    IsTiming = false;
-}
-
-int GameUI::SecondsLeft() const {
-    const TextTimer* timer = textTimer.Get();
-    if (timer == nullptr || timer->_delta <= 0) return 0;
-    // The label's own slack of a tenth of a millisecond, so a full second set reads whole.
-    return static_cast<int>((timer->_delta + 1000) / TextTimer::kTicksPerSecond);
-}
-
-void GameUI::StartTiming(bool) {
-    // Levels play without a running countdown; it runs only after a revive.
-}
-
 // ---- the level's end ----
 
 void GameUI::GameFinish() {
     GameHooks::Get().showInterstitial("ig_game_win");
     win = true;
-    idleHintTask.Stop();
-    if (auto* timer = textTimer.Get()) timer->stopTiming();
-    useTime = config.time - SecondsLeft();
-    if (currentLevel->CurGameLevelType == GameLevelType::NORMAL) {
+    hints_->StopIdleHint();
+    timer_->Stop();
+    useTime = config.time - timer_->SecondsLeft();
+    const bool normal = currentLevel->CurGameLevelType == GameLevelType::NORMAL;
+    if (normal) {
         GameHooks::Get().levelAchieved(SaveModel::GetPlayer().level, _score);
         GameHooks::Get().addWinGameCount();
         GameHooks::Get().countWonGame();
-        SaveModel::LevelUp();
     }
+    // The level, its photo and its gold in one store now, so that no moment of
+    // the win screen can lose them; the stars still in flight count to the score.
+    SaveModel::StoreWin(normal, _score + (needAddStarCount - addStarCount), currentLevel->levelRemainTime);
 }
 
 void GameUI::GameOver() {
     if (SaveModel::GetPlayer().level <= 1) return;
-    idleHintTask.Stop();
+    if (win || lost_ || revivePending_) return;
+    revivePending_ = true;
+    hints_->StopIdleHint();
     StartTiming(false);
-    GameHooks::Get().openRebornUI(BackToGameAction());
+    ScreenOpeners::Open(ScreenNames::RebornUI, BackToGameArgs{MakeBackToGameAction()});
 }
 
 void GameUI::OnClickPause() {
     StartTiming(false);
-    GameHooks::Get().openPauseUI(BackToGameAction());
+    ScreenOpeners::Open(ScreenNames::PauseUI, BackToGameArgs{MakeBackToGameAction()});
 }
 
-std::function<void(const std::string&)> GameUI::BackToGameAction() {
-    std::weak_ptr<GameUI> weak = std::static_pointer_cast<GameUI>(shared_from_this());
+GameUI::BackToGameAction GameUI::MakeBackToGameAction() {
+    std::weak_ptr<GameUI> weak = WeakSelf();
     return [weak](const std::string& code) {
         if (auto ui = weak.lock()) ui->BackToGame(code);
     };
@@ -317,26 +222,28 @@ void GameUI::BackToGame(const std::string& code) {
         SaveModel::ForceStorageSave();
         GameUI::Create();
     } else if (code == GameModel::BACK_GAME_FAIL) {
+        if (lost_) return;
+        revivePending_ = false;
+        lost_ = true;
         SaveModel::ClearCurrentLevel();
         player.winningStreak = 0;
         player.curDiffId = std::min(player.curDiffId - 2, 4);
         if (player.curDiffId < 2) player.curDiffId = 1;
         SaveModel::ForceStorageSave();
-        GameHooks::Get().openLoseUI();
+        ScreenOpeners::Open(ScreenNames::LoseUI);
     } else if (code == GameModel::BACK_GAME_ADDTIME) {
-        if (auto* timer = textTimer.Get()) {
-            timer->startTimingBySeconds(120);
-            currentLevel->levelRemainTime = SecondsLeft();
-        }
+        if (lost_) return;
+        revivePending_ = false;
+        timer_->StartAddTime(120);
         currentLevel->star = _score;
-        SaveBoard();
+        board_->SaveBoard();
     }
 }
 
 void GameUI::BackToMainUI() {
-    idleHintTask.Stop();
+    hints_->StopIdleHint();
     GameHooks::Get().setInterstitialMark();
-    GameHooks::Get().showLobby();
+    UIManager::ShowLobbyView();
 }
 
 }  // namespace play

@@ -46,8 +46,8 @@ void GameLoadingUI::Show(std::function<void(bool)> callback) {
     for (const char* card : kCards) {
         if (auto* n = node.Find(card)) n->SetActive(false);
     }
-    const int prop = engine::Random::Range(0, 3);
-    const int path = engine::Random::Range(0, 4);
+    const int prop = engine::Random::Cosmetics().Range(0, 3);
+    const int path = engine::Random::Cosmetics().Range(0, 4);
     if (auto* n = node.Find(kCards[prop])) n->SetActive(true);
     if (auto* n = node.Find(kCards[3 + path])) n->SetActive(true);
     for (const Label& label : kLabels) {

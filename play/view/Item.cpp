@@ -4,15 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/base/MessageCenter.h"
-#include "core/base/MyMessage.h"
-#include "core/base/MyMessageType.h"
 #include "core/data/GalleryModel.h"
 #include "core/resource/iResourceManager.h"
 #include "core/util/TarnHelper.h"
+#include "core/vibration/VibrationManager.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
@@ -20,8 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "play/game/GameHooks.h"
-#include "play/game/GameUI.h"
+#include "play/view/ViewPaths.h"
 
 namespace play {
 namespace {
@@ -46,27 +42,26 @@ void Item::OnWake() { Bind(); }
 
 void Item::Bind() {
     engine::Node& node = GetNode();
-    if (auto* n = Child(node, "Image")) image_ = n->GetComponent<engine::Image>();
-    if (auto* n = Child(node, "Bg")) bg_ = n->GetComponent<engine::Image>();
-    checkMark_ = Child(node, "CheckMark");
-    if (auto* n = Child(node, "Progress")) progress_ = n->GetComponent<engine::Image>();
-    if (auto* n = Child(node, "BombText")) bombText_ = n->GetComponent<engine::Text>();
+    if (auto* n = Child(node, GameItemPaths::Image)) image_ = n->GetComponent<engine::Image>();
+    if (auto* n = Child(node, GameItemPaths::Bg)) bg_ = n->GetComponent<engine::Image>();
+    checkMark_ = Child(node, GameItemPaths::CheckMark);
+    if (auto* n = Child(node, GameItemPaths::Progress)) progress_ = n->GetComponent<engine::Image>();
+    if (auto* n = Child(node, GameItemPaths::BombText)) bombText_ = n->GetComponent<engine::Text>();
 }
 
 void Item::SetItemType(int galleryId, int type) {
     if (!image_) Bind();
     engine::Image* image = image_.Get();
     if (type == TYPE_BLACK_HOLE || type == TYPE_ROCKET) {
-        itemType = type;
         if (image) {
             image->SetSprite(SpriteNamed(type == TYPE_BLACK_HOLE ? "Images/ItemBg/blackHole" : "Images/ItemBg/rocket"));
             image->GetNode().Rect().localScale = {1, 1, 1};
             image->GetNode().SetName("Image");
         }
     } else {
-        const std::string name = GalleryModel::GetImgByType(galleryId, type, itemType);
+        int shown = type;
+        const std::string name = GalleryModel::GetImgByType(galleryId, type, shown);
         if (type == TYPE_EMPTY) {
-            itemType = TYPE_EMPTY;
             GetNode().SetActive(false);
             return;
         }
@@ -84,7 +79,7 @@ void Item::ChangeGallery(int galleryId, int type) {
     group.alpha = 0;
     SetAlpha(0);
     SetItemType(galleryId, type);
-    engine::DOFade(group, 1, 0.2f).SetDelay(engine::Random::Range(0.0f, 0.5f));
+    engine::DOFade(group, 1, 0.2f).SetDelay(engine::Random::Cosmetics().Range(0.0f, 0.5f));
 }
 
 void Item::SetAlpha(float alpha) {
@@ -98,9 +93,10 @@ void Item::SetItemSize(float size) {
 }
 
 void Item::OnClickItem() {
-    GameHooks::Get().vibrateSelect();
+    if (auto* vibration = VibrationManager::Instance()) vibration->SelectedBlockImpact();
     if (auto* mark = checkMark_.Get()) mark->SetActive(true);
-    if (auto screen = gameUI.lock()) screen->ClickItem(*this);
+    // A copy: the tap may replace the handler or destroy this view.
+    if (auto tap = onTap) tap(*this);
 }
 
 void Item::CancleClick() {
@@ -140,19 +136,15 @@ void Item::OnPointerUp(engine::PointerEventData&) {
 
 // ---- bomb ----
 
-void Item::IsBomb(bool bomb, int bombTime) {
+void Item::IsBomb(bool bomb, float seconds) {
     if (!image_) Bind();
-    if (auto* mark = Child(GetNode(), "Bomb")) mark->SetActive(bomb);
-    isBomb = bomb;
-    for (const char* name : {"BombText", "Progress", "BombHint"}) {
+    if (auto* mark = Child(GetNode(), GameItemPaths::Bomb)) mark->SetActive(bomb);
+    for (std::string_view name : {GameItemPaths::BombText, GameItemPaths::Progress, GameItemPaths::BombHint}) {
         if (auto* n = Child(GetNode(), name)) n->SetActive(bomb);
     }
     if (!bomb) return;
-    const float seconds = bombTime > 0 ? static_cast<float>(bombTime) : static_cast<float>(TOTAL_TIME);
-    nowSec = lastSec = seconds;
-    bombCounting_ = true;
     if (auto* text = bombText_.Get()) text->SetAlpha(0);
-    if (auto* hint = Child(GetNode(), "BombHint")) {
+    if (auto* hint = Child(GetNode(), GameItemPaths::BombHint)) {
         if (auto* graphic = hint->GetComponent<engine::Image>()) {
             engine::Sequence pulse;
             pulse.Append(engine::DOFade(*graphic, 0.5f, 0.5f));
@@ -161,39 +153,21 @@ void Item::IsBomb(bool bomb, int bombTime) {
             pulse.SetTarget(engine::TargetOf(*hint));
         }
     }
-    BombCallback();
+    BombCallback(seconds);
 }
 
-void Item::OnUpdate() {
-    if (!bombCounting_) return;
-    nowSec -= static_cast<float>(engine::Engine::Get().Time().DeltaTime());
-    if (nowSec <= 0) {
-        nowSec = 0;
-        SendGameOverMessage();
-        return;
-    }
-    BombCallback();
-}
-
-void Item::BombCallback() {
-    if (std::fabs(lastSec - nowSec) > 1) {
-        lastSec = nowSec;
-        if (auto screen = gameUI.lock()) screen->SaveBombSeconds(static_cast<int>(std::floor(nowSec)));
-    }
-    if (auto* fill = progress_.Get()) fill->fillAmount = nowSec / static_cast<float>(totalSce);
+void Item::BombCallback(float seconds) {
+    if (auto* fill = progress_.Get()) fill->fillAmount = seconds / static_cast<float>(totalSce);
     if (auto* text = bombText_.Get()) {
         char digits[8];
-        std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(std::ceil(nowSec)));
+        std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(std::ceil(seconds)));
         text->SetText(digits);
-        if (nowSec < TIP_TIME) text->SetAlpha(1);
+        if (seconds < TIP_TIME) text->SetAlpha(1);
     }
 }
 
-void Item::SendGameOverMessage() {
-    isBomb = false;
-    bombCounting_ = false;
-    if (auto* mark = Child(GetNode(), "Bomb")) mark->SetActive(false);
-    MessageCenter::SendMessage(MyMessageType::GAME_UI, MyMessage::TIME_OUT);
+void Item::BombGone() {
+    if (auto* mark = Child(GetNode(), GameItemPaths::Bomb)) mark->SetActive(false);
 }
 
 }  // namespace play

@@ -1,9 +1,11 @@
-// One cell of the bordered board: its tile picture, selection mark, press
-// feedback, hint twinkle and, on one cell per level, the bomb countdown. A
-// cell is re-typed in place (re-deal, change picture) and exchanged between
-// grid slots by slides; it never becomes another board's cell.
+// The view of one cell of the bordered board: its tile picture, selection
+// mark, press feedback, hint twinkle and, on one cell per level, the bomb's
+// mark and countdown. It shows what the board holds and raises a tap; which
+// tile a cell holds, and the bomb's seconds, live in the board. A view is
+// re-typed in place (re-deal, change picture) and moved between slots by
+// slides; it never shows another board's cell.
 #pragma once
-#include <memory>
+#include <functional>
 
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Handle.h"
@@ -12,12 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Text.h"
-#include "play/model/BoardCell.h"
-#include "play/model/Point.h"
 
 namespace play {
-
-class GameUI;
 
 class Item : public engine::Cloneable<Item>, public engine::PointerHandler {
 public:
@@ -29,17 +27,14 @@ public:
     static constexpr int TYPE_ROCKET = 99;
     static constexpr int TYPE_BLACK_HOLE = 100;
 
-    int itemType = TYPE_EMPTY;
-    Point pos;
-    std::weak_ptr<GameUI> gameUI;
+    // Raised by a tap on the cell, after the haptic pulse and the mark.
+    std::function<void(Item&)> onTap;
     int totalSce = TOTAL_TIME;
-    float nowSec = 0;
-    float lastSec = 0;
     engine::Tween twinkleTween;
+    // The cell's world position when its type was last shown.
     engine::Vec3 InGamePosition;
-    bool hasItem = false;
-    bool isBomb = false;
 
+    // Shows a tile type of the tile set (99 rocket, 100 black hole); -1 hides the cell.
     void SetItemType(int galleryId, int type);
     void ChangeGallery(int galleryId, int type);
     void SetAlpha(float alpha);
@@ -48,16 +43,18 @@ public:
     void CancleClick();
     void HintItem();
     void StopTwinkle();
-    // Hides the cell; anything on it (the bomb countdown) stops.
+    // Hides the cell; anything on it stops showing.
     void fly();
-    void IsBomb(bool bomb, int bombTime);
-    void BombCallback();
-    void SendGameOverMessage();
+    // The bomb's mark, countdown and pulse, shown with `seconds` left, or hidden.
+    void IsBomb(bool bomb, float seconds);
+    // The countdown's fill and digits at `seconds` left; the digits show below 10 s.
+    void BombCallback(float seconds);
+    // The bomb went off: its mark goes.
+    void BombGone();
 
     engine::Image* ItemImage() const { return image_.Get(); }
     engine::Image* Bg() const { return bg_.Get(); }
     bool Selected() const;
-    bool BombCounting() const { return bombCounting_; }
 
     unsigned Handles() const override { return engine::kPointerDown | engine::kPointerUp; }
     void OnPointerDown(engine::PointerEventData& e) override;
@@ -68,7 +65,6 @@ public:
 
 protected:
     void OnWake() override;
-    void OnUpdate() override;
 
 private:
     void Bind();
@@ -77,21 +73,6 @@ private:
     engine::NodeRef checkMark_;
     engine::Handle<engine::Image> progress_;
     engine::Handle<engine::Text> bombText_;
-    bool bombCounting_ = false;
 };
 
 }  // namespace play
-
-// The board model reads the screen's grid of cell handles directly: a cell
-// whose view is gone counts as empty.
-template <>
-struct play::CellTraits<engine::Handle<play::Item>> {
-    static bool HasItem(const engine::Handle<play::Item>& cell) {
-        const play::Item* item = cell.Get();
-        return item != nullptr && item->hasItem;
-    }
-    static play::Point Pos(const engine::Handle<play::Item>& cell) {
-        const play::Item* item = cell.Get();
-        return item ? item->pos : play::Point();
-    }
-};

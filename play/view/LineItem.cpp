@@ -3,17 +3,16 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Objects.h"
-#include "play/view/Item.h"
+#include "play/view/ViewPaths.h"
 
 namespace play {
 
-void LineItem::initLine(int index, const std::vector<Point>& points, int height, Item* cell) {
+void LineItem::initLine(int index, const std::vector<Point>& points, int height) {
     engine::Node& node = GetNode();
-    lineU = node.Find("LineU");
-    lineD = node.Find("LineD");
-    lineL = node.Find("LineL");
-    lineR = node.Find("LineR");
-    item = cell;
+    lineU = node.Find(TipItemPaths::LineU);
+    lineD = node.Find(TipItemPaths::LineD);
+    lineL = node.Find(TipItemPaths::LineL);
+    lineR = node.Find(TipItemPaths::LineR);
     hideAllLine();
     const float length = static_cast<float>(height / 2 + 10);
     const float thickness = lineU ? lineU->Rect().sizeDelta.x : 10.0f;

@@ -10,14 +10,12 @@
 
 namespace play {
 
-class Item;
-
 class LineItem : public engine::Cloneable<LineItem> {
 public:
     engine::NodeRef lineU, lineD, lineL, lineR;
-    engine::Handle<Item> item;
 
-    void initLine(int index, const std::vector<Point>& points, int height, Item* cell);
+    // The segment of points[index], with bars `height` / 2 + 10 long.
+    void initLine(int index, const std::vector<Point>& points, int height);
     void checkShowLine(Point now, Point next);
     void hideAllLine();
     virtual void DestroyThis();

@@ -1,6 +1,8 @@
 // Score star; see Star.h.
 #include "play/view/Star.h"
 
+#include <utility>
+
 #include "core/base/MessageCenter.h"
 #include "core/base/MyMessage.h"
 #include "core/base/MyMessageType.h"
@@ -10,8 +12,8 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
 #include "play/game/GamePools.h"
+#include "play/view/ViewPaths.h"
 #include "core/util/ObjectPool.h"
-#include "play/view/Item.h"
 
 namespace play {
 namespace {
@@ -23,17 +25,18 @@ engine::Routine ReturnLater(Star* star) {
 
 }  // namespace
 
-void Star::initLine(int i, const std::vector<Point>& points, int height, engine::Vec3 target, Item* cell,
-                    bool isSpecial) {
-    LineItem::initLine(i, points, height, cell);
+void Star::initLine(int i, const std::vector<Point>& points, int height, engine::Vec3 target,
+                    std::function<int()> cellRow, bool isSpecial) {
+    LineItem::initLine(i, points, height);
+    cellRow_ = std::move(cellRow);
     if (isSpecial) hideAllLine();
     index = i;
     flyPos = target;
     flyFlag = false;
     reported_ = false;
     engine::Node& node = GetNode();
-    if (auto* glow = node.Find("hintB")) glow->SetActive(false);
-    if (auto* star = node.Find("Star")) {
+    if (auto* glow = node.Find(StarItemPaths::Glow)) glow->SetActive(false);
+    if (auto* star = node.Find(StarItemPaths::Star)) {
         engine::KillTweens(*star);
         star->Rect().localScale = {0, 0, 1};
         engine::Sequence pop;
@@ -55,8 +58,7 @@ void Star::OnUpdate() {
 
 void Star::fly() {
     hideAllLine();
-    const Item* cell = item.Get();
-    const float row = cell ? static_cast<float>(cell->pos.x) : 0.0f;
+    const float row = cellRow_ ? static_cast<float>(cellRow_()) : 0.0f;
     engine::Handle<Star> self(this);
     engine::DOMove(GetNode(), flyPos, 0.5f + 0.05f * row)
         .SetEase(engine::Ease::InBack)
@@ -64,7 +66,7 @@ void Star::fly() {
         .OnComplete([self] {
             Star* star = self.Get();
             if (star == nullptr) return;
-            if (auto* glow = star->GetNode().Find("hintB")) glow->SetActive(true);
+            if (auto* glow = star->GetNode().Find(StarItemPaths::Glow)) glow->SetActive(true);
             star->returnTask = star->StartRoutine(ReturnLater(star));
         });
 }

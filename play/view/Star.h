@@ -1,6 +1,7 @@
 // A score star: shows one cell of a matched path with its bars for 0.5 s,
 // flies to the score counter, and reports its arrival once (one point each).
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/runtime/RoutineHandle.h"
@@ -19,8 +20,10 @@ public:
     int index = 0;
     engine::RoutineHandle returnTask;
 
-    void initLine(int index, const std::vector<Point>& points, int height, engine::Vec3 flyPos, Item* cell,
-                  bool isSpecial);
+    // `cellRow` answers the row of the star's cell when it takes off: a slide
+    // may have moved the cell since, and lower rows fly longer.
+    void initLine(int index, const std::vector<Point>& points, int height, engine::Vec3 flyPos,
+                  std::function<int()> cellRow, bool isSpecial);
     void fly();
     void DestroyThis() override;
     void SetFlyFlag(bool flag) { flyFlag = flag; }
@@ -31,6 +34,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    std::function<int()> cellRow_;
     bool reported_ = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/data/SaveModel.h"
+#include "core/gallery/SaveImageToGallery.h"
 #include "core/localization/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprites.h"
@@ -19,6 +20,7 @@
 #include "ui/ViewUtils.h"
 #include "play/win/NextGame.h"
 #include "play/win/WinHooks.h"
+#include "play/win/WinUIPaths.h"
 #include "services/analytics/StaticModule.h"
 #include "ui/effects/GoldFlyAnim.h"
 #include "ui/framework/UIManager.h"
@@ -38,10 +40,6 @@ std::shared_ptr<WinUI> WinUI::Create(int star, int time, int remainTime) {
     auto ui = std::make_shared<WinUI>();
     ui->Init(star, time, remainTime);
     return ui;
-}
-
-void WinUI::Register() {
-    GameHooks::Get().openWinUI = [](int score, int useTime, int remainTime) { WinUI::Create(score, useTime, remainTime); };
 }
 
 std::shared_ptr<WinUI> WinUI::Self() { return std::static_pointer_cast<WinUI>(shared_from_this()); }
@@ -71,35 +69,37 @@ void WinUI::Attach() {
     const Save& save = SaveModel::GetPlayer();
     level = save.currentLevel->CurGameLevelType == GameLevelType::NORMAL ? save.level - 1 : save.level;
 
-    buttons = FindAChild("Content/Buttons");
-    spinnerContent = FindAChild("Content/SpinnerContent");
-    spinnerImage = FindAChild<engine::Image>("Content/SpinnerContent/Spinner/zhizhen");
+    buttons = FindAChild(WinUIPaths::Buttons);
+    spinnerContent = FindAChild(WinUIPaths::SpinnerContent);
+    spinnerImage = FindAChild<engine::Image>(WinUIPaths::Needle);
     auto bind = [this, weak](std::string_view path, void (WinUI::*action)()) {
         AddBtnListener(path, [weak, action] {
             if (auto self = weak.lock()) ((*self).*action)();
         });
     };
-    bind("Content/Buttons/BackBtn", &WinUI::OnClickHome);
-    bind("Content/Buttons/BackHomeBtn", &WinUI::OnClickHome);
-    bind("Content/Buttons/ReStartBtn", &WinUI::OnClickContinue);
-    bind("Content/Buttons/HeartBtn", &WinUI::OnClickLike);
-    bind("Content/Buttons/DownBtn", &WinUI::OnClickDislike);
-    bind("Content/Buttons/DownloadBtn", &WinUI::OnClickDownload);
-    bind("Content/SpinnerContent/AdBtn", &WinUI::OnClickDoubleClaim);
-    bind("Content/SpinnerContent/NothanksBtn", &WinUI::OnClickClaim);
+    bind(WinUIPaths::BackBtn, &WinUI::OnClickHome);
+    bind(WinUIPaths::BackHomeBtn, &WinUI::OnClickHome);
+    bind(WinUIPaths::ReStartBtn, &WinUI::OnClickContinue);
+    bind(WinUIPaths::HeartBtn, &WinUI::OnClickLike);
+    bind(WinUIPaths::DownBtn, &WinUI::OnClickDislike);
+    bind(WinUIPaths::DownloadBtn, &WinUI::OnClickDownload);
+    bind(WinUIPaths::AdBtn, &WinUI::OnClickDoubleClaim);
+    bind(WinUIPaths::NothanksBtn, &WinUI::OnClickClaim);
 
     GrantPhoto();
     LoadPhotos();
 
-    topAreaGold = FindAChild("Content/SpinnerContent/TopArea/Gold");
+    topAreaGold = FindAChild(WinUIPaths::TopAreaGold);
     starAddGoldValue = starValue / 3;
     timeAddGoldValue = remianTimeValue / 8;
-    totalAddGoldValue = starAddGoldValue + timeAddGoldValue;
+    // The game screen stored the win when the board cleared; what the screen
+    // shows and pays is that stored gold.
+    totalAddGoldValue = SaveModel::UnclaimedWinGold();
     RegisterCoinPools(GamePools());
 
-    SetActive("Content/SpinnerContent/AdBtn/ad", false);
-    SetText("Content/SpinnerContent/TopArea/Gold/Text", std::to_string(save.gold));
-    SetText("Content/SpinnerContent/Coins/Text", std::to_string(totalAddGoldValue));
+    SetActive(WinUIPaths::AdMark, false);
+    SetText(WinUIPaths::TopAreaGoldText, std::to_string(save.gold));
+    SetText(WinUIPaths::CoinsText, std::to_string(totalAddGoldValue));
 
     if (engine::Node* node = buttons.Get()) node->SetActive(false);
     if (engine::Node* node = spinnerContent.Get()) {
@@ -113,25 +113,11 @@ void WinUI::Attach() {
 }
 
 void WinUI::GrantPhoto() {
-    Save& save = SaveModel::GetPlayer();
-    const PhotoPtr won = save.currentLevel->curPhoto;
-    if (!won) {
-        engine::LogWarning("WinUI: the level has no photo to grant");
-        return;
-    }
-    auto owned = std::find_if(save.ownPhotoIds.begin(), save.ownPhotoIds.end(),
-                              [&](const PhotoPtr& p) { return p && p->ID == won->ID; });
-    if (owned == save.ownPhotoIds.end()) {
-        won->Status = PhotoStatus::Own;
-        SaveModel::AddOwnPhotoIds(won);
-        photo = won;
-    } else {
-        // The owned entry is the one the album reads: a like or dislike mark
-        // from an earlier win stays; only a photo not yet won becomes owned.
-        photo = *owned;
-        if (photo->Status == PhotoStatus::Unknown) photo->Status = PhotoStatus::Own;
-    }
-    SaveModel::ForceStorageSave();
+    // A screen opened on a win the game screen did not store stores it now, so
+    // that the claim below pays it once, like any other.
+    if (SaveModel::UnclaimedWinGold() == 0) SaveModel::StoreWin(false, starValue, remianTimeValue);
+    photo = SaveModel::GrantLevelPhoto();
+    if (!photo) engine::LogWarning("WinUI: the level has no photo to grant");
 }
 
 void WinUI::LoadPhotos() {
@@ -143,7 +129,7 @@ void WinUI::LoadPhotos() {
     ViewUtils::GetResourceAsset(photo->AssetPath, photo->PreviewAssetName, {}, [weak](std::shared_ptr<engine::Sprite> sprite) {
         auto self = weak.lock();
         if (!self || self->Root() == nullptr) return;
-        self->SetImage("Content/phpto_bg/photo", sprite ? sprite : engine::Sprites::Load(kPreviewFallback));
+        self->SetImage(WinUIPaths::Photo, sprite ? sprite : engine::Sprites::Load(kPreviewFallback));
     });
     ViewUtils::GetResourceAsset(photo->AssetPath, photo->AssetName, {}, [weak](std::shared_ptr<engine::Sprite> sprite) {
         auto self = weak.lock();
@@ -156,29 +142,29 @@ void WinUI::LoadPhotos() {
 
 void WinUI::Refresh() {
     if (Root() == nullptr) return;
-    SetText("Content/Buttons/ReStartBtn/Text", Localization::Get("continue", "CONTINUE"));
+    SetText(WinUIPaths::ReStartText, Localization::Get("continue", "CONTINUE"));
     const PhotoStatus status = photo ? photo->Status : PhotoStatus::Own;
-    SetActive("Content/Buttons/DownBtn/Selected", status == PhotoStatus::Down);
-    SetActive("Content/Buttons/DownBtn/Normal", status != PhotoStatus::Down);
-    SetActive("Content/Buttons/HeartBtn/Selected", status == PhotoStatus::Heart);
-    SetActive("Content/Buttons/HeartBtn/Normal", status != PhotoStatus::Heart);
+    SetActive(WinUIPaths::DownSelected, status == PhotoStatus::Down);
+    SetActive(WinUIPaths::DownNormal, status != PhotoStatus::Down);
+    SetActive(WinUIPaths::HeartSelected, status == PhotoStatus::Heart);
+    SetActive(WinUIPaths::HeartNormal, status != PhotoStatus::Heart);
     // Only the real picture is offered for saving, never the placeholder.
-    SetInteractable(FindAChild<engine::Button>("Content/Buttons/DownloadBtn"), photoLoaded_ && !saving_);
+    SetInteractable(FindAChild<engine::Button>(WinUIPaths::DownloadBtn), photoLoaded_ && !saving_);
 
     const Save& save = SaveModel::GetPlayer();
     if (level + 1 == WinHooks::Get().unlockSpecialLevel()) {
         const bool offerSeen = std::find(save.guideTypes.begin(), save.guideTypes.end(),
                                          GuideType::REWARD_LEVEL_PLAY) != save.guideTypes.end();
-        SetActive("Content/Buttons/ReStartBtn", offerSeen);
-        SetActive("Content/Buttons/BackHomeBtn", !offerSeen);
+        SetActive(WinUIPaths::ReStartBtn, offerSeen);
+        SetActive(WinUIPaths::BackHomeBtn, !offerSeen);
         return;
     }
-    SetActive("Content/Buttons/ReStartBtn", true);
-    SetActive("Content/Buttons/BackHomeBtn", false);
+    SetActive(WinUIPaths::ReStartBtn, true);
+    SetActive(WinUIPaths::BackHomeBtn, false);
     if (save.currentLevel->CurGameLevelType == GameLevelType::SPECIAL) {
         const bool left = !SpecialPhotosToWin(save).empty();
-        SetActive("Content/Buttons/ReStartBtn", left);
-        SetActive("Content/Buttons/BackHomeBtn", !left);
+        SetActive(WinUIPaths::ReStartBtn, left);
+        SetActive(WinUIPaths::BackHomeBtn, !left);
     }
 }
 
@@ -209,7 +195,7 @@ void WinUI::OnClickDownload() {
     Refresh();
     const std::string name = photo ? photo->AssetName : std::string();
     std::weak_ptr<WinUI> weak = Self();
-    WinHooks::Get().saveToGallery(_bgSprite, name, [weak, name](bool success) {
+    SaveImageToGallery::Instance()->SaveToGallery(_bgSprite, [weak, name](bool success) {
         if (auto self = weak.lock()) {
             self->saving_ = false;
             self->Refresh();
@@ -237,8 +223,8 @@ void WinUI::OnClickContinue() {
 void WinUI::OnClickHome() {
     if (leaving_) return;
     leaving_ = true;
-    SetInteractable(FindAChild<engine::Button>("Content/Buttons/BackBtn"), false);
-    SetInteractable(FindAChild<engine::Button>("Content/Buttons/BackHomeBtn"), false);
+    SetInteractable(FindAChild<engine::Button>(WinUIPaths::BackBtn), false);
+    SetInteractable(FindAChild<engine::Button>(WinUIPaths::BackHomeBtn), false);
     const std::string path = photo ? photo->AssetPath : std::string();
     const std::string full = photo ? photo->AssetName : std::string();
     const std::string preview = photo ? photo->PreviewAssetName : std::string();
@@ -246,7 +232,8 @@ void WinUI::OnClickHome() {
     // Leaves whether or not the picture arrives.
     ViewUtils::GetResourceAsset(path, full, {}, [weak](std::shared_ptr<engine::Sprite>) {
         if (auto self = weak.lock()) self->Close();
-        WinHooks::Get().requestInterstitial();
+        // The lobby runs its after-game checks on its next opening.
+        GameHooks::Get().setInterstitialMark();
         UIManager::ShowLobbyView();
     });
     ViewUtils::GetResourceAsset(path, preview, {}, {});

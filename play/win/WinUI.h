@@ -1,8 +1,9 @@
-// The pop-up over the game screen when a level is won. It grants the level's
-// photo the moment it opens and shows it with a stamp; the gold (score / 3 +
-// seconds left / 8) is paid by a claim, or multiplied by a swinging needle
-// through a rewarded video; then the player may like, dislike or save the
-// photo, go home or play on. Leaving chooses the next game (NextGame.h).
+// The pop-up over the game screen when a level is won. The game screen stored
+// the level's photo and its gold (score / 3 + seconds left / 8) as an unclaimed
+// win when the board cleared; the screen shows the photo with a stamp, and a
+// claim pays the stored gold, or a swinging needle multiplies it through a
+// rewarded video; then the player may like, dislike or save the photo, go home
+// or play on. Leaving chooses the next game (NextGame.h).
 //
 // The screen pays once and leaves once: claim, double claim and the
 // tutorial's automatic claim share one payment, and home and continue share
@@ -56,8 +57,6 @@ public:
 
     // Opens the screen over the game screen: score, seconds used, seconds left.
     static std::shared_ptr<WinUI> Create(int star, int time, int remainTime);
-    // Makes the game screen's won level open this screen.
-    static void Register();
 
     void Init(int star, int time, int remainTime);
     void Refresh();
@@ -96,9 +95,9 @@ private:
     void StartNeedle();
     void NeedleFrame();
     void ApplyNeedle();
-    void Pay(int amount);
+    void Pay(int multiplier);
     void ShowButtonPhase();
-    void PlayDoubleClaim(int amount);
+    void PlayDoubleClaim(int multiplier);
     void SetStatus(PhotoStatus status);
     std::shared_ptr<WinUI> Self();
 

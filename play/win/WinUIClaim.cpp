@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "play/win/WinHooks.h"
+#include "play/win/WinUIPaths.h"
 #include "services/analytics/StaticModule.h"
 #include "ui/effects/GoldFlyAnim.h"
 
@@ -23,8 +24,8 @@ namespace play {
 
 void WinUI::PlayStampAnimation() {
     std::weak_ptr<WinUI> weak = Self();
-    engine::Node* stamp = FindAChild("Content/phpto_bg/yinzhang");
-    engine::Node* label = FindAChild("Content/phpto_bg/yinzhang/Text");
+    engine::Node* stamp = FindAChild(WinUIPaths::Stamp);
+    engine::Node* label = FindAChild(WinUIPaths::StampText);
     if (stamp == nullptr || label == nullptr) {
         OnStampDone();
         return;
@@ -110,16 +111,16 @@ void WinUI::ApplyNeedle() {
     multiplier_ = m;
     std::string label = "X";
     label += std::to_string(m);
-    SetText("Content/SpinnerContent/AdBtn/num", std::move(label));
-    SetText("Content/SpinnerContent/AdBtn/coins", std::to_string(totalAddGoldValue * m));
+    SetText(WinUIPaths::AdMultiplier, std::move(label));
+    SetText(WinUIPaths::AdCoins, std::to_string(totalAddGoldValue * m));
 }
 
 // ---- paying ----
 
-void WinUI::Pay(int amount) {
-    paidAmount_ = amount;
-    SaveModel::AddGold(amount, false);
-    GoldFlyAnim("Gold", topAreaGold.Get(), FindAChild("Content/CoinBurst"));
+void WinUI::Pay(int multiplier) {
+    // The stored win is paid and cleared in one store: it is paid once, here or at the next start.
+    paidAmount_ = SaveModel::ClaimWin(multiplier);
+    GoldFlyAnim("Gold", topAreaGold.Get(), FindAChild(WinUIPaths::CoinBurst));
 }
 
 void WinUI::ShowButtonPhase() {
@@ -127,10 +128,10 @@ void WinUI::ShowButtonPhase() {
     // counts up: it leaves the spinner content, in its place, before that hides.
     engine::Node* counter = topAreaGold.Get();
     engine::Node* area = counter != nullptr ? counter->Parent() : nullptr;
-    engine::Node* content = FindAChild("Content");
+    engine::Node* content = FindAChild(WinUIPaths::Content);
     if (area != nullptr && content != nullptr && area->Parent() == spinnerContent.Get()) {
         area->SetParent(content, true);
-        if (engine::Node* burst = FindAChild("Content/CoinBurst")) area->SetSiblingIndex(burst->SiblingIndex());
+        if (engine::Node* burst = FindAChild(WinUIPaths::CoinBurst)) area->SetSiblingIndex(burst->SiblingIndex());
     }
     if (engine::Node* node = spinnerContent.Get()) node->SetActive(false);
     if (engine::Node* node = buttons.Get()) node->SetActive(true);
@@ -140,10 +141,10 @@ void WinUI::OnClickClaim() {
     if (paid_ || Root() == nullptr) return;
     paid_ = true;
     StaticModule::LogEvent("ig_gamesuccess_claim");
-    if (auto* button = FindAChild<engine::Button>("Content/SpinnerContent/NothanksBtn")) button->interactable = false;
+    if (auto* button = FindAChild<engine::Button>(WinUIPaths::NothanksBtn)) button->interactable = false;
     IsStopSpinner = true;
     spinnerTask.Stop();
-    Pay(totalAddGoldValue);
+    Pay(1);
     ShowButtonPhase();
 }
 
@@ -152,22 +153,22 @@ void WinUI::OnClickDoubleClaim() {
     StaticModule::LogEvent("ig_gamesuccess_doubleclaim");
     IsStopSpinner = true;
     spinnerTask.Stop();
-    SetActive("Content/SpinnerContent/NothanksBtn", false);
-    if (auto* button = FindAChild<engine::Button>("Content/SpinnerContent/AdBtn")) button->interactable = false;
+    SetActive(WinUIPaths::NothanksBtn, false);
+    if (auto* button = FindAChild<engine::Button>(WinUIPaths::AdBtn)) button->interactable = false;
     // The multiplied gold comes at once: no video is asked for.
     paid_ = true;
-    PlayDoubleClaim(totalAddGoldValue * multiplier_);
+    PlayDoubleClaim(multiplier_);
 }
 
-void WinUI::PlayDoubleClaim(int amount) {
+void WinUI::PlayDoubleClaim(int multiplier) {
     std::weak_ptr<WinUI> weak = Self();
-    engine::Node* num = FindAChild("Content/SpinnerContent/AdBtn/num");
-    engine::Node* coinText = FindAChild("Content/SpinnerContent/Coins/Text");
+    engine::Node* num = FindAChild(WinUIPaths::AdMultiplier);
+    engine::Node* coinText = FindAChild(WinUIPaths::CoinsText);
     auto* coinGroup = coinText != nullptr ? coinText->GetComponent<engine::CanvasGroup>() : nullptr;
-    auto payAndFinish = [weak, amount] {
+    auto payAndFinish = [weak, multiplier] {
         auto self = weak.lock();
         if (!self || self->Root() == nullptr) return;
-        self->Pay(amount);
+        self->Pay(multiplier);
         self->closeSpinnerTask = CoroutineHelper::Instance()->WaitForSeconds(
             kDoubleClaimButtonsSeconds, self->Root(), [weak] {
                 if (auto s = weak.lock()) s->ShowButtonPhase();
@@ -194,6 +195,7 @@ void WinUI::PlayDoubleClaim(int amount) {
             to->SetText(std::move(joined));
         }
     });
+    const int amount = totalAddGoldValue * multiplier;
     engine::DOFade(*coinGroup, 0.0f, 0.4f).SetDelay(0.6f).OnComplete([textRef, amount] {
         if (engine::Node* target = textRef.Get()) {
             if (auto* text = target->GetComponent<engine::Text>()) text->SetText(std::to_string(amount));

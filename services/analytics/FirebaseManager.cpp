@@ -10,6 +10,7 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/appcore/AppCore.h"
 #include "services/analytics/NumberText.h"
+#include "services/messaging/FirebaseMessageManager.h"
 #include "services/remoteconfig/FirebaseRemoteConfigManager.h"
 
 namespace {
@@ -97,7 +98,7 @@ void FirebaseManager::SetUserProperty(std::string_view name, std::string_view pr
 }
 
 void FirebaseManager::InitRemoteConfig() { FirebaseRemoteConfigManager::Init(); }
-void FirebaseManager::InitMessage() {}
+void FirebaseManager::InitMessage() { FirebaseMessageManager::Init(); }
 
 bool FirebaseManager::DependencyChecked() { return State().dependencyChecked; }
 bool FirebaseManager::FirebaseInitialized() { return State().initialized; }

@@ -26,8 +26,7 @@ public:
     // Writes its debug line whether or not the gate is open.
     static void SetUserProperty(std::string_view name, std::string_view property);
 
-    // Start remote configuration and push messaging on the open core (push
-    // messaging is a no-op until its layer is present).
+    // Start remote configuration and push messaging on the open core.
     static void InitRemoteConfig();
     static void InitMessage();
 

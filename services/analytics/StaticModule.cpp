@@ -79,16 +79,11 @@ void StaticModule::AppsFlyerMediaSource(std::string_view mediaSource) {
 }
 void StaticModule::AppsFlyerPlayerType(std::string_view type) { Send("AppsFlyer_Player_Type", "type", type); }
 
-// ---- attribution level milestones ----
+// ---- local notifications ----
 
-void StaticModule::AFLevelUp(int level) {
-    switch (level) {
-        case 2: case 3: case 4: case 5: case 10: case 15: case 20:
-            AttributionBridge::SendEvent("Level_Up_" + std::to_string(level));
-            break;
-        default: break;
-    }
-}
+void StaticModule::LocalNofificationScheduled() { Send("LocalNofification_Scheduled"); }
+void StaticModule::LocalNofificationCancel() { Send("LocalNofification_Cancel"); }
+void StaticModule::LocalNofificationInvokeApp() { Send("LocalNofification_InvokeApp"); }
 
 // ---- named events ----
 

@@ -41,9 +41,51 @@ public:
     // "AppsFlyer_Player_Type" {"type"}.
     static void AppsFlyerPlayerType(std::string_view type);
 
-    // ---- attribution level milestones ----
+    // ---- play sums: analytics alone, no gate ----
+    // Each counts its key up by one and sends "rw_level_N", "tp_level_N" or
+    // "ck_<topic>_N" when N is 1, 2, 3, 4, 5, 10, 15, 20, 50 or 100.
+    static void RewardLevelPlaySum();
+    static void SpecailLevelPlaySum();
+    // `name`: the main topic's name without blanks; the key is "ck_" + name.
+    static void SubSpecailLevelPlaySum(std::string_view name);
+
+    // ---- counted milestones ----
+    // Sent only while the social SDK is initialised and when the count is in
+    // the family's set, to attribution, analytics and the social SDK at once.
+    // "zf_rewarded_N".
+    static void AFWatchADReward(int count);
+    // prefkey + N ("zf_startgame12", "zf_win_first3").
+    static void AFStartGame(int count, std::string_view prefkey);
+    static void AFWinGame(int count, std::string_view prefkey);
+    // "zf_loginN".
+    static void AFLoginGame(int count);
+
+    // ---- one-off milestones switched by remote configuration ----
+    // Only for the tutorial id of the profile's AFTutorialCompleted.
+    static void AFTutorialCompleted(int success, std::string_view tutorial_id, std::string_view tutorial_content,
+                                    std::string_view tutorial_content_type);
+    // Only for the profile's AFLevelAchieved.
+    static void AFLevelAchieved(int level, int score);
+
+    // ---- attribution milestones, offered ----
     // "Level_Up_N" to the attribution SDK for N in 2, 3, 4, 5, 10, 15, 20.
     static void AFLevelUp(int level);
+    // "Login_Day_N" for N in 2, 3, 7.
+    static void AFLogin(int day);
+    // "Finish_Stage_N" for N in 1 to 5, 10, 20.
+    static void AFFinishStage(int stageCount);
+    static void AFLogin();
+    static void AFRegistCompleted(std::string_view method);
+    static void AFBonusClaim(std::string_view bonusType, int quantity);
+    static void AFShare(std::string_view msg, std::string_view platform);
+    static void AFInvite(std::string_view msg);
+    // Only for the profile's AFAchievementUnlocked.
+    static void AFAchievementUnlocked(std::string_view msg);
+
+    // ---- local notifications ----
+    static void LocalNofificationScheduled();
+    static void LocalNofificationCancel();
+    static void LocalNofificationInvokeApp();
 
     // ---- named events ----
     static void ClaimDailyMission(int missionIndex);

@@ -10,6 +10,7 @@
 #include "core/util/AsciiCase.h"
 #include "core/util/CompositeFormat.h"
 #include "engine/base/Log.h"
+#include "engine/storage/JsonNesting.h"
 #include "platform/attribution/AttributionSdk.h"
 #include "services/analytics/AttributionBridge.h"
 #include "services/analytics/StaticModule.h"
@@ -44,8 +45,8 @@ std::optional<bool> BoolOf(const nlohmann::json& value) {
 }
 
 void ConnectBridge() {
-    AttributionBridge::sendEvent = [](std::string_view eventName) {
-        if (auto* appsFlyer = AppsFlyerManager::Instance()) appsFlyer->SendEvent(std::string(eventName));
+    AttributionBridge::sendEvent = [](std::string_view eventName, const AttributionBridge::Values& values) {
+        if (auto* appsFlyer = AppsFlyerManager::Instance()) appsFlyer->SendEvent(std::string(eventName), values);
     };
     AttributionBridge::adRevenue = [](const AdRevenueReport& report) {
         AttributionSdk::LogAdRevenue(report.monetizationNetwork, report.mediationNetwork, report.revenue,
@@ -107,6 +108,11 @@ void AppsFlyerManager::onConversionDataSuccess(const std::string& conversionData
 }
 
 void AppsFlyerManager::TakeConversionData(const std::string& conversionData) {
+    // Its values are read as text; an answer nested far deeper than any is refused unparsed.
+    if (!engine::JsonNestingWithin(conversionData, 32)) {
+        engine::LogWarning("onConversionDataSuccess: the conversion data nests too deeply; it is ignored");
+        return;
+    }
     const auto data = nlohmann::json::parse(conversionData, nullptr, false);
     if (!data.is_object()) {
         engine::LogInfo("onConversionDataSuccess conversionDataDictionary is null,conversionData:" + conversionData);

@@ -25,3 +25,9 @@ std::vector<std::string> SDKConst::SDK_ADMOB_TEST_DEVICE_IDS() {
 std::string SDKConst::SDK_APPSFLYER_KEY() { return engine::Settings::GetString(kAppsFlyerKeySetting); }
 
 std::string SDKConst::SDK_APPSFLYER_LINKID() { return engine::Settings::GetString(kAppsFlyerLinkIdSetting); }
+
+std::string SDKConst::privacyPolicyPage() { return engine::Settings::GetString(kPrivacyPolicySetting); }
+
+std::string SDKConst::supportEmail() { return engine::Settings::GetString(kSupportEmailSetting); }
+
+std::string SDKConst::storePage() { return engine::Settings::GetString(kStorePageSetting); }

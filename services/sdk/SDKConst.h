@@ -1,8 +1,9 @@
 // Names and keys the service layer shares. Keys of outside services are
 // settings ("_secret" ones are never logged): the ad unit ids, the mediation
 // SDK key and the test devices ("sdk.*"), the attribution key and invite
-// template ("attribution.*"). The remote-configuration keys are the names the
-// server uses.
+// template ("attribution.*"), and the outbound links: the privacy page, the
+// support mail address and the store page ("links.*"). The remote-configuration
+// keys are the names the server uses.
 #pragma once
 
 #include <string>
@@ -17,6 +18,9 @@ struct SDKConst {
     static constexpr const char* kAdmobRewardedUnitSetting = "sdk.admob_rewarded_unit_id";
     // Comma-separated.
     static constexpr const char* kAdmobTestDevicesSetting = "sdk.admob_test_device_ids";
+    static constexpr const char* kPrivacyPolicySetting = "links.privacy_policy_url";
+    static constexpr const char* kSupportEmailSetting = "links.support_email";
+    static constexpr const char* kStorePageSetting = "links.store_url";
 
     // ---- attribution ----
     static constexpr const char* kAppsFlyerKeySetting = "attribution.dev_key_secret";
@@ -42,4 +46,9 @@ struct SDKConst {
     static std::string SDK_MAX_AD_UNIT_ID_REWARDED();
     static std::string SDK_ADMOB_AD_UNIT_ID_REWARDED();
     static std::vector<std::string> SDK_ADMOB_TEST_DEVICE_IDS();
+
+    // The outbound links; empty when no settings layer gives one.
+    static std::string privacyPolicyPage();
+    static std::string supportEmail();
+    static std::string storePage();
 };

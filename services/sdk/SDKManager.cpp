@@ -1,24 +1,15 @@
 // The hub's network choice, the adapters' start, the ready check and the
-// show, the overlay's close, the interstitial request and the video counter.
+// show, the overlay's close and the interstitial request.
 #include "services/sdk/SDKManager.h"
-
-#include <algorithm>
 
 #include "core/base/MessageCenter.h"
 #include "core/base/MyMessage.h"
 #include "core/base/MyMessageType.h"
 #include "engine/base/Log.h"
-#include "engine/storage/Prefs.h"
 #include "services/ads/AdmobManager.h"
 #include "services/ads/MAXSDKManager.h"
 #include "services/ads/RewardRequest.h"
 #include "services/analytics/StaticModule.h"
-
-namespace {
-
-constexpr const char* kShowADRewardCountKey = "ShowADRewardCountKey";
-
-}  // namespace
 
 // ---- the network of this run ----
 
@@ -92,15 +83,6 @@ bool SDKManager::RewardPending() { return RewardRequest::Pending() != nullptr; }
 void SDKManager::ShowInterstitialAds(const std::string&, const std::function<void(bool)>& callBack) {
     if (callBack) callBack(true);
 }
-
-// ---- play counters ----
-
-void SDKManager::AddShowADRewardCount() {
-    const int count = GetShowADRewardCount();
-    engine::Prefs::SetInt(kShowADRewardCountKey, count < 2'000'000'000 ? count + 1 : count);
-}
-
-int SDKManager::GetShowADRewardCount() { return std::max(0, engine::Prefs::GetInt(kShowADRewardCountKey, 0)); }
 
 void SDKManager::Reset() {
     playMaxAds = false;

@@ -19,6 +19,8 @@
 #include <functional>
 #include <string>
 
+#include "core/util/DateTime.h"
+
 namespace engine {
 class Component;
 }
@@ -63,9 +65,27 @@ public:
     static void ShowInterstitialAds(const std::string& pos, const std::function<void(bool)>& callBack = {});
 
     // ---- play counters ----
-    // A rewarded video closed: the all-time count in "ShowADRewardCountKey" goes up.
+    // All-time counts in the preferences, each reported through its milestone
+    // (StaticModule's AF family). A stored count below 0 reads as 0.
+    // A rewarded video closed: "ShowADRewardCountKey" goes up.
     static void AddShowADRewardCount();
     static int GetShowADRewardCount();
+    // A level started (a restart too): "StartGameCountKey"; "zf_startgame" and,
+    // on the first-run day, "zf_startgame_first".
+    static void AddStartGameCount();
+    static int GetStartGameCount();
+    // A normal level won: "WinGameCountKey"; "zf_win" and "zf_win_first".
+    static void AddWinGameCount();
+    static int GetWinGameCount();
+    // The services started: the day is counted once as the next distinct
+    // login day ("LoginGameCountKey" + n holds the n+1-th day's index).
+    static void AddLoginGameCount();
+    // The first-run moment, stored as "yyyyMMddHHmmss" local time the first
+    // time it is asked for. A stored text that does not read back is replaced
+    // by the current moment, with a warning.
+    static Pavane::Quillet::Util::DateTime GetFirstLoginGame();
+    // Whole 24-hour periods since the first-run moment (0 on the first day).
+    static int GetCurrentDay();
 
     // ---- attribution ----
     // Hands the two callbacks below to the attribution wrapper.

@@ -11,7 +11,7 @@ public:
     // Reports app activation, initialising the SDK first when it is not.
     void Init();
     // A return from the background (paused false) does what Init does.
-    void OnApplicationPause(bool paused);
+    void OnApplicationPause(bool paused) override;
 
     // Offered app events; none checks that the SDK is initialised.
     void LogCompletedRegistrationEvent(const std::string& registrationMethod);

@@ -29,6 +29,12 @@ bool LogCapture::Has(const std::string& text) const {
     return false;
 }
 
+bool LogCapture::Contains(engine::LogLevel level, const std::string& part) const {
+    for (const auto& [l, line] : lines_)
+        if (l == level && line.find(part) != std::string::npos) return true;
+    return false;
+}
+
 int LogCapture::Count(const std::string& text) const {
     int n = 0;
     for (const auto& line : lines_)

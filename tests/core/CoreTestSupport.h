@@ -17,6 +17,8 @@ public:
     LogCapture();
     bool Has(engine::LogLevel level, const std::string& text) const;
     bool Has(const std::string& text) const;
+    // A line of the level that contains `part`.
+    bool Contains(engine::LogLevel level, const std::string& part) const;
     int Count(const std::string& text) const;
     bool Empty() const { return lines_.empty(); }
     void Clear() { lines_.clear(); }

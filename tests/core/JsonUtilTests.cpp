@@ -90,6 +90,10 @@ TEST(JsonUtilFiles, write_read_update_and_refuse_what_is_not_json) {
     coretest::LogCapture log;
     EXPECT_FALSE(JsonUtil::ReadJson(folder.Path() / "bad.json"));
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "JsonUtil: bad.json is not JSON"));
+
+    std::ofstream(folder.Path() / "deep.json") << std::string(100000, '[') << std::string(100000, ']');
+    EXPECT_FALSE(JsonUtil::ReadJson(folder.Path() / "deep.json"));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "JsonUtil: deep.json is nested too deeply"));
 }
 
 TEST(JsonUtilUnion, dst_entries_override_with_a_warning) {

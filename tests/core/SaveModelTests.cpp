@@ -2,6 +2,7 @@
 // progress, board snapshots and owned photos.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "CoreTestSupport.h"
@@ -55,22 +56,73 @@ TEST_F(SaveModelTest, a_stored_record_is_loaded_and_checked) {
     EXPECT_EQ(Stored().galleryIds, (std::vector<int>{5, 1, 2}));
 }
 
-TEST_F(SaveModelTest, an_unreadable_record_is_kept_under_a_backup_key_and_a_new_one_starts) {
+TEST_F(SaveModelTest, a_record_with_faulty_fields_keeps_the_rest_and_its_text_under_a_backup_key) {
     coretest::LogCapture log;
-    const std::string first = R"({"level":12,"gold":"lots"})";
-    const std::string second = "not json at all";
+    const std::string first = R"({"level":12,"gold":"lots","gem":4})";
     LocalSave::SaveUser(first);
     SaveModel::DeSerialize();
     EXPECT_EQ(engine::Prefs::GetString(SaveModel::KEY_BACKUP), first);
-    EXPECT_EQ(SaveModel::player->level, 1);
+    EXPECT_EQ(SaveModel::player->level, 12);
+    EXPECT_EQ(SaveModel::player->gem, 4);
     EXPECT_EQ(Stored().gold, 300);
-    EXPECT_TRUE(log.Has("The unreadable USER_SAVE is kept under USER_SAVE_BACKUP"));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "USER_SAVE.gold is not a 32-bit integer; the default is used"));
+    EXPECT_TRUE(log.Has("The stored USER_SAVE is kept as it was under USER_SAVE_BACKUP"));
 
+    // Text that is no JSON object starts a fresh record; the earlier backup stays.
     SaveModel::Reset();
+    const std::string second = "not json at all";
     LocalSave::SaveUser(second);
     SaveModel::DeSerialize();
+    EXPECT_EQ(SaveModel::player->level, 1);
     EXPECT_EQ(engine::Prefs::GetString(SaveModel::KEY_BACKUP), first) << "an earlier backup is never replaced";
     EXPECT_EQ(engine::Prefs::GetString(std::string(SaveModel::KEY_BACKUP) + "_2"), second);
+
+    // A sound record needs no backup.
+    SaveModel::Reset();
+    SaveModel::DeSerialize();
+    EXPECT_FALSE(engine::Prefs::HasKey(std::string(SaveModel::KEY_BACKUP) + "_3"));
+}
+
+TEST_F(SaveModelTest, a_record_stored_as_a_number_or_nested_too_deep_is_backed_up_before_a_new_one_starts) {
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        std::string backup;
+    };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const Case cases[] = {
+        {"int", [] { engine::Prefs::SetInt(LocalSave::KEY_LOCAL_SAVE_USER, 5); }, "5"},
+        {"float", [] { engine::Prefs::SetFloat(LocalSave::KEY_LOCAL_SAVE_USER, 2.5f); }, "2.500000"},
+        {"deep", [&] { LocalSave::SaveUser(deep); }, deep},
+    };
+    for (const auto& c : cases) {
+        engine::Prefs::DeleteAll();
+        SaveModel::Reset();
+        c.store();
+        coretest::LogCapture log;
+        SaveModel::DeSerialize();
+        EXPECT_TRUE(engine::Prefs::GetString(SaveModel::KEY_BACKUP) == c.backup) << c.name;
+        EXPECT_EQ(engine::Prefs::KindOf(LocalSave::KEY_LOCAL_SAVE_USER), engine::Prefs::Kind::String) << c.name;
+        EXPECT_EQ(Stored().level, 1) << c.name;
+        EXPECT_EQ(Stored().name.size(), 32u) << c.name;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "it is kept under a backup key and a new record starts")) << c.name;
+    }
+}
+
+TEST_F(SaveModelTest, the_start_logs_the_records_size_and_key_fields_never_the_record) {
+    Save stored;
+    stored.name = "0123456789abcdef0123456789abcdef";
+    stored.level = 17;
+    stored.gold = 4321;
+    LocalSave::SaveUser(stored.ToText());
+    coretest::LogCapture log;
+    SaveModel::DeSerialize();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "USER_SAVE: " + std::to_string(stored.ToText().size()) +
+                                                    " bytes; level 17, gold 4321"));
+    for (const auto& [level, line] : log.Lines()) {
+        EXPECT_EQ(line.find(stored.name), std::string::npos) << line;
+        EXPECT_EQ(line.find("\"currentLevel\""), std::string::npos) << line;
+    }
 }
 
 TEST_F(SaveModelTest, negative_stored_balances_load_as_zero) {
@@ -218,8 +270,17 @@ TEST_F(SaveModelTest, reset_item_list_writes_the_board_row_by_row) {
     EXPECT_EQ(level->bobmPos, 4);
     EXPECT_EQ(level->bobmTime, 12);
 
+    // The bomb went off (or the board holds none): the stored bomb cell goes.
+    board[1][1].isBomb = false;
+    SaveModel::ResetItemList(board);
+    EXPECT_EQ(Stored().currentLevel->bobmPos, -1);
+    EXPECT_EQ(Stored().currentLevel->itemTypeList.size(), 6u);
+
+    board[1][1].isBomb = true;
+    SaveModel::ResetItemList(board);
     SaveModel::ResetItemList(nullptr);
     EXPECT_TRUE(Stored().currentLevel->itemTypeList.empty());
+    EXPECT_EQ(Stored().currentLevel->bobmPos, -1);
 }
 
 TEST_F(SaveModelTest, clear_current_level_replaces_the_snapshot) {
@@ -251,6 +312,71 @@ TEST_F(SaveModelTest, local_id_is_drawn_once_and_kept) {
     LocalSave::ResetCache();
     EXPECT_EQ(LocalSave::GetLocalID(), id);
     EXPECT_EQ(engine::Prefs::GetInt("LocalID"), id);
+}
+
+// ---- a won level ----
+
+PhotoPtr LevelPhoto(int id, PhotoStatus status = PhotoStatus::Unknown) {
+    auto photo = std::make_shared<Photo>();
+    photo->ID = id;
+    photo->AssetName = "photo_" + std::to_string(id);
+    photo->Status = status;
+    return photo;
+}
+
+TEST_F(SaveModelTest, a_won_level_is_stored_in_one_write_and_its_claim_pays_once) {
+    Save& save = SaveModel::GetPlayer();
+    save.level = 6;
+    save.currentLevel->curPhoto = LevelPhoto(21);
+    SaveModel::ForceStorageSave();
+
+    SaveModel::StoreWin(true, 31, 17);  // 31 / 3 + 17 / 8 = 12
+    const Save stored = Stored();
+    EXPECT_EQ(stored.level, 7);
+    EXPECT_EQ(stored.winningStreak, 1);
+    ASSERT_EQ(stored.ownPhotoIds.size(), 1u);
+    EXPECT_EQ(stored.ownPhotoIds[0]->ID, 21);
+    EXPECT_EQ(stored.ownPhotoIds[0]->Status, PhotoStatus::Own);
+    EXPECT_EQ(stored.unclaimedWinGold, 12);
+    EXPECT_EQ(stored.gold, 300) << "the gold waits for the claim";
+
+    EXPECT_EQ(SaveModel::ClaimWin(3), 36);
+    EXPECT_EQ(Stored().gold, 336);
+    EXPECT_EQ(Stored().unclaimedWinGold, 0);
+    EXPECT_EQ(SaveModel::ClaimWin(3), 0) << "a second claim pays nothing";
+    EXPECT_EQ(Stored().gold, 336);
+}
+
+TEST_F(SaveModelTest, a_win_left_unclaimed_is_paid_by_the_next_start_once) {
+    SaveModel::GetPlayer().currentLevel->curPhoto = LevelPhoto(5);
+    SaveModel::StoreWin(true, 60, 0);  // 20 gold
+    SaveModel::Reset();
+    coretest::LogCapture log;
+    SaveModel::DeSerialize();
+    EXPECT_EQ(SaveModel::player->gold, 320);
+    EXPECT_EQ(Stored().gold, 320);
+    EXPECT_EQ(Stored().unclaimedWinGold, 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "20 gold is paid now"));
+    EXPECT_EQ(SaveModel::ClaimWin(), 0);
+
+    SaveModel::Reset();
+    SaveModel::DeSerialize();
+    EXPECT_EQ(Stored().gold, 320) << "paid once, not at every start";
+}
+
+TEST_F(SaveModelTest, a_special_win_keeps_the_level_and_a_photo_won_again_keeps_its_mark) {
+    Save& save = SaveModel::GetPlayer();
+    save.level = 9;
+    save.ownPhotoIds.push_back(LevelPhoto(30, PhotoStatus::Heart));
+    save.currentLevel->curPhoto = LevelPhoto(30);
+    SaveModel::StoreWin(false, 9, 8);
+    EXPECT_EQ(Stored().level, 9);
+    ASSERT_EQ(Stored().ownPhotoIds.size(), 1u);
+    EXPECT_EQ(Stored().ownPhotoIds[0]->Status, PhotoStatus::Heart);
+    // Two wins before a claim: the gold of both is owed.
+    SaveModel::StoreWin(false, 3, 0);
+    EXPECT_EQ(Stored().unclaimedWinGold, 5);
+    EXPECT_EQ(SaveModel::ClaimWin(), 5);
 }
 
 }  // namespace

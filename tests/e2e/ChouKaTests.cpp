@@ -13,6 +13,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "lobby/settings/SettingUI.h"
 #include "play/game/GameUI.h"
 #include "tests/e2e/SpecialFixture.h"
 
@@ -184,6 +185,17 @@ TEST_F(ChouKaTest, one_more_without_the_money_closes_the_result_and_opens_the_sh
     EXPECT_TRUE(Shown("ShopArea"));
     EXPECT_EQ(SaveModel::GetPlayer().gold, 499);
     EXPECT_EQ(OwnedIds(2).size(), 1u);
+}
+
+TEST_F(ChouKaTest, the_settings_button_opens_the_settings_over_the_result) {
+    BootPlayer(5, 5400, 0);
+    DrawFromBox(2, 1);
+    RunReveal();
+    TapResult(result::kSetting.path);
+    std::shared_ptr<SettingUI> settings;
+    ASSERT_TRUE(UIManager::TryGetAView(settings));
+    EXPECT_TRUE(settings->IsShowing());
+    EXPECT_TRUE(Result()) << "the result stays under the settings";
 }
 
 TEST_F(ChouKaTest, play_opens_the_first_drawn_photo_as_a_special_level_over_the_lobby) {

@@ -48,7 +48,6 @@ TEST(GameLogFormTest, the_front_ends_forms_pass_and_raw_or_unclosed_tags_do_not)
 }
 
 TEST_F(GameScreenTest, a_won_level_logs_no_malformed_colour_tag_and_names_its_tile_set) {
-    captureWins = false;
     std::vector<std::string> lines;
     engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
     Boot();
@@ -56,7 +55,7 @@ TEST_F(GameScreenTest, a_won_level_logs_no_malformed_colour_tag_and_names_its_ti
     auto ui = Screen();
     for (int matches = 0; !ui->CanLinkList().empty() && matches < 100; ++matches) {
         const auto pair = ui->CanLinkList().front();
-        TapPair(*pair[0], *pair[1]);
+        TapPair(pair);
     }
     Run(4.0);
     std::shared_ptr<WinUI> win;

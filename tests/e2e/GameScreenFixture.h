@@ -19,10 +19,13 @@
 #include "engine/ui/UiSystem.h"
 #include "lobby/main/MainUI.h"
 #include "play/game/GameHooks.h"
-#include "play/game/Dealer.h"
 #include "play/game/GameUI.h"
+#include "play/model/Board.h"
+#include "play/model/Dealer.h"
 #include "play/model/GameModel.h"
 #include "play/view/Item.h"
+#include "play/win/WinUI.h"
+#include "ui/framework/UIManager.h"
 
 namespace play::test {
 
@@ -37,7 +40,7 @@ protected:
         app.reset();
         SaveModel::Reset();
         GameHooks::Reset();
-        GameUI::maxSilentRedeals = 20;
+        Board::maxSilentRedeals = 20;
         engine::DataDir::Set({});
         std::filesystem::remove_all(dir);
     }
@@ -51,6 +54,7 @@ protected:
         o.screenWidth = screenWidth;
         o.screenHeight = screenHeight;
         o.notch = notch;
+        o.resourceRoots = resourceRoots;
         return o;
     }
     // Boots the game (a new run on the same data folder when called again).
@@ -59,8 +63,6 @@ protected:
         SaveModel::Reset();
         app = std::make_unique<game::GameApp>(Options());
         ASSERT_TRUE(app->Start());
-        // The start-up wires the real win screen; these tests only count the wins.
-        if (captureWins) GameHooks::Get().openWinUI = [this](int score, int, int) { winScores.push_back(score); };
         Run(1.0);
     }
     // Opens a new game screen at `level`, as the lobby would.
@@ -84,30 +86,44 @@ protected:
     }
     std::shared_ptr<GameUI> Screen() { return GameUI::Current(); }
 
-    // Taps both tiles of a pair, a frame apart; answers the path the match walks.
-    std::vector<Point> TapPair(Item& a, Item& b) {
-        const auto path = GameModel::CheckLink(a.pos, b.pos, Screen()->Items());
-        engine::UiSystem::Tap(a.GetNode());
+    // Taps the views of both tiles of a pair, a frame apart; answers the path the match walks.
+    std::vector<Point> TapPair(Point a, Point b) {
+        auto ui = Screen();
+        const auto path = ui->BoardModel().FindPath(a, b);
+        Item* first = ui->ViewAt(a);
+        Item* second = ui->ViewAt(b);
+        EXPECT_TRUE(first && second) << "every cell of the board has a view";
+        if (!first || !second) return path;
+        engine::UiSystem::Tap(first->GetNode());
         app->Frame();
-        engine::UiSystem::Tap(b.GetNode());
+        engine::UiSystem::Tap(second->GetNode());
         app->Frame();
         return path;
     }
-    // The tile types of the grid, row by row (-1 for no tile).
-    std::vector<int> BoardTypes() {
-        std::vector<int> types;
-        for (const auto& row : Screen()->Items()) {
-            for (const auto& cell : row) types.push_back(cell && cell->hasItem ? cell->itemType : -1);
+    std::vector<Point> TapPair(const LinkPair& pair) { return TapPair(pair.first, pair.second); }
+    // The tile types of the board, row by row (-1 for no tile).
+    std::vector<int> BoardTypes() { return Screen()->BoardModel().CellTypes(); }
+    // Cells by id: a slide after a match may move a cell to another slot.
+    int IdAt(Point p) { return Screen()->BoardModel().At(p).id; }
+    bool HasTile(int id) {
+        const Board& board = Screen()->BoardModel();
+        return board.At(board.SlotOf(id)).hasItem;
+    }
+    // The scores the open win screens were given, one per won level.
+    std::vector<int> WinScores() {
+        std::vector<int> scores;
+        for (const auto& [name, ui] : UIManager::_DicALLUIForms.Entries()) {
+            if (auto win = std::dynamic_pointer_cast<WinUI>(ui)) scores.push_back(win->starValue);
         }
-        return types;
+        return scores;
     }
     // The stored record as the store holds it.
     nlohmann::json StoredRecord() { return nlohmann::json::parse(engine::Prefs::GetString("USER_SAVE", "{}")); }
 
     std::filesystem::path dir;
+    // Searched before the packed resources (a test's own tables).
+    std::vector<std::filesystem::path> resourceRoots;
     std::unique_ptr<game::GameApp> app;
-    std::vector<int> winScores;
-    bool captureWins = true;
     int screenWidth = 1080;
     int screenHeight = 1920;
     bool notch = false;

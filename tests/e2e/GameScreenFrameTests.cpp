@@ -9,7 +9,10 @@
 #include "core/base/MyMessage.h"
 #include "core/base/MyMessageType.h"
 #include "engine/render/Texture.h"
+#include "play/game/HintController.h"
+#include "play/view/LineItem.h"
 #include "tests/e2e/GameScreenFixture.h"
+#include "ui/framework/ScreenOpeners.h"
 
 namespace play::test {
 namespace {
@@ -19,16 +22,18 @@ TEST_F(GameScreenTest, after_a_slide_every_view_stands_on_its_cell) {
     auto ui = OpenLevel(4);  // slides down
     ASSERT_EQ(ui->LevelConfigInUse().moveType, 1);
     const auto pair = ui->CanLinkList().front();
-    TapPair(*pair[0], *pair[1]);
+    TapPair(pair);
     EXPECT_EQ(ui->MoveType(), 1);
     Run(1.0);
     int tiles = 0;
-    for (int i = 0; i < static_cast<int>(ui->Items().size()); ++i) {
-        for (int j = 0; j < static_cast<int>(ui->Items()[i].size()); ++j) {
-            Item* item = ui->Items()[i][j].Get();
+    const Board& board = ui->BoardModel();
+    for (int i = 0; i < board.Rows() + 2; ++i) {
+        for (int j = 0; j < board.Cols() + 2; ++j) {
+            const Board::Cell& cell = board.At({i, j});
+            EXPECT_EQ(cell.pos, Point(i, j));
+            Item* item = ui->ViewAt({i, j});
             ASSERT_NE(item, nullptr);
-            EXPECT_EQ(item->pos, Point(i, j));
-            if (!item->hasItem) continue;
+            if (!cell.hasItem) continue;
             ++tiles;
             const auto at = item->GetNode().LocalPosition();
             const auto want = ui->GetItemPos(i, j);
@@ -41,9 +46,50 @@ TEST_F(GameScreenTest, after_a_slide_every_view_stands_on_its_cell) {
     for (int j = 1; j <= ui->Cols(); ++j) {
         bool seenTile = false;
         for (int i = 1; i <= ui->Rows(); ++i) {
-            const bool has = ui->Items()[i][j]->hasItem;
+            const bool has = board.At({i, j}).hasItem;
             EXPECT_FALSE(seenTile && !has) << "column " << j;
             seenTile = seenTile || has;
+        }
+    }
+}
+
+TEST_F(GameScreenTest, a_hint_line_lies_on_the_cells_of_its_path_also_while_tiles_slide) {
+    Boot();
+    auto ui = OpenLevel(4);  // slides down
+    struct Case {
+        const char* when;
+        double afterMatch;  // seconds from the match to the hint
+    };
+    // The tiles slide from 0.5 s to 0.7 s after a match.
+    for (const Case c : {Case{"before the slide starts", 0.1}, Case{"during the slide", 0.6}, Case{"after it", 1.0}}) {
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE(std::string(c.when) + ", round " + std::to_string(round));
+            ui->ClearTip();
+            TapPair(ui->CanLinkList().front());
+            Run(c.afterMatch);
+            ui->OnClickHint(false);
+            const auto tips = ui->TipItems();
+            ASSERT_EQ(tips.size(), 2u);
+            const auto path = ui->BoardModel().FindPath(tips[0], tips[1]);
+            ASSERT_GE(path.size(), 2u);
+            std::vector<engine::Vec3> pieces;
+            for (const auto& segment : ui->Hints().TipLine()) {
+                ASSERT_TRUE(segment.Get());
+                pieces.push_back(segment->GetNode().LocalPosition());
+            }
+            ASSERT_EQ(pieces.size(), path.size());
+            // Piece k stands on path cell k, where its tile is or is sliding to.
+            for (std::size_t k = 0; k < path.size(); ++k) {
+                const auto want = ui->GetItemPos(path[k].x, path[k].y);
+                EXPECT_NEAR(pieces[k].x, want.x, 0.01) << "piece " << k;
+                EXPECT_NEAR(pieces[k].y, want.y, 0.01) << "piece " << k;
+            }
+            Run(1.0);
+            for (Point p : tips) {
+                const auto at = ui->ViewAt(p)->GetNode().LocalPosition();
+                const auto want = ui->GetItemPos(p.x, p.y);
+                EXPECT_NEAR(at.y, want.y, 0.01) << "the hinted tile ends on its cell";
+            }
         }
     }
 }
@@ -52,7 +98,7 @@ TEST_F(GameScreenTest, screenshots_show_the_board_and_the_gap_a_match_leaves) {
     Boot();
     auto ui = OpenLevel(2);
     const auto pair = ui->CanLinkList().front();
-    const engine::Vec2 a = engine::UiSystem::ScreenPointOf(pair[0]->GetNode());
+    const engine::Vec2 a = engine::UiSystem::ScreenPointOf(ui->ViewAt(pair.first)->GetNode());
     const auto shot = [&](const char* name) {
         app->Frame();
         const auto file = dir / name;
@@ -70,7 +116,7 @@ TEST_F(GameScreenTest, screenshots_show_the_board_and_the_gap_a_match_leaves) {
     const auto tileEdge = pixel(start, {a.x - ui->ItemSize() * 0.4f, a.y});
     EXPECT_GT(tileEdge[0], 200);
     EXPECT_GT(tileEdge[1], 190);
-    TapPair(*pair[0], *pair[1]);
+    TapPair(pair);
     Run(3.0);
     const auto after = shot("after.png");
     ASSERT_TRUE(after);
@@ -93,7 +139,7 @@ TEST_F(GameScreenTest, the_pop_up_answers_lose_restart_or_resume) {
         player.curDiffId = d.before;
         player.winningStreak = 3;
         int lost = 0;
-        GameHooks::Get().openLoseUI = [&] { ++lost; };
+        ScreenOpeners::Register("LoseUI", [&] { ++lost; });
         ui->BackToGame("fail");
         EXPECT_EQ(player.curDiffId, d.after) << d.before;
         EXPECT_EQ(player.winningStreak, 0);
@@ -103,7 +149,7 @@ TEST_F(GameScreenTest, the_pop_up_answers_lose_restart_or_resume) {
 
     auto ui = OpenLevel(5);
     const auto pair = ui->CanLinkList().front();
-    TapPair(*pair[0], *pair[1]);
+    TapPair(pair);
     Run(3.0);
     ASSERT_GT(ui->Score(), 0);
     ui->BackToGame("restart");
@@ -119,7 +165,7 @@ TEST_F(GameScreenTest, the_pop_up_answers_lose_restart_or_resume) {
     EXPECT_LT(fresh->Level().levelRemainTime, 120);
     EXPECT_GE(fresh->Level().levelRemainTime, 117);
     int lobby = 0;
-    GameHooks::Get().showLobby = [&] { ++lobby; };
+    ScreenOpeners::Register(UIManager::LobbyUIName, [&] { ++lobby; });
     fresh->BackToGame("close");
     fresh->BackToGame("no such code");
     EXPECT_EQ(lobby, 1);
@@ -135,7 +181,7 @@ TEST_F(GameScreenTest, a_special_level_never_overwrites_the_stored_normal_board)
     Run(1.0);
     ASSERT_EQ(special->Level().CurGameLevelType, GameLevelType::SPECIAL);
     const auto pair = special->CanLinkList().front();
-    TapPair(*pair[0], *pair[1]);
+    TapPair(pair);
     Run(3.0);
     EXPECT_EQ(StoredRecord()["currentLevel"]["itemTypeList"], stored);
 }
@@ -145,7 +191,7 @@ TEST_F(GameScreenTest, a_replaced_screen_runs_no_task_tween_or_listener_any_more
     auto old = OpenLevel(3);
     std::weak_ptr<GameUI> watch = old;
     const auto pair = old->CanLinkList().front();
-    TapPair(*pair[0], *pair[1]);  // stars in flight, slides and an idle hint pending
+    TapPair(pair);  // stars in flight, slides and an idle hint pending
     old.reset();
     auto next = OpenLevel(3);
     Run(8.0);

@@ -84,7 +84,7 @@ double MeanDifference(const engine::Texture& a, const engine::Texture& b, const 
 TEST_F(GameScreenLookTest, a_selected_tile_still_shows_its_picture_inside_the_mark) {
     Boot();
     auto ui = OpenLevel(2);
-    Item& tile = *ui->CanLinkList().front()[0];
+    Item& tile = *ui->ViewAt(ui->CanLinkList().front().first);
     engine::Node* picture = tile.ItemImage() ? &tile.ItemImage()->GetNode() : nullptr;
     ASSERT_NE(picture, nullptr);
     const SDL_Rect tileBox = engine::ScreenBoxOf(tile.GetNode(), engine::Screen::Height());

@@ -31,25 +31,26 @@ TEST_F(GameScreenTest, a_level_played_pair_by_pair_empties_the_board_and_raises_
     int matches = 0;
     while (!ui->CanLinkList().empty() && matches < 100) {
         const auto pair = ui->CanLinkList().front();
-        const auto path = TapPair(*pair[0], *pair[1]);
+        const int a = IdAt(pair.first), b = IdAt(pair.second);
+        const auto path = TapPair(pair);
         ASSERT_FALSE(path.empty());
-        EXPECT_FALSE(pair[0]->hasItem);
-        EXPECT_FALSE(pair[1]->hasItem);
+        EXPECT_FALSE(HasTile(a));
+        EXPECT_FALSE(HasTile(b));
         pathCells += static_cast<int>(path.size());
         ++matches;
     }
-    EXPECT_TRUE(GameModel::IsFinish(ui->Items()));
+    EXPECT_TRUE(ui->BoardModel().IsFinish());
     EXPECT_TRUE(ui->Won());
     EXPECT_EQ(SaveModel::GetPlayer().level, 3) << "the win raises the level at once";
-    EXPECT_TRUE(winScores.empty()) << "the win screen waits for the last star";
+    EXPECT_TRUE(WinScores().empty()) << "the win screen waits for the last star";
 
     Run(4.0);
     MessageCenter::RemoveMsgListener(MyMessageType::GAME_UI, probe);
     EXPECT_EQ(ui->StarsArrived(), pathCells);
     EXPECT_EQ(ui->Score(), pathCells);
     EXPECT_EQ(checks, pathCells);
-    ASSERT_EQ(winScores.size(), 1u);
-    EXPECT_EQ(winScores[0], pathCells);
+    ASSERT_EQ(WinScores().size(), 1u);
+    EXPECT_EQ(WinScores()[0], pathCells);
     EXPECT_TRUE(StoredRecord()["currentLevel"]["itemTypeList"].empty()) << "an empty board clears the stored cells";
 }
 
@@ -58,23 +59,17 @@ TEST_F(GameScreenTest, the_tutorial_board_plays_to_the_end_without_a_special_pai
     auto ui = Screen();
     ASSERT_TRUE(ui);
     ASSERT_EQ(ui->Level().level, 1);
-    for (const auto& row : ui->Items()) {
-        for (const auto& cell : row) {
-            if (cell && cell->hasItem) {
-                EXPECT_LT(cell->itemType, Item::TYPE_ROCKET);
-            }
-        }
-    }
+    for (int type : BoardTypes()) EXPECT_LT(type, Board::TYPE_ROCKET);
     int matches = 0;
     while (!ui->CanLinkList().empty() && matches < 20) {
         const auto pair = ui->CanLinkList().front();
-        TapPair(*pair[0], *pair[1]);
+        TapPair(pair);
         ++matches;
     }
     EXPECT_EQ(matches, 8);
-    EXPECT_TRUE(GameModel::IsFinish(ui->Items()));
+    EXPECT_TRUE(ui->BoardModel().IsFinish());
     Run(4.0);
-    EXPECT_EQ(winScores.size(), 1u);
+    EXPECT_EQ(WinScores().size(), 1u);
     EXPECT_EQ(SaveModel::GetPlayer().level, 2);
 }
 
@@ -82,32 +77,33 @@ TEST_F(GameScreenTest, taps_select_move_and_never_pick_a_removed_tile) {
     Boot();
     auto ui = OpenLevel(2);
     const auto pair = ui->CanLinkList().front();
-    Item* a = pair[0].Get();
-    Item* b = pair[1].Get();
+    const Board& board = ui->BoardModel();
     // An unequal tile moves the selection; tapping the selection again keeps it.
-    Item* other = nullptr;
-    for (const auto& row : ui->Items()) {
+    Point other(-1, -1);
+    for (const auto& row : board.Cells()) {
         for (const auto& cell : row) {
-            if (cell && cell->hasItem && cell->itemType != a->itemType && !other) other = cell.Get();
+            if (cell.hasItem && cell.type != board.At(pair.first).type && other.x < 0) other = cell.pos;
         }
     }
-    ASSERT_NE(other, nullptr);
-    engine::UiSystem::Tap(a->GetNode());
+    ASSERT_GE(other.x, 0);
+    engine::UiSystem::Tap(ui->ViewAt(pair.first)->GetNode());
     app->Frame();
-    engine::UiSystem::Tap(other->GetNode());
+    engine::UiSystem::Tap(ui->ViewAt(other)->GetNode());
     app->Frame();
     ASSERT_EQ(ui->Selection().size(), 1u);
-    EXPECT_EQ(ui->Selection().front().Get(), other);
-    EXPECT_TRUE(other->Selected());
-    EXPECT_FALSE(a->Selected());
-    engine::UiSystem::Tap(other->GetNode());
+    EXPECT_EQ(ui->Selection().front(), other);
+    EXPECT_TRUE(ui->ViewAt(other)->Selected());
+    EXPECT_FALSE(ui->ViewAt(pair.first)->Selected());
+    engine::UiSystem::Tap(ui->ViewAt(other)->GetNode());
     app->Frame();
-    EXPECT_EQ(ui->Selection().front().Get(), other);
+    EXPECT_EQ(ui->Selection().front(), other);
 
     // A removed tile handed a tap (as a tap in flight would) is not selected.
-    TapPair(*a, *b);
-    ASSERT_FALSE(a->hasItem);
-    ui->ClickItem(*a);
+    Item* removed = ui->ViewAt(pair.first);
+    const int removedId = IdAt(pair.first);
+    TapPair(pair);
+    ASSERT_FALSE(HasTile(removedId));
+    ui->ClickItem(*removed);
     EXPECT_TRUE(ui->Selection().empty());
 }
 

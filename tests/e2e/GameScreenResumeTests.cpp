@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "core/data/GalleryModel.h"
+#include "core/util/TarnHelper.h"
 #include "engine/base/Log.h"
+#include "play/game/GameScreenArgs.h"
+#include "play/view/ViewPaths.h"
 #include "tests/e2e/GameScreenFixture.h"
+#include "ui/framework/ScreenOpeners.h"
 
 namespace play::test {
 namespace {
@@ -30,7 +35,7 @@ TEST_F(GameScreenTest, quitting_mid_level_brings_back_the_board_score_and_second
     Boot();
     auto ui = OpenLevel(3);
     const auto pair = ui->CanLinkList().front();
-    const auto path = TapPair(*pair[0], *pair[1]);
+    const auto path = TapPair(pair);
     Run(3.0);
     const std::vector<int> board = BoardTypes();
     const int score = ui->Score();
@@ -46,6 +51,83 @@ TEST_F(GameScreenTest, quitting_mid_level_brings_back_the_board_score_and_second
     EXPECT_EQ(BoardTypes(), board);
     EXPECT_EQ(again->Score(), score);
     EXPECT_EQ(again->Level().levelRemainTime, seconds);
+}
+
+TEST_F(GameScreenTest, a_new_deal_stores_its_seed_and_the_seed_deals_the_same_board_again) {
+    Boot();
+    auto ui = OpenLevel(3);
+    const auto stored = StoredRecord()["currentLevel"];
+    ASSERT_TRUE(stored.contains("dealSeed"));
+    const int seed = stored["dealSeed"].get<int>();
+    EXPECT_EQ(seed, ui->BoardModel().DealSeed());
+    const int gallery = ui->GalleryId();
+    Board replay;
+    replay.Deal(ui->BoardModel().RulesInUse(), seed, [gallery](int type) {
+        int folded = type;
+        GalleryModel::GetImgByType(gallery, type, folded);
+        return folded;
+    });
+    EXPECT_EQ(replay.CellTypes(), stored["itemTypeList"].get<std::vector<int>>());
+    EXPECT_EQ(replay.CellTypes(), BoardTypes());
+
+    // Resumed, the level keeps the seed it was dealt from.
+    TapPair(ui->CanLinkList().front());
+    Run(1.0);
+    ui.reset();
+    Boot();
+    PlayFromLobby();
+    EXPECT_EQ(StoredRecord()["currentLevel"]["dealSeed"].get<int>(), seed);
+    EXPECT_EQ(Screen()->BoardModel().DealSeed(), seed);
+}
+
+TEST_F(GameScreenTest, the_bomb_counts_through_a_save_and_a_resume_and_once_gone_off_never_comes_back) {
+    // Every level past the fixed opening has a bomb on a 6 x 5 board.
+    resourceRoots = {std::filesystem::path(TEST_RESOURCE_DIR) / "BombLevels"};
+    Boot();
+    auto ui = OpenLevel(14);
+    ASSERT_TRUE(ui->BoardModel().HasBomb());
+    const int bomb = ui->BoardModel().BombIndex();
+    Run(3.0);  // four seconds since the board was built
+    EXPECT_NEAR(ui->BoardModel().BombSeconds(), 36.0f, 0.1f);
+    auto stored = StoredRecord()["currentLevel"];
+    EXPECT_EQ(stored["bobmPos"].get<int>(), bomb);
+    EXPECT_GE(stored["bobmTime"].get<int>(), 35);
+    EXPECT_LE(stored["bobmTime"].get<int>(), 36) << "stored about once a second";
+
+    // Quit with two seconds left: the bomb comes back on its cell with them.
+    ui.reset();
+    SaveModel::GetPlayer().currentLevel->bobmTime = 2;
+    SaveModel::ForceStorageSave();
+    Boot();
+    int revives = 0;
+    ScreenOpeners::Register<BackToGameArgs>("RebornUI", [&](const BackToGameArgs&) { ++revives; });
+    PlayFromLobby();
+    auto again = Screen();
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(again->BoardModel().HasBomb());
+    EXPECT_EQ(again->BoardModel().BombIndex(), bomb);
+    Item* view = again->ViewAt(again->BoardModel().BombCell());
+    ASSERT_TRUE(view);
+    engine::Node* mark = TarnHelper::FindTheChild(&view->GetNode(), GameItemPaths::Bomb);
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->ActiveSelf());
+
+    // It goes off once: the revive pop-up is asked for, the mark goes.
+    Run(2.0);
+    EXPECT_EQ(revives, 1);
+    EXPECT_FALSE(again->BoardModel().HasBomb());
+    EXPECT_FALSE(mark->ActiveSelf());
+    Run(1.0);
+    EXPECT_EQ(revives, 1);
+
+    // Revived: the board is saved without a bomb cell, and a resume brings none back.
+    again->BackToGame(std::string(GameModel::BACK_GAME_ADDTIME));
+    EXPECT_EQ(StoredRecord()["currentLevel"]["bobmPos"].get<int>(), -1);
+    again.reset();
+    Boot();
+    PlayFromLobby();
+    ASSERT_TRUE(Screen());
+    EXPECT_FALSE(Screen()->BoardModel().HasBomb());
 }
 
 TEST_F(GameScreenTest, a_tampered_snapshot_deals_a_new_board) {
@@ -90,7 +172,7 @@ TEST_F(GameScreenTest, a_tampered_snapshot_deals_a_new_board) {
 TEST_F(GameScreenTest, a_board_without_a_linkable_pair_is_redealt_into_a_playable_one) {
     for (int bound : {20, 0}) {
         SCOPED_TRACE("re-deals before the exchange: " + std::to_string(bound));
-        GameUI::maxSilentRedeals = bound;
+        Board::maxSilentRedeals = bound;
         Boot();
         Save& player = SaveModel::GetPlayer();
         player.level = 2;

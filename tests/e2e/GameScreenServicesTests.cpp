@@ -14,6 +14,7 @@
 #include "services/analytics/AnalyticsRun.h"
 #include "services/analytics/IStaticDelegate.h"
 #include "tests/e2e/GameScreenFixture.h"
+#include "ui/framework/ScreenOpeners.h"
 #include "ui/framework/UIManager.h"
 #include "ui/views/HintUI.h"
 
@@ -67,7 +68,7 @@ TEST_F(GameScreenTest, the_game_screen_opens_on_the_normal_layer_and_a_second_op
     EXPECT_EQ(UIManager::GetCurrentNormalView(), first);
 
     const auto pair = first->CanLinkList().front();
-    TapPair(*pair[0], *pair[1]);  // stars in flight, slides and the idle hint pending
+    TapPair(pair);  // stars in flight, slides and the idle hint pending
     const int firstScore = first->Score();
     auto second = GameUI::Create();
     Run(8.0);
@@ -90,12 +91,13 @@ TEST_F(GameScreenTest, taps_pulse_the_vibrator_only_with_the_switch_on_and_a_mat
         VibrationManager::Instance()->SetIsOpen(on);
         CustomVibration::Reset();
         const auto pair = ui->CanLinkList().front();
-        engine::UiSystem::Tap(pair[0]->GetNode());
+        const int second = IdAt(pair.second);
+        engine::UiSystem::Tap(ui->ViewAt(pair.first)->GetNode());
         app->Frame();
         EXPECT_TRUE(EffectClips().empty()) << "a selection alone is silent";
-        engine::UiSystem::Tap(pair[1]->GetNode());
+        engine::UiSystem::Tap(ui->ViewAt(pair.second)->GetNode());
         app->Frame();
-        ASSERT_FALSE(pair[1]->hasItem);
+        ASSERT_FALSE(HasTile(second));
         EXPECT_EQ(EffectClips(), std::vector<std::string>{"Sound/clear"});
         const std::vector<std::int64_t> pulses = on ? std::vector<std::int64_t>{10, 10} : std::vector<std::int64_t>{};
         EXPECT_EQ(PulseLengths(), pulses);
@@ -110,9 +112,13 @@ TEST_F(GameScreenTest, a_prop_that_cannot_be_used_logs_its_event_and_shows_a_toa
     std::vector<std::string> calls;
     auto& sinks = IStaticDelegate::_statics();
     const std::size_t sinkCount = sinks.size();
+    // A shuffle runs: a second press cannot be used.
+    ui->OnClickReset();
+    const int gold = SaveModel::GetPlayer().gold;
     sinks.push_back(std::make_unique<::test::RecordingStatic>(calls));
     ui->OnClickReset();
     sinks.resize(sinkCount);
+    EXPECT_EQ(SaveModel::GetPlayer().gold, gold) << "not paid";
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "LogEvent(ig_toolbar_arrange)") << "then the toast's own opening event";
     Run(0.5);
@@ -124,13 +130,39 @@ TEST_F(GameScreenTest, a_prop_that_cannot_be_used_logs_its_event_and_shows_a_toa
     EXPECT_FALSE(toast->Root()) << "the toast closes itself after 2 s";
 }
 
+TEST_F(GameScreenTest, eleven_quick_taps_on_the_gold_counter_open_the_debug_panel_by_name) {
+    Boot();
+    auto ui = OpenLevel(3);
+    int opened = 0;
+    ScreenOpeners::Register("DebugUI", [&] { ++opened; });
+    engine::Node* gold = ui->FindAChild("Gold");
+    ASSERT_TRUE(gold);
+    const auto taps = [&](int n) {
+        for (int k = 0; k < n; ++k) {
+            engine::UiSystem::Tap(*gold);
+            app->Frame();
+        }
+    };
+    taps(10);
+    EXPECT_EQ(opened, 0) << "ten quick taps do nothing";
+    taps(1);
+    EXPECT_EQ(opened, 1);
+    // A pause of a second starts the count again.
+    taps(5);
+    Run(1.2);
+    taps(10);
+    EXPECT_EQ(opened, 1);
+    taps(1);
+    EXPECT_EQ(opened, 2);
+}
+
 TEST_F(GameScreenTest, a_won_normal_level_counts_one_game_on_the_game_manager) {
     Boot();
     auto ui = OpenLevel(2);
     const int before = Vorn3D::GameManager::Instance()->gameNum;
     for (int matches = 0; !ui->CanLinkList().empty() && matches < 100; ++matches) {
         const auto pair = ui->CanLinkList().front();
-        TapPair(*pair[0], *pair[1]);
+        TapPair(pair);
     }
     ASSERT_TRUE(ui->Won());
     EXPECT_EQ(Vorn3D::GameManager::Instance()->gameNum, before + 1);
@@ -146,7 +178,7 @@ TEST_F(GameScreenTest, leaving_mid_level_keeps_the_snapshot) {
         Boot();
         auto ui = OpenLevel(3);
         const auto pair = ui->CanLinkList().front();
-        TapPair(*pair[0], *pair[1]);
+        TapPair(pair);
         Run(3.0);
         const std::vector<int> board = BoardTypes();
         const int score = ui->Score();
@@ -163,7 +195,7 @@ TEST_F(GameScreenTest, leaving_mid_level_keeps_the_snapshot) {
             PlayFromLobby();
         } else {
             int lobby = 0;
-            UIManager::hooks.createMainUI = [&] { ++lobby; };
+            ScreenOpeners::Register(UIManager::LobbyUIName, [&] { ++lobby; });
             ui->BackToGame(std::string(GameModel::BACK_GAME_CLOSE));
             EXPECT_EQ(lobby, 1);
             EXPECT_TRUE(Vorn3D::GameManager::Instance()->showInterstitial) << "the return from a level is marked";

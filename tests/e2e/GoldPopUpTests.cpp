@@ -167,7 +167,6 @@ TEST_F(GoldPopUpTest, a_player_short_of_gold_watches_the_video_and_is_paid_once_
 }
 
 TEST_F(GoldPopUpTest, without_a_video_the_shortage_pop_up_closes_without_gold_and_the_counter_goes_back) {
-    captureWins = true;
     PlayWithGold(10);
     engine::Settings::Set("ads.fail_loads", true);
     Tap(*Screen(), "HintBtn");

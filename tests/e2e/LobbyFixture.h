@@ -21,7 +21,6 @@
 #include "engine/ui/UiSystem.h"
 #include "lobby/hall/GameManager.h"
 #include "lobby/main/MainUI.h"
-#include "lobby/main/MainUIHooks.h"
 #include "play/game/GameHooks.h"
 #include "ui/framework/UIManager.h"
 
@@ -34,13 +33,11 @@ protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() / ("lobby_e2e_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
-        MainUIHooks::Reset();
         play::GameHooks::Reset();
     }
     void TearDown() override {
         app.reset();
         SaveModel::Reset();
-        MainUIHooks::Reset();
         play::GameHooks::Reset();
         engine::DataDir::Set({});
         std::filesystem::remove_all(dir);

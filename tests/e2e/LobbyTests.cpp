@@ -125,14 +125,19 @@ TEST_F(LobbyTest, tabs_show_one_area_at_a_time) {
 }
 
 TEST_F(LobbyTest, the_shop_message_opens_the_shop_tab_and_fills_the_store_once) {
-    int stores = 0;
-    MainUIHooks::Get().initStore = [&](engine::Node&) { ++stores; };
     BootReturning(5, 300, 0);
     ASSERT_TRUE(Lobby());
     MessageCenter::SendMessage(MyMessageType::MAIN_UI, MyMessage::SHOW_SHOP);
+    EXPECT_TRUE(Shown("ShopArea"));
+    const std::string list = "ShopArea/StoreLayout/Scroll View/Viewport/Content";
+    EXPECT_EQ(TextOf(list + "/CoinItem/biaoqian/Text"), "0/3");
+    // The player scrolls and a video is counted elsewhere: a second message changes neither.
+    Node(list)->Rect().anchoredPosition.y = 120;
+    Vorn3D::GameManager::Instance()->StoreFreeCoinUsed = 1;
     MessageCenter::SendMessage(MyMessageType::MAIN_UI, MyMessage::SHOW_SHOP);
     EXPECT_TRUE(Shown("ShopArea"));
-    EXPECT_EQ(stores, 1) << "an open shop area is left as it is";
+    EXPECT_EQ(Node(list)->Rect().anchoredPosition.y, 120) << "an open shop area is left as it is";
+    EXPECT_EQ(TextOf(list + "/CoinItem/biaoqian/Text"), "0/3");
 }
 
 TEST_F(LobbyTest, refresh_message_rewrites_the_counters_and_other_keys_do_not) {
@@ -197,21 +202,15 @@ TEST_F(LobbyTest, play_opens_the_next_level_with_the_lobby_photo_and_the_lobby_g
 }
 
 TEST_F(LobbyTest, coming_back_from_a_game_asks_the_rating_check_and_a_fresh_start_does_not) {
-    int asked = 0, opened = 0;
-    MainUIHooks::Get().isGoodTimeForRate = [&] {
-        ++asked;
-        return true;
-    };
-    MainUIHooks::Get().openRateUI = [&] { ++opened; };
-    BootReturning(3, 300, 0);
+    // Level 5 with no answer stored: the record says it is due.
+    BootReturning(5, 300, 0);
     ASSERT_TRUE(Lobby());
-    EXPECT_EQ(opened, 0) << "right after start-up the flag is off";
-    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(UIManager::LoadUIFormsToAllUIFormsCatch("RateUI")) << "right after start-up the flag is off";
 
     Vorn3D::GameManager::Instance()->showInterstitial = true;
     MainUI::Create();
     Run(2.0);
-    EXPECT_EQ(opened, 1) << "back from a game, once the loading panel closed";
+    EXPECT_TRUE(UIManager::LoadUIFormsToAllUIFormsCatch("RateUI")) << "back from a game, once the loading panel closed";
 }
 
 TEST_F(LobbyTest, after_a_restart_the_lobby_shows_what_was_saved) {

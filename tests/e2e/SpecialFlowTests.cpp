@@ -1,7 +1,9 @@
 // Drawn photos played to the end: each won as a special level, the next drawn
 // one plays next, and both come back to my topics as won.
+#include "lobby/rate/RateUI.h"
 #include "lobby/special/TopicItem.h"
 #include "play/game/GameUI.h"
+#include "play/view/Item.h"
 #include "play/win/WinUI.h"
 #include "tests/e2e/SpecialFixture.h"
 
@@ -17,9 +19,9 @@ protected:
         ASSERT_TRUE(game);
         for (int matches = 0; !game->CanLinkList().empty() && matches < 100; ++matches) {
             const auto pair = game->CanLinkList().front();
-            engine::UiSystem::Tap(pair[0]->GetNode());
+            engine::UiSystem::Tap(game->ViewAt(pair.first)->GetNode());
             app->Frame();
-            engine::UiSystem::Tap(pair[1]->GetNode());
+            engine::UiSystem::Tap(game->ViewAt(pair.second)->GetNode());
             app->Frame();
         }
         ASSERT_TRUE(game->Won());
@@ -63,6 +65,11 @@ TEST_F(SpecialFlowTest, drawn_photos_won_one_after_another_come_back_to_my_topic
     Run(2.0);
     ASSERT_TRUE(Lobby());
     EXPECT_EQ(player.level, 5);
+    // Back from a game at level 5, the rating prompt asks first; the player puts it off.
+    std::shared_ptr<RateUI> rate;
+    ASSERT_TRUE(UIManager::TryGetAView(rate));
+    engine::UiSystem::Tap(*rate->FindAChild(RateUI::Paths::BtnLater));
+    Run(0.3);
     OpenSpecialTab();
     Tap("SpecailArea/MyTopic");
     engine::Node* list = Node(area::kMyTopicContent.path);

@@ -3,6 +3,7 @@
 // once (claim, double claim, the tutorial's own claim), keeps an earlier
 // like or dislike mark, saves only the real picture, and leaves once.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,7 +18,9 @@
 #include "engine/ui/UiGeometry.h"
 #include "play/win/WinHooks.h"
 #include "play/win/WinUI.h"
+#include "support/PicturesFolder.h"
 #include "tests/e2e/GameScreenFixture.h"
+#include "ui/framework/ScreenOpeners.h"
 #include "ui/framework/UIManager.h"
 #include "ui/views/AdLoadingUI.h"
 #include "ui/views/HintUI.h"
@@ -29,13 +32,7 @@ class WinScreenTest : public GameScreenTest {
 protected:
     void SetUp() override {
         GameScreenTest::SetUp();
-        captureWins = false;
         WinHooks::Reset();
-        WinHooks::Get().saveToGallery = [this](std::shared_ptr<engine::Sprite> sprite, const std::string& name,
-                                               WinHooks::Done done) {
-            saved.push_back({sprite, name});
-            done(gallerySucceeds);
-        };
     }
     void TearDown() override {
         WinHooks::Reset();
@@ -68,7 +65,7 @@ protected:
         int matches = 0;
         while (!ui->CanLinkList().empty() && matches < 100) {
             const auto pair = ui->CanLinkList().front();
-            TapPair(*pair[0], *pair[1]);
+            TapPair(pair);
             ++matches;
         }
         ASSERT_TRUE(ui->Won());
@@ -107,12 +104,7 @@ protected:
         return nullptr;
     }
 
-    struct Saved {
-        std::shared_ptr<engine::Sprite> sprite;
-        std::string name;
-    };
-    std::vector<Saved> saved;
-    bool gallerySucceeds = true;
+    ::test::PicturesFolder pictures;
     int score = 0;
     int remain = 0;
 };
@@ -232,7 +224,7 @@ TEST_F(WinScreenTest, home_leaves_once_and_chooses_the_next_game_once) {
     EXPECT_FALSE(Shown("Content/Buttons/BackHomeBtn"));
 
     int lobbies = 0, choices = 0;
-    UIManager::hooks.createMainUI = [&] { ++lobbies; };
+    ScreenOpeners::Register(UIManager::LobbyUIName, [&] { ++lobbies; });
     auto next = WinHooks::Get().nextLevelPhoto;
     WinHooks::Get().nextLevelPhoto = [&, next] {
         ++choices;
@@ -312,19 +304,29 @@ TEST_F(WinScreenTest, download_saves_only_the_real_picture_and_shows_the_outcome
         bool succeeds;
         const char* toast;
     } cases[] = {{true, "Success"}, {false, "permission"}};
+    const std::string file = win->photo->AssetName + ".png";
     for (const Case& c : cases) {
-        gallerySucceeds = c.succeeds;
-        saved.clear();
+        if (c.succeeds) {
+            pictures.Unblock();
+        } else {
+            pictures.Block();
+        }
         Tap("Content/Buttons/DownloadBtn");
-        ASSERT_EQ(saved.size(), 1u);
-        EXPECT_EQ(saved[0].sprite, win->_bgSprite);
-        EXPECT_NE(saved[0].sprite, engine::Sprites::Load(WinUI::kPreviewFallback));
-        EXPECT_EQ(saved[0].name, win->photo->AssetName);
+        app->Frame();
         std::shared_ptr<HintUI> toast;
         ASSERT_TRUE(UIManager::TryGetAView(toast));
         EXPECT_NE(toast->content.find(c.toast), std::string::npos) << toast->content;
         Run(2.5);
     }
+    pictures.Unblock();
+    ASSERT_EQ(pictures.Files(), std::vector<std::string>{file}) << "the saved photo, named after it";
+    // The real picture, not the packed stand-in.
+    SDL_Surface* png = IMG_Load((pictures.Album() / file).c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, win->_bgSprite->texture->Width());
+    EXPECT_EQ(png->h, win->_bgSprite->texture->Height());
+    EXPECT_NE(png->w, engine::Sprites::Load(WinUI::kPreviewFallback)->texture->Width());
+    SDL_FreeSurface(png);
 }
 
 TEST_F(WinScreenTest, a_photo_that_cannot_be_loaded_is_never_saved) {
@@ -345,7 +347,8 @@ TEST_F(WinScreenTest, a_photo_that_cannot_be_loaded_is_never_saved) {
     EXPECT_FALSE(Node("Content/Buttons/DownloadBtn")->GetComponent<engine::Button>()->interactable);
     Tap("Content/Buttons/DownloadBtn");
     win->OnClickDownload();
-    EXPECT_TRUE(saved.empty());
+    Run(0.5);
+    EXPECT_TRUE(pictures.Files().empty());
     auto* photo = Node("Content/phpto_bg/photo")->GetComponent<engine::Image>();
     EXPECT_EQ(photo->GetSprite(), engine::Sprites::Load(WinUI::kPreviewFallback)) << "the packed stand-in is shown";
     ASSERT_TRUE(Owned(99999)) << "the photo is granted all the same";

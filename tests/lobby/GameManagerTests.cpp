@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "lobby/hall/GameManager.h"
 #include "services/analytics/AnalyticsRun.h"
+#include "ui/framework/ScreenOpeners.h"
 #include "ui/framework/UIManager.h"
 
 namespace test {
@@ -34,6 +35,7 @@ protected:
     }
     ~GameManagerTest() override {
         UIManager::hooks = {};
+        ScreenOpeners::Clear();
         Vorn3D::GameManager::quitApplication = [] { engine::Input::RequestQuit(); };
         engine::Input::Reset();
     }
@@ -109,8 +111,8 @@ TEST_F(GameManagerTest, reward_photo_handed_out_but_not_won_comes_back) {
 
 TEST_F(GameManagerTest, init_opens_the_lobby_view_once) {
     int lobby = 0, game = 0;
-    UIManager::hooks.createMainUI = [&] { ++lobby; };
-    UIManager::hooks.createGameUI = [&] { ++game; };
+    ScreenOpeners::Register("MainUI", [&] { ++lobby; });
+    ScreenOpeners::Register("GameUI", [&] { ++game; });
     Manager().Init();
     Manager().Init();
     EXPECT_EQ(lobby + game, 1);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "play/game/BoardSlide.h"
+#include "play/model/BoardSlide.h"
 
 namespace play {
 namespace {

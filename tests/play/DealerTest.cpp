@@ -7,17 +7,17 @@
 #include <numeric>
 
 #include "engine/base/Random.h"
-#include "play/game/Dealer.h"
+#include "play/model/Dealer.h"
 
 namespace play {
 namespace {
 
 TEST(Dealer, random_sort_keeps_the_entries_and_always_swaps_the_last_two_at_the_end) {
-    engine::Random::Seed(5);
+    engine::RandomStream random(5);
     for (int n : {0, 1, 2, 3, 16}) {
         std::vector<int> list(static_cast<std::size_t>(n));
         std::iota(list.begin(), list.end(), 0);
-        Dealer::RandomSort1(list);
+        Dealer::RandomSort1(list, random);
         std::vector<int> sorted = list;
         std::sort(sorted.begin(), sorted.end());
         std::vector<int> expected(static_cast<std::size_t>(n));
@@ -26,17 +26,17 @@ TEST(Dealer, random_sort_keeps_the_entries_and_always_swaps_the_last_two_at_the_
     }
     // Two entries: the only step swaps them. Three: the last entry never lands first.
     std::vector<int> two{1, 2};
-    Dealer::RandomSort1(two);
+    Dealer::RandomSort1(two, random);
     EXPECT_EQ(two, (std::vector<int>{2, 1}));
     for (int k = 0; k < 50; ++k) {
         std::vector<int> three{0, 1, 2};
-        Dealer::RandomSort1(three);
+        Dealer::RandomSort1(three, random);
         EXPECT_NE(three[0], 2);
     }
 }
 
 TEST(Dealer, a_new_deal_holds_the_special_pair_and_types_cycling_in_pairs) {
-    engine::Random::Seed(9);
+    engine::RandomStream random(9);
     struct Case {
         int row, col, typeSize;
         bool rocket, hole;
@@ -48,7 +48,7 @@ TEST(Dealer, a_new_deal_holds_the_special_pair_and_types_cycling_in_pairs) {
         {2, 2, 0, false, true, {{100, 2}, {1, 2}}},
     };
     for (const Case& c : cases) {
-        const auto types = Dealer::ModType(c.row, c.col, c.typeSize, c.rocket, c.hole);
+        const auto types = Dealer::ModType(c.row, c.col, c.typeSize, c.rocket, c.hole, random);
         std::map<int, int> counts;
         for (int t : types) ++counts[t];
         EXPECT_EQ(counts, c.counts);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "play/model/Board.h"
 #include "play/model/GameModel.h"
 #include "play/model/LinkablePairFinder.h"
 #include "tests/support/RandomBoard.h"
@@ -51,6 +52,30 @@ TEST(BoardModelAllocation, RepeatedScansAndLinksAllocateNothing) {
         }
     }
     EXPECT_GT(links, 0);
+}
+
+// The game screen's board keeps one finder for the level: after each match
+// and slide the pairs are found again without a new allocation.
+TEST(BoardModelAllocation, TheBoardFindsItsPairsAfterEachMatchWithoutAllocating) {
+    play::Board::Rules rules;
+    rules.row = 12;
+    rules.col = 8;
+    rules.typeSize = 16;
+    rules.moveType = 5;
+    play::Board board;
+    board.Deal(rules, 9, {});
+    board.FindLinkablePairs();
+    long allocations = 0;
+    for (int match = 0; match < 30 && !board.LinkablePairs().empty(); ++match) {
+        const play::LinkPair pair = board.LinkablePairs().front();
+        board.Remove(pair.first, pair.second);
+        board.Slide();
+        const long before = gAllocations.load();
+        board.FindLinkablePairs();
+        // The first scans may still grow the kept buffers.
+        if (match >= 2) allocations += gAllocations.load() - before;
+    }
+    EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace

@@ -17,11 +17,13 @@
 #include "engine/storage/Settings.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/appcore/AppCore.h"
+#include "platform/messaging/PushMessaging.h"
 #include "platform/attribution/AttributionSdk.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "platform/social/SocialSdk.h"
 #include "services/analytics/AttributionBridge.h"
 #include "services/analytics/FirebaseManager.h"
+#include "services/messaging/FirebaseMessageManager.h"
 #include "services/analytics/IStaticDelegate.h"
 #include "services/attribution/AppsFlyerManager.h"
 #include "services/remoteconfig/FirebaseRemoteConfigManager.h"
@@ -58,6 +60,9 @@ protected:
     static void ResetLayers() {
         FirebaseRemoteConfigManager::Reset();
         FirebaseManager::Reset();
+        // An open gate starts push messaging too.
+        FirebaseMessageManager::Reset();
+        platform::PushMessaging::Reset();
         AppsFlyerManager::ResetStatics();
         SDKManager::Reset();
         platform::RemoteConfigService::Reset();

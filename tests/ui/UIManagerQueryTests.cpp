@@ -56,8 +56,8 @@ TEST_F(QueryTest, destroy_all_keeps_only_the_lobby) {
 
 TEST_F(QueryTest, back_a_view_with_one_screen_opens_the_lobby_view) {
     auto opened = std::make_shared<std::vector<std::string>>();
-    UIManager::hooks.createMainUI = [opened] { opened->push_back("MainUI"); };
-    UIManager::hooks.createGameUI = [opened] { opened->push_back("GameUI"); };
+    ScreenOpeners::Register("MainUI", [opened] { opened->push_back("MainUI"); });
+    ScreenOpeners::Register("GameUI", [opened] { opened->push_back("GameUI"); });
     TestScreen::Normal();
     UIManager::BackAView();
     EXPECT_EQ(*opened, std::vector<std::string>{"GameUI"});
@@ -70,8 +70,8 @@ TEST_F(QueryTest, show_lobby_view_opens_the_game_at_level_one_and_the_lobby_abov
     };
     for (const Case c : {Case{1, "GameUI"}, Case{2, "MainUI"}, Case{7, "MainUI"}}) {
         std::string opened;
-        UIManager::hooks.createMainUI = [&] { opened = "MainUI"; };
-        UIManager::hooks.createGameUI = [&] { opened = "GameUI"; };
+        ScreenOpeners::Register("MainUI", [&] { opened = "MainUI"; });
+        ScreenOpeners::Register("GameUI", [&] { opened = "GameUI"; });
         SaveModel::GetPlayer().level = c.level;
         UIManager::ShowLobbyView();
         EXPECT_EQ(opened, c.opened) << "level " << c.level;
@@ -82,7 +82,7 @@ TEST_F(QueryTest, show_lobby_view_hands_out_the_next_photo_once) {
     auto photo = std::make_shared<Photo>();
     photo->ID = 42;
     UIManager::hooks.getNextLevelPhoto = [photo] { return photo; };
-    UIManager::hooks.createGameUI = [] {};
+    ScreenOpeners::Register("GameUI", [] {});
     Save& player = SaveModel::GetPlayer();
     player.currentLevel->CurGameLevelType = GameLevelType::SPECIAL;
     UIManager::ShowLobbyView();

@@ -29,6 +29,7 @@
 #include "engine/ui/UiSystem.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/UIBase.h"
+#include "ui/framework/ScreenOpeners.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIMaskMgr.h"
 
@@ -127,6 +128,7 @@ protected:
     ~UiFrameworkTest() override {
         UIManager::ClearAllCache();
         UIManager::hooks = {};
+        ScreenOpeners::Clear();
         tweens.reset();
         ui.reset();
         engine_.reset();

@@ -181,7 +181,7 @@ protected:
         engine::Resources::SetRoots(roots);
         engine::Sprites::ClearCache();
         engine::Settings::Set("patch.host_url", host_.BaseUrl());
-        engine::Settings::Set("patch.scramble_key", kKey);
+        engine::Settings::Set("patch.scramble_key_secret", kKey);
         PatchSystem::Instance().SetVersionName("V110");
     }
     ~ResourceAssetTest() override {

@@ -53,10 +53,10 @@ int main(int argc, char** argv) {
         std::cerr << "localization_pack: " << argv[2] << " is not valid JSON\n";
         return 1;
     }
-    const auto key = StringCipher::ParseHexBlock(SettingText(settings, "localization.cipher_key"));
-    const auto iv = StringCipher::ParseHexBlock(SettingText(settings, "localization.cipher_iv"));
+    const auto key = StringCipher::ParseHexBlock(SettingText(settings, "localization.cipher_key_secret"));
+    const auto iv = StringCipher::ParseHexBlock(SettingText(settings, "localization.cipher_iv_secret"));
     if (!key || !iv) {
-        std::cerr << "localization_pack: localization.cipher_key and localization.cipher_iv must be 16 hex digits\n";
+        std::cerr << "localization_pack: localization.cipher_key_secret and localization.cipher_iv_secret must be 16 hex digits\n";
         return 1;
     }
     std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);

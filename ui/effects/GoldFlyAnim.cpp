@@ -75,8 +75,8 @@ bool GoldFlyAnim(const std::string& tag, engine::Node* target, engine::Node* par
         coin->SetParent(parent, true);
         coin->Rect().localScale = {1, 1, 1};
         coin->Rect().localRotationZ = 0;
-        const float x = static_cast<float>(engine::Random::Range(-100, 100));
-        const float y = static_cast<float>(engine::Random::Range(-100, 100));
+        const float x = static_cast<float>(engine::Random::Cosmetics().Range(-100, 100));
+        const float y = static_cast<float>(engine::Random::Cosmetics().Range(-100, 100));
         coin->SetLocalPosition({x, y, 0});
         coin->SetActive(true);
         Gold* gold = coin->GetComponent<Gold>();

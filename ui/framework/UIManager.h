@@ -39,18 +39,19 @@ public:
     using UIPtr = std::shared_ptr<UIBase>;
 
     static constexpr const char* LobbyUIName = "MainUI";
+    // The game screen, which ShowLobbyView opens for the tutorial level.
+    static constexpr const char* GameUIName = "GameUI";
     static constexpr float CloseAnimaDurration = 0.15f;
     // Guide targets and paying counters are raised to this order.
     static constexpr int kRaisedSortingOrder = 700;
     // Stacked pop-ups never go above this order (their mask one below).
     static constexpr int kMaxPopUpSortingOrder = kRaisedSortingOrder - 1;
 
-    // What later subsystems plug in: the two normal screens ShowLobbyView
-    // opens, the game manager's next level photo, and the analytics event of
-    // every opened screen (name, then the "pos" parameter). Unset hooks are skipped.
+    // What the services and the game manager above the screen manager plug
+    // in: the next level photo, and the analytics event of every opened screen
+    // (name, then the "pos" parameter). Unset hooks are skipped. The two normal
+    // screens ShowLobbyView opens are opened by name (ScreenOpeners).
     struct Hooks {
-        std::function<void()> createMainUI;
-        std::function<void()> createGameUI;
         std::function<PhotoPtr()> getNextLevelPhoto;
         std::function<void(const std::string& eventName, const std::string& pos)> logEvent;
     };

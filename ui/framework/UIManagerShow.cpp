@@ -12,6 +12,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
+#include "ui/framework/ScreenOpeners.h"
 #include "ui/framework/UIManager.h"
 
 namespace {
@@ -332,11 +333,6 @@ void UIManager::ShowLobbyView() {
         }
     }
     player.currentLevel->curPhoto = player.curPhoto;
-    const auto& create = player.level > 1 ? hooks.createMainUI : hooks.createGameUI;
-    if (create) {
-        create();
-    } else {
-        engine::LogError(std::string("UIManager: no screen registered to open for ") +
-                         (player.level > 1 ? "MainUI" : "GameUI"));
-    }
+    // Both sit above the screen manager: they are opened by name.
+    ScreenOpeners::Open(player.level > 1 ? LobbyUIName : GameUIName);
 }

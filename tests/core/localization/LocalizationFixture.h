@@ -20,8 +20,8 @@
 class LocalizationFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Settings::Set("localization.cipher_key", "5E0B7A92C41F6D38");
-        engine::Settings::Set("localization.cipher_iv", "5E0B7A92C41F6D38");
+        engine::Settings::Set("localization.cipher_key_secret", "5E0B7A92C41F6D38");
+        engine::Settings::Set("localization.cipher_iv_secret", "5E0B7A92C41F6D38");
         engine::Prefs::DeleteAll();
         Localization::Reset();
         Pavane::Quillet::Base::Broadcaster::RemoveAllListeners();

@@ -37,8 +37,8 @@ protected:
 };
 
 TEST_F(LocalizationPack, packed_table_deciphers_to_the_source) {
-    const auto key = StringCipher::ParseHexBlock(settings_["localization"]["cipher_key"].get<std::string>());
-    const auto iv = StringCipher::ParseHexBlock(settings_["localization"]["cipher_iv"].get<std::string>());
+    const auto key = StringCipher::ParseHexBlock(settings_["localization"]["cipher_key_secret"].get<std::string>());
+    const auto iv = StringCipher::ParseHexBlock(settings_["localization"]["cipher_iv_secret"].get<std::string>());
     ASSERT_TRUE(key && iv);
     ASSERT_FALSE(source_.empty());
     EXPECT_EQ(StringCipher::Decrypt(packed_, *key, *iv), source_);
@@ -46,8 +46,8 @@ TEST_F(LocalizationPack, packed_table_deciphers_to_the_source) {
 }
 
 TEST_F(LocalizationPack, the_game_reads_every_language_of_the_packed_table) {
-    engine::Settings::Set("localization.cipher_key", settings_["localization"]["cipher_key"]);
-    engine::Settings::Set("localization.cipher_iv", settings_["localization"]["cipher_iv"]);
+    engine::Settings::Set("localization.cipher_key_secret", settings_["localization"]["cipher_key_secret"]);
+    engine::Settings::Set("localization.cipher_iv_secret", settings_["localization"]["cipher_iv_secret"]);
     const auto savedRoots = engine::Resources::Roots();
     engine::Resources::SetRoots({GAME_GENERATED_RESOURCE_DIR});
     engine::Resources::ClearCache();

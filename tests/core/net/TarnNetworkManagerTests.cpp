@@ -127,7 +127,7 @@ protected:
         engine::Prefs::DeleteAll();
         engine::Prefs::SetString("user_token", kToken);
         engine::Settings::Set("server.base_url", game_.Url(""));
-        engine::Settings::Set("patch.scramble_key", kScrambleKey);
+        engine::Settings::Set("patch.scramble_key_secret", kScrambleKey);
     }
     ~TarnNetworkManagerTest() override {
         game_.Release();
@@ -285,6 +285,40 @@ TEST_F(TarnNetworkManagerTest, AddressesThatOnlyLookLikeTheGameServerGetNoToken)
     }
     engine::Settings::Set("server.base_url", "");
     EXPECT_FALSE(TarnNetworkManager::IsGameServer("https://api.game.example/x")) << "no server, no token";
+}
+
+TEST_F(TarnNetworkManagerTest, TheTokenTravelsOnlyOverHttpsOrOnThisMachine) {
+    struct Case {
+        const char* server;
+        const char* url;
+        bool token;
+    };
+    for (const Case c : {Case{"https://api.game.example", "https://api.game.example/user/x", true},
+                         Case{"http://127.0.0.1:8641", "http://127.0.0.1:8641/user/x", true},
+                         Case{"http://127.9.9.9:8641", "http://127.9.9.9:8641/user/x", true},
+                         Case{"http://localhost:8641", "http://localhost:8641/user/x", true},
+                         Case{"http://[::1]:8641", "http://[::1]:8641/user/x", true},
+                         Case{"http://api.game.example", "http://api.game.example/user/x", false},
+                         Case{"http://10.0.0.7:8641", "http://10.0.0.7:8641/user/x", false},
+                         Case{"http://127.0.0.1.evil.test", "http://127.0.0.1.evil.test/x", false}}) {
+        engine::Settings::Set("server.base_url", c.server);
+        EXPECT_EQ(TarnNetworkManager::MayCarryToken(c.url), c.token) << c.url;
+    }
+}
+
+TEST_F(TarnNetworkManagerTest, APlainHttpGameServerOffThisMachineGetsNoTokenAndTheLogSaysSoOnce) {
+    // Nothing listens there: the request fails, but what it would carry is decided first.
+    engine::Settings::Set("server.base_url", "http://192.0.2.1:9");
+    auto& manager = Started();
+    manager.timeoutSeconds = 0.5;
+    Get(manager, "http://192.0.2.1:9/a");
+    Post(manager, "http://192.0.2.1:9/b", "{}");
+    int lines = 0;
+    for (const auto& [level, line] : log.Lines()) {
+        EXPECT_EQ(line.find(kToken), std::string::npos) << line;
+        lines += line.find("is plain http to another machine") != std::string::npos;
+    }
+    EXPECT_EQ(lines, 1);
 }
 
 TEST_F(TarnNetworkManagerTest, ARedirectToAnotherHostDropsTheToken) {

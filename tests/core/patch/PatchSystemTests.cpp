@@ -3,6 +3,11 @@
 // stored record, downloads through its downloader and the bundle hooks.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
 #include "core/patch/GameDecryptionServices.h"
 #include "core/patch/GameQueryServices.h"
 #include "core/patch/PatchSystem.h"
@@ -32,7 +37,7 @@ protected:
         engine::Prefs::DeleteAll();
         engine::DataDir::Set(data_.Path());
         engine::Settings::Set("patch.host_url", host_.BaseUrl() + "/");
-        engine::Settings::Set("patch.scramble_key", kKey);
+        engine::Settings::Set("patch.scramble_key_secret", kKey);
         Patch().SetVersionName("V110");
         Patch().OnInitCompleted.Add([this](bool ok) { events_.push_back(ok); });
     }
@@ -129,9 +134,120 @@ TEST_F(PatchSystemTest, AnUnreachableHostEndsStartUpWithFailure) {
     EXPECT_EQ(host_.TotalRequests(), 0);
 }
 
+// A host that answers with a gigabyte: endless chunks, or an announced length.
+constexpr std::size_t kFlood = std::size_t(1) << 30;
+void Flood(httplib::Response& res, std::shared_ptr<std::atomic<std::size_t>> sent, bool sized) {
+    auto write = [sent](httplib::DataSink& sink) {
+        static const std::string block(64 * 1024, 'V');
+        if (!sink.write(block.data(), block.size())) return false;
+        *sent += block.size();
+        if (*sent >= kFlood) sink.done();
+        return true;
+    };
+    if (sized) {
+        res.set_content_provider(kFlood, "application/octet-stream",
+                                 [write](size_t, size_t, httplib::DataSink& sink) { return write(sink); });
+    } else {
+        res.set_chunked_content_provider("application/octet-stream",
+                                         [write](size_t, httplib::DataSink& sink) { return write(sink); });
+    }
+}
+
+TEST_F(PatchSystemTest, ManifestFieldsThatAreNotTextEndStartUpWithFailure) {
+    ASSERT_TRUE(host_.Build().ok) << host_.Build().error;
+    const auto manifest = nlohmann::json::parse(test::PackageHost::Read(host_.Hosted() / host_.ManifestFile()));
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* logged;
+    };
+    auto with = [&](const char* key, nlohmann::json value) {
+        auto changed = manifest;
+        changed[key] = std::move(value);
+        return changed.dump();
+    };
+    const Case cases[] = {
+        {"package_a_number", with("package", 5), "\"package\" is not a text"},
+        {"version_null", with("version", nullptr), "\"version\" is not a text"},
+        {"version_a_list", with("version", {"V1"}), "\"version\" is not a text"},
+        {"package_an_object", with("package", {{"a", 1}}), "\"package\" is not a text"},
+        {"nested_100000_deep", R"({"assets":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "nests too deeply"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PatchSystem::Destory();
+        events_.clear();
+        Patch().SetVersionName("V110");
+        Patch().OnInitCompleted.Add([this](bool ok) { events_.push_back(ok); });
+        host_.SetFault([&](const std::string& file, int, httplib::Response& res) {
+            if (file != host_.ManifestFile()) return false;
+            res.set_content(c.text, "application/json");
+            return true;
+        });
+        log_.Clear();
+        EXPECT_FALSE(Init());
+        EXPECT_FALSE(Patch().IsQuarryInitSuccess);
+        EXPECT_EQ(events_, std::vector<bool>{false});
+        EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, c.logged));
+        EXPECT_EQ(PatchLines().back(), "==> [PatchSystem] UpdateManifestAsync: Failed");
+    }
+}
+
+TEST_F(PatchSystemTest, OversizedVersionAndManifestAnswersAreCutAtTheirCapAndStartUpEnds) {
+    ASSERT_TRUE(host_.Build().ok) << host_.Build().error;
+    struct Case {
+        const char* name;
+        std::string file;
+        bool sized;
+    };
+    const Case cases[] = {
+        {"version_streamed", host_.VersionFile(), false},
+        {"version_announced", host_.VersionFile(), true},
+        {"manifest_streamed", host_.ManifestFile(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PatchSystem::Destory();
+        events_.clear();
+        Patch().SetVersionName("V110");
+        Patch().OnInitCompleted.Add([this](bool ok) { events_.push_back(ok); });
+        auto sent = std::make_shared<std::atomic<std::size_t>>(0);
+        host_.SetFault([&, sent](const std::string& file, int, httplib::Response& res) {
+            if (file != c.file) return false;
+            Flood(res, sent, c.sized);
+            return true;
+        });
+        log_.Clear();
+        EXPECT_FALSE(Init());
+        EXPECT_EQ(events_, std::vector<bool>{false});
+        EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "larger than"));
+        EXPECT_LT(sent->load(), std::size_t(64) << 20) << "the transfer stops near the cap, not at a gigabyte";
+    }
+}
+
+TEST_F(PatchSystemTest, ABundleLargerThanItsManifestSaysIsNeverWrittenPastThatSize) {
+    ASSERT_TRUE(Init());
+    auto sent = std::make_shared<std::atomic<std::size_t>>(0);
+    host_.SetFault([&, sent](const std::string& file, int, httplib::Response& res) {
+        if (file != "photo_2.bundle") return false;
+        Flood(res, sent, false);
+        return true;
+    });
+    auto downloader = Patch().GetBundleDownloader("photo_2");
+    ASSERT_TRUE(downloader);
+    downloader->Start();
+    ASSERT_TRUE(frames_.Until([&] { return downloader->IsDone(); }));
+    EXPECT_EQ(downloader->Status(), AssetStatus::Failed);
+    EXPECT_EQ(host_.Requests("photo_2.bundle"), 1 + PatchSystem::kRetries);
+    EXPECT_LT(sent->load(), std::size_t(4 * 64) << 20);
+    EXPECT_TRUE(Patch().IsNeedDownloadFromRemote("photo_2"));
+    EXPECT_TRUE(std::filesystem::is_empty(Patch().Package()->IncomingFolder())) << "no part of it is left on disk";
+}
+
 TEST_F(PatchSystemTest, StoredRecordIsReadAndAnUnreadableOneGivesTheDefault) {
     struct Case {
-        const char* stored;
+        std::string stored;
         PatchRecord expected;
     };
     PatchRecord partial;
@@ -145,9 +261,10 @@ TEST_F(PatchSystemTest, StoredRecordIsReadAndAnUnreadableOneGivesTheDefault) {
         {R"({"useLocalServer": true})", partial},
         {R"({"isDownloadTipEnabled": false, "downloadedBundleNames": ["a.bundle", "b.bundle", "a.bundle"]})", listed},
         {R"({"isDownloadTipEnabled": "no", "useLocalServer": true})", partial},
+        {std::string(200000, '[') + std::string(200000, ']'), PatchRecord{}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored);
+        SCOPED_TRACE(c.stored.substr(0, 60));
         engine::Prefs::SetString("PATCH_SYSTEM", c.stored);
         EXPECT_EQ(Patch().ReadRecord(), c.expected);
     }

@@ -13,8 +13,8 @@ namespace {
 class StringCipherTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Settings::Set("localization.cipher_key", "5E0B7A92C41F6D38");
-        engine::Settings::Set("localization.cipher_iv", "5E0B7A92C41F6D38");
+        engine::Settings::Set("localization.cipher_key_secret", "5E0B7A92C41F6D38");
+        engine::Settings::Set("localization.cipher_iv_secret", "5E0B7A92C41F6D38");
     }
     void TearDown() override { engine::Settings::Reset(); }
 };
@@ -66,7 +66,7 @@ TEST_F(StringCipherTest, bad_cipher_texts_answer_nothing) {
 }
 
 TEST_F(StringCipherTest, missing_or_malformed_key_setting_refuses_to_work) {
-    engine::Settings::Set("localization.cipher_key", "5E0B7A92C41F6D3");  // 15 digits
+    engine::Settings::Set("localization.cipher_key_secret", "5E0B7A92C41F6D3");  // 15 digits
     EXPECT_EQ(Utils::Crypt("A"), "");
     EXPECT_FALSE(Utils::Decrypt("NRdmkZN8Bno=").has_value());
     engine::Settings::Reset();

@@ -65,6 +65,26 @@ protected:
             res.set_content("late", "text/plain");
         });
         s.Get("/png", [](const httplib::Request&, httplib::Response& res) { res.set_content(test::MakePicture(7, 5, 200, 30, 40), "image/png"); });
+        // An endless answer, with or without an announced length, counting what the client took.
+        s.Get(R"(/flood/(chunked|sized))", [this](const httplib::Request& req, httplib::Response& res) {
+            auto write = [this](httplib::DataSink& sink) {
+                static const std::string block(64 * 1024, 'f');
+                if (!sink.write(block.data(), block.size())) return false;
+                flooded_ += block.size();
+                if (flooded_ >= kFlood) sink.done();
+                return true;
+            };
+            if (req.matches[1] == "chunked") {
+                res.set_chunked_content_provider("application/octet-stream",
+                                                 [write](size_t, httplib::DataSink& sink) { return write(sink); });
+            } else {
+                res.set_content_provider(kFlood, "application/octet-stream",
+                                         [write](size_t, size_t, httplib::DataSink& sink) { return write(sink); });
+            }
+        });
+        s.Get("/exactly-1000", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(1000, 'e'), "text/plain");
+        });
         s.Get("/wav", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(MakeWav(22050, std::string(400, '\x01')), "audio/wav");
         });
@@ -93,6 +113,8 @@ protected:
     std::condition_variable release_;
     bool released_ = false;
     httplib::Request seen_;
+    static constexpr std::size_t kFlood = std::size_t(1) << 30;
+    std::atomic<std::size_t> flooded_{0};
 };
 
 auto Capture(std::optional<HttpResponse>& slot) {
@@ -245,6 +267,50 @@ TEST_F(HttpClientTest, DownloadWritesFileOnlyWhenComplete) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target.parent_path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+TEST_F(HttpClientTest, AnAnswerPastItsCapIsAbortedThereInMemoryAndOnDisk) {
+    test::TempFolder folder("dl");
+    struct Case {
+        const char* path;
+        bool toFile;
+    };
+    for (const Case c : {Case{"/flood/chunked", false}, Case{"/flood/sized", false}, Case{"/flood/chunked", true},
+                         Case{"/flood/sized", true}}) {
+        SCOPED_TRACE(std::string(c.path) + (c.toFile ? " to a file" : " in memory"));
+        flooded_ = 0;
+        engine::HttpRequest request;
+        request.url = server_.Url(c.path);
+        request.maxBodyBytes = 1 << 20;
+        if (c.toFile) request.downloadTo = folder / "big.bin";
+        std::optional<HttpResponse> got;
+        client_->Send(request, Capture(got));
+        Wait(got);
+        EXPECT_FALSE(got->Ok());
+        EXPECT_NE(got->error.find("larger than 1048576 bytes"), std::string::npos) << got->error;
+        EXPECT_TRUE(got->body.empty());
+        EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << "nothing of it stays on disk";
+        // What the server got rid of before the client hung up: the cap and the
+        // socket buffers, not the gigabyte it meant to send.
+        EXPECT_LT(flooded_.load(), std::size_t(64) << 20);
+    }
+}
+
+TEST_F(HttpClientTest, AnAnswerOfExactlyItsCapArrives) {
+    engine::HttpRequest request;
+    request.url = server_.Url("/exactly-1000");
+    request.maxBodyBytes = 1000;
+    std::optional<HttpResponse> got;
+    client_->Send(request, Capture(got));
+    Wait(got);
+    ASSERT_TRUE(got->Ok()) << got->error;
+    EXPECT_EQ(got->body.size(), 1000u);
+
+    got.reset();
+    request.maxBodyBytes = 999;
+    client_->Send(request, Capture(got));
+    Wait(got);
+    EXPECT_FALSE(got->Ok());
 }
 
 TEST_F(HttpClientTest, AbortedDownloadLeavesNoFile) {

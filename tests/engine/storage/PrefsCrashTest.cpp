@@ -1,15 +1,16 @@
 // A writer process killed at random moments: the store must open every time and
-// hold at least the last value the writer saw committed, never a torn one.
+// hold at least every value set 50 ms before the kill, never a torn one.
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <charconv>
 #include <chrono>
 #include <thread>
@@ -39,21 +40,44 @@ int ParsePattern(const std::string& text) {
     return text == Pattern(n) ? n : -1;
 }
 
+// One report per pair of sets: the counter set and when its set returned.
+struct Report {
+    int n;
+    std::int64_t nanos;
+};
+
+std::int64_t MonotonicNanos() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
 [[noreturn]] void RunWriter(const std::filesystem::path& file, int reportFd) {
     engine::SetStderrLevel(engine::LogLevel::Error);
     if (!Prefs::Open(file)) _exit(2);
     for (int n = Prefs::GetInt("counter") + 1;; ++n) {
         Prefs::SetInt("counter", n);
         Prefs::SetString("text", Pattern(n));
-        if (write(reportFd, &n, sizeof n) != sizeof n) _exit(3);
+        const Report report{n, MonotonicNanos()};
+        if (write(reportFd, &report, sizeof report) != sizeof report) _exit(3);
+        // About the pace of a game that saves every frame or two.
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
 }
 
-// The last value the killed writer reported, or -1 when it reported none.
-int DrainReports(int readFd) {
-    int last = -1, n = 0;
-    while (read(readFd, &n, sizeof n) == sizeof n) last = n;
-    return last;
+struct Drained {
+    int last = -1;     // the last value set
+    int settled = -1;  // the last value set at least the promised time before the kill
+};
+
+Drained DrainReports(int readFd, std::int64_t settledBefore) {
+    Drained drained;
+    Report report{};
+    while (read(readFd, &report, sizeof report) == sizeof report) {
+        drained.last = report.n;
+        if (report.nanos <= settledBefore) drained.settled = report.n;
+    }
+    return drained;
 }
 
 bool IntegrityOk(const std::filesystem::path& file) {
@@ -71,18 +95,31 @@ bool IntegrityOk(const std::filesystem::path& file) {
     return ok;
 }
 
-TEST(PrefsCrashTest, a_killed_writer_never_loses_a_committed_value) {
+// Sets return at once and the writer thread stores them within 50 ms: a value
+// set longer ago than that survives the kill; a newer one may be lost, but only
+// ever the newest ones, and nothing mixed.
+TEST(PrefsCrashTest, a_killed_game_keeps_every_value_set_50_ms_before_the_kill) {
     Prefs::Close();
-    storage_test::TempFolder folder;
+    // A kill loses nothing the process wrote: the page cache keeps it. What it
+    // can lose is what the writer had not written yet, so the store lives in
+    // memory-backed files where the machine has them: a disk busy with other
+    // work would only add its flush time, which is no part of what is tested.
+    std::error_code ec;
+    const bool shm = std::filesystem::is_directory("/dev/shm", ec);
+    storage_test::TempFolder folder(shm ? std::filesystem::path("/dev/shm") : std::filesystem::path());
+    ASSERT_FALSE(folder.Path().empty());
     const auto file = folder.Path() / "prefs.db";
     constexpr int kRounds = 40;
+    constexpr std::int64_t kPromise = 50'000'000;  // ns
     int previous = 0;  // the counter found after the last round
     int previousText = 0;
-    int killedAfterCommits = 0;
+    int roundsWithSettledValues = 0;
 
     for (int round = 0; round < kRounds; ++round) {
         int fds[2];
-        ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
+        ASSERT_EQ(pipe2(fds, O_CLOEXEC | O_NONBLOCK), 0);
+        // The writer blocks on a full pipe rather than dropping reports.
+        ASSERT_EQ(fcntl(fds[1], F_SETFL, 0), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -90,41 +127,35 @@ TEST(PrefsCrashTest, a_killed_writer_never_loses_a_committed_value) {
             RunWriter(file, fds[1]);
         }
         close(fds[1]);
-        // Even rounds kill at any moment from the start, opening included; odd
-        // rounds first wait for a commit, so a slow machine still kills writes.
-        int firstReport = -1;
-        if (round % 2 == 1) {
-            pollfd ready{fds[0], POLLIN, 0};
-            if (poll(&ready, 1, 5000) == 1 && read(fds[0], &firstReport, sizeof firstReport) != sizeof firstReport) {
-                firstReport = -1;
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(engine::Random::Range(0, round % 2 ? 5000 : 20000)));
+        // Kills land anywhere from the opening to well past the promise.
+        std::this_thread::sleep_for(std::chrono::microseconds(engine::Random::Range(0, 150'000)));
+        const std::int64_t killedAt = MonotonicNanos();
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
-        const int reported = std::max(firstReport, DrainReports(fds[0]));
+        const Drained reported = DrainReports(fds[0], killedAt - kPromise);
         close(fds[0]);
-        if (reported > 0) ++killedAfterCommits;
+        if (reported.settled > previous) ++roundsWithSettledValues;
 
-        // A value may be committed without its report having been sent.
-        const int floor = std::max(previous, reported);
         ASSERT_TRUE(Prefs::Open(file)) << "round " << round;
+        EXPECT_FALSE(Prefs::LastOpen().damaged) << "round " << round;
         const int counter = Prefs::GetInt("counter", 0);
-        EXPECT_GE(counter, floor) << "round " << round;
-        EXPECT_LE(counter, floor + 1) << "round " << round;
-        // The text is written after the counter, so it may lag behind it, never lead it.
         const int text = Prefs::HasKey("text") ? ParsePattern(Prefs::GetString("text")) : 0;
-        EXPECT_GE(text, std::max(previousText, reported)) << "round " << round;
+        EXPECT_GE(counter, std::max(previous, reported.settled)) << "round " << round;
+        EXPECT_LE(counter, std::max(previous, reported.last + 1)) << "round " << round;
+        // Each stored state is the state after some call: the text set after its
+        // counter lags it by at most one, never leads it, and is never torn.
+        EXPECT_GE(text, std::max(previousText, reported.settled)) << "round " << round;
         EXPECT_LE(text, counter) << "round " << round;
+        EXPECT_GE(text, counter - 1) << "round " << round;
         Prefs::Close();
         ASSERT_TRUE(IntegrityOk(file)) << "round " << round;
         previous = counter;
         previousText = text;
     }
-    // Kills that all landed before the first commit would prove nothing.
-    EXPECT_GE(killedAfterCommits, kRounds / 2);
+    // Kills that all landed before anything had settled would prove nothing.
+    EXPECT_GE(roundsWithSettledValues, kRounds / 4);
     EXPECT_GT(previous, kRounds);
 }
 

@@ -1,4 +1,5 @@
-// Preferences: kinds kept apart, values surviving a reopen, unusable files left alone.
+// Preferences: kinds kept apart, values surviving a reopen, rows of a foreign
+// shape kept apart, the writer's order.
 #include "engine/storage/Prefs.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <thread>
 
 #include "LogCapture.h"
 #include "TempFolder.h"
@@ -136,19 +139,6 @@ TEST_F(PrefsTest, the_file_is_in_write_ahead_mode) {
     sqlite3_close(db);
 }
 
-TEST_F(PrefsTest, an_unreadable_file_is_left_untouched_and_the_store_stays_in_memory) {
-    const std::string garbage = "this is no database, but the player's file all the same\n" + std::string(4096, '\x7f');
-    folder.Write("data/prefs.db", garbage);
-    LogCapture log;
-    EXPECT_FALSE(Prefs::Open(DbFile()));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, DbFile().string()));
-    EXPECT_FALSE(Prefs::IsPersistent());
-    Prefs::SetInt("a", 1);
-    EXPECT_EQ(Prefs::GetInt("a"), 1);
-    Prefs::Close();
-    EXPECT_EQ(storage_test::ReadFile(DbFile()), garbage);
-}
-
 TEST_F(PrefsTest, rows_of_a_foreign_shape_are_skipped) {
     {
         sqlite3* db = nullptr;
@@ -167,8 +157,64 @@ TEST_F(PrefsTest, rows_of_a_foreign_shape_are_skipped) {
     EXPECT_EQ(Prefs::GetInt("good"), 5);
     for (const char* key : {"text-as-int", "unknown-kind", "blob"}) {
         EXPECT_FALSE(Prefs::HasKey(key)) << key;
+        EXPECT_EQ(Prefs::KindOf(key), Prefs::Kind::Unreadable) << key;
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, key)) << key;
     }
+    // Their bytes are still there for the owner of the key to keep.
+    EXPECT_EQ(Prefs::AsText("text-as-int"), "five");
+    EXPECT_EQ(Prefs::AsText("blob"), std::string("\x00\xff", 2));
+    EXPECT_EQ(Prefs::AsText("good"), "5");
+    EXPECT_EQ(Prefs::AsText("absent"), std::nullopt);
+    // A set of the key replaces the row.
+    Prefs::SetString("blob", "now text");
+    EXPECT_EQ(Prefs::KindOf("blob"), Prefs::Kind::String);
+    ASSERT_TRUE(Prefs::Open(DbFile()));
+    EXPECT_EQ(Prefs::GetString("blob"), "now text");
+    EXPECT_EQ(Prefs::KindOf("unknown-kind"), Prefs::Kind::Unreadable);
+}
+
+TEST_F(PrefsTest, sets_deletes_and_clears_reach_the_file_in_call_order) {
+    ASSERT_TRUE(Prefs::Open(DbFile()));
+    // Each step is applied to the store and to a plain map; after the writer
+    // has stored them the file must hold exactly what the map holds.
+    std::map<std::string, int> expected;
+    for (int i = 0; i < 400; ++i) {
+        const std::string key = "k" + std::to_string(i % 7);
+        switch (i % 11) {
+            case 3:
+                Prefs::DeleteKey(key);
+                expected.erase(key);
+                break;
+            case 10:
+                if (i % 3 == 0) {
+                    Prefs::DeleteAll();
+                    expected.clear();
+                    break;
+                }
+                [[fallthrough]];
+            default:
+                Prefs::SetInt(key, i);
+                expected[key] = i;
+        }
+        if (i % 50 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    ASSERT_TRUE(Prefs::Flush());
+    ASSERT_TRUE(Prefs::Open(DbFile()));
+    for (int k = 0; k < 7; ++k) {
+        const std::string key = "k" + std::to_string(k);
+        auto it = expected.find(key);
+        EXPECT_EQ(Prefs::HasKey(key), it != expected.end()) << key;
+        if (it != expected.end()) EXPECT_EQ(Prefs::GetInt(key), it->second) << key;
+    }
+}
+
+TEST_F(PrefsTest, close_stores_what_is_still_pending) {
+    ASSERT_TRUE(Prefs::Open(DbFile()));
+    for (int i = 0; i < 100; ++i) Prefs::SetString("key" + std::to_string(i), std::string(1000, char('a' + i % 26)));
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(DbFile()));
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(Prefs::GetString("key" + std::to_string(i)), std::string(1000, char('a' + i % 26))) << i;
 }
 
 }  // namespace

@@ -63,12 +63,17 @@ TEST_F(SettingsTest, a_missing_override_file_leaves_the_packed_values) {
 }
 
 TEST_F(SettingsTest, unusable_override_files_are_logged_and_skipped) {
-    const char* bad[] = {"{\"analytics\": {\"collector_url\": ", "[1, 2]", "\"text\""};
-    for (const char* content : bad) {
+    const std::string bad[] = {"{\"analytics\": {\"collector_url\": ", "[1, 2]", "\"text\"",
+                               // Nested 200,000 deep: refused before it is parsed, not a crash.
+                               std::string(200000, '[') + std::string(200000, ']'),
+                               "{\"analytics\": {\"x\": " + std::string(200000, '{')};
+    for (const auto& content : bad) {
         LogCapture log;
-        Settings::Load(Override(content));
-        EXPECT_TRUE(log.Contains(LogLevel::Error, (folder.Path() / "data/settings.json").string())) << content;
-        EXPECT_EQ(Settings::GetString("analytics.collector_url"), "http://packed") << content;
+        const auto file = Override(content);
+        Settings::Load(file);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, (folder.Path() / "data/settings.json").string())) << content.substr(0, 40);
+        EXPECT_EQ(Settings::GetString("analytics.collector_url"), "http://packed") << content.substr(0, 40);
+        EXPECT_TRUE(storage_test::ReadFile(file) == content) << "the player's file stays as it is";
     }
 }
 
@@ -111,6 +116,13 @@ TEST_F(SettingsTest, secret_values_never_reach_the_log) {
         }
     }
     EXPECT_TRUE(Settings::IsSecret("a.b_secret"));
+
+    // An address is logged without its user info and query.
+    LogCapture urls;
+    Settings::Set("analytics.collector_url", "https://ingest:PW-IN-URL@collector.example/v1?api_key=KEY-IN-URL");
+    EXPECT_TRUE(urls.AnyContains("https://collector.example/v1"));
+    EXPECT_FALSE(urls.AnyContains("PW-IN-URL"));
+    EXPECT_FALSE(urls.AnyContains("KEY-IN-URL"));
     EXPECT_FALSE(Settings::IsSecret("a_secret.url"));
 }
 

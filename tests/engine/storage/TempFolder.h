@@ -11,8 +11,10 @@ namespace storage_test {
 
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "storage-test-XXXXXX").string();
+    // Under the system's temp folder, or under `base` when given.
+    explicit TempFolder(const std::filesystem::path& base = {}) {
+        const auto parent = base.empty() ? std::filesystem::temp_directory_path() : base;
+        std::string pattern = (parent / "storage-test-XXXXXX").string();
         if (char* made = mkdtemp(pattern.data())) path_ = made;
     }
     ~TempFolder() {

@@ -157,3 +157,21 @@ TEST_F(MediationSdkTest, a_reset_sdk_hears_nothing_of_the_old_ones_loads) {
 }
 
 }  // namespace
+
+TEST_F(MediationSdkTest, the_mediation_debugger_logs_the_sdk_state_without_its_key) {
+    std::vector<std::string> lines;
+    engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    MediationSdk::ShowMediationDebugger();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("not started"), std::string::npos) << lines[0];
+
+    Start();
+    LoadOne();
+    MediationSdk::LoadRewardedAd("another-unit");
+    lines.clear();
+    MediationSdk::ShowMediationDebugger();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(std::string("unit ") + kUnit + ": video ready"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("unit another-unit: loading"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("a-key"), std::string::npos) << "the key is never logged";
+}

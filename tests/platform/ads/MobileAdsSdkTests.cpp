@@ -106,3 +106,26 @@ TEST_F(MobileAdsSdkTest, a_failed_display_and_an_ad_of_an_earlier_sdk_cannot_be_
 }
 
 }  // namespace
+
+TEST_F(MobileAdsSdkTest, the_ad_inspector_closes_in_the_next_step_with_an_error_until_the_sdk_runs) {
+    std::vector<std::optional<AdError>> closes;
+    auto record = [&](std::optional<AdError> error) { closes.push_back(error); };
+    MobileAds::OpenAdInspector(record);
+    EXPECT_TRUE(closes.empty()) << "never inside the call";
+    Frames(1);
+    ASSERT_EQ(closes.size(), 1u);
+    ASSERT_TRUE(closes[0]);
+    EXPECT_EQ(closes[0]->Code, MobileAds::kInspectorErrorNotInitialised);
+    EXPECT_FALSE(closes[0]->GetMessage().empty());
+
+    Start();
+    MobileAds::OpenAdInspector(record);
+    Frames(1);
+    ASSERT_EQ(closes.size(), 2u);
+    EXPECT_FALSE(closes[1]) << "a running SDK's inspector closes without an error";
+
+    MobileAds::OpenAdInspector(record);
+    MobileAds::Reset();
+    Frames(2);
+    EXPECT_EQ(closes.size(), 2u) << "an inspector of an SDK that was reset never answers";
+}

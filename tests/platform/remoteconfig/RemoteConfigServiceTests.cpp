@@ -195,6 +195,8 @@ TEST_F(RemoteConfigServiceTest, http_answers_end_the_fetch_by_their_kind) {
         {"text that is no JSON", 200, "time_unit_ab=4", FetchStatus::Failure, FetchFailureReason::Error},
         {"JSON that is no object", 200, "[4.0]", FetchStatus::Failure, FetchFailureReason::Error},
         {"an answer too large", 200, tooLarge, FetchStatus::Failure, FetchFailureReason::Error},
+        {"a value nested 100000 deep", 200, R"({"time_unit_ab": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         FetchStatus::Failure, FetchFailureReason::Error},
     };
     UseHttp("/config");
     for (const auto& row : table) {

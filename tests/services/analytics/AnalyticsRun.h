@@ -14,9 +14,11 @@
 #include "engine/storage/Settings.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/appcore/AppCore.h"
+#include "platform/messaging/PushMessaging.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "services/analytics/AttributionBridge.h"
 #include "services/analytics/FirebaseManager.h"
+#include "services/messaging/FirebaseMessageManager.h"
 #include "services/analytics/IStaticDelegate.h"
 #include "services/remoteconfig/FirebaseRemoteConfigManager.h"
 #include "support/JsonLines.h"
@@ -93,6 +95,9 @@ private:
         platform::RemoteConfigService::Reset();
         FirebaseRemoteConfigManager::Reset();
         FirebaseManager::Reset();
+        // An open gate starts push messaging too.
+        FirebaseMessageManager::Reset();
+        platform::PushMessaging::Reset();
         IStaticDelegate::IsOpen = true;
         IStaticDelegate::_statics().resize(1);
         AttributionBridge::adRevenue = nullptr;

@@ -128,7 +128,9 @@ TEST_F(StaticModuleTest, the_mediation_code_follows_the_ad_platform) {
 
 TEST_F(StaticModuleTest, set_level_sends_the_attribution_milestone_only_for_its_levels) {
     std::vector<std::string> attributed;
-    AttributionBridge::sendEvent = [&](std::string_view name) { attributed.emplace_back(name); };
+    AttributionBridge::sendEvent = [&](std::string_view name, const AttributionBridge::Values&) {
+        attributed.emplace_back(name);
+    };
     for (int level : {1, 2, 5, 6, 10, 20, 40}) StaticModule::SetLevel(level);
     EXPECT_EQ(attributed, (std::vector<std::string>{"Level_Up_2", "Level_Up_5", "Level_Up_10", "Level_Up_20"}));
 }

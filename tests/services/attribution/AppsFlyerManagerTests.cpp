@@ -73,6 +73,9 @@ TEST_F(AppsFlyerTest, conversion_data_cases_report_the_install_and_decide_whethe
          std::pair{false, std::string()}},
         {"a source without a status", R"({"media_source":"googleadwords_int"})", {}, std::nullopt},
         {"text that is no JSON", "not json", {}, std::nullopt},
+        {"a source nested 100000 deep",
+         R"({"af_status":"Organic","media_source":)" + std::string(100000, '[') + std::string(100000, ']') + "}", {},
+         std::nullopt},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.name);

@@ -1,0 +1,41 @@
+#include "app/PlayServices.h"
+
+#include "core/data/SaveModel.h"
+#include "platform/messaging/PushMessaging.h"
+#include "platform/notifications/NotificationCenter.h"
+#include "play/game/GameHooks.h"
+#include "services/analytics/StaticModule.h"
+#include "services/messaging/FirebaseMessageManager.h"
+#include "services/notifications/LocalNotificationManager.h"
+#include "services/sdk/SDKManager.h"
+
+namespace game {
+
+void WirePlayCounters() {
+    auto& game = play::GameHooks::Get();
+    // Every new game screen is a start: a new level, a resumed one and a restart alike.
+    game.addStartGameCount = [] { SDKManager::AddStartGameCount(); };
+    game.addWinGameCount = [] { SDKManager::AddWinGameCount(); };
+    game.levelAchieved = [](int level, int score) { StaticModule::AFLevelAchieved(level, score); };
+    game.rewardLevelPlaySum = [] { StaticModule::RewardLevelPlaySum(); };
+    game.specailLevelPlaySum = [] { StaticModule::SpecailLevelPlaySum(); };
+    game.subSpecailLevelPlaySum = [](const std::string& topic) { StaticModule::SubSpecailLevelPlaySum(topic); };
+}
+
+engine::Application::Subscription StartPlayServices() {
+    LocalNotificationManager::Instance();
+    // A game in the background may be ended by the system without a word:
+    // what waits for the next save is stored now, as on quit.
+    return engine::Application::Listen([](bool paused) {
+        if (paused) SaveModel::OnApplicationPauseOrQuit();
+    });
+}
+
+void ResetPlayServices() {
+    FirebaseMessageManager::Reset();
+    platform::PushMessaging::Reset();
+    platform::NotificationCenter::Reset();
+    engine::Application::Reset();
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+// The level photo behind the board; see GameBackground.h.
+#include "play/game/GameBackground.h"
+
+#include "core/data/SaveModel.h"
+#include "engine/render/Sprites.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "play/game/GameHooks.h"
+#include "play/game/GameScreenArgs.h"
+#include "play/game/GameUI.h"
+#include "play/game/GameUIPaths.h"
+#include "ui/ViewUtils.h"
+#include "ui/framework/ScreenOpeners.h"
+
+namespace play {
+
+void GameBackground::SetBackground() {
+    if (GameHooks::Get().networkReachable()) {
+        if (ui_.Level().CurGameLevelType == GameLevelType::REWARDS) {
+            SetRewardsLevelBG();
+        } else {
+            SetNormalLevelBG();
+        }
+        return;
+    }
+    std::weak_ptr<GameUI> weak = ui_.WeakSelf();
+    backgroundRetryTask = ui_.Delay(2.0f, [weak] {
+        if (auto ui = weak.lock()) ui->SetBackground();
+    });
+}
+
+void GameBackground::LoadLevelPhoto(bool withPreview) {
+    const PhotoPtr photo = SaveModel::GetPlayer().currentLevel->curPhoto;
+    if (!photo) {
+        // No photo chosen for the level: the default background, and play goes on.
+        ApplyBackground(nullptr);
+        return;
+    }
+    std::weak_ptr<GameUI> weak = ui_.WeakSelf();
+    // Owned by the root: a photo arriving after the screen went is dropped.
+    ViewUtils::GetResourceAsset(photo->AssetPath, photo->AssetName, engine::NodeRef(ui_.Root()),
+                                [weak](std::shared_ptr<engine::Sprite> sprite) {
+                                    if (auto ui = weak.lock()) ui->Background().ApplyBackground(std::move(sprite));
+                                });
+    // The preview is fetched so that it is at hand later; it is not shown here.
+    if (withPreview) {
+        ViewUtils::GetResourceAsset(photo->AssetPath, photo->PreviewAssetName, engine::NodeRef(ui_.Root()),
+                                    [](std::shared_ptr<engine::Sprite>) {});
+    }
+}
+
+void GameBackground::SetNormalLevelBG() { LoadLevelPhoto(true); }
+
+void GameBackground::SetRewardsLevelBG() {
+    LoadLevelPhoto(false);
+    if (!SaveModel::GetPlayer().ShownRewardsLevel) ScreenOpeners::Open(ScreenNames::RewardLevelUI);
+}
+
+void GameBackground::ApplyBackground(std::shared_ptr<engine::Sprite> sprite) {
+    if (!sprite) sprite = engine::Sprites::Load(kDefaultBackground);
+    if (auto* image = ui_.FindAChild<engine::Image>(GameUIPaths::Background)) image->SetSprite(std::move(sprite));
+    if (onShown) onShown();
+}
+
+void GameBackground::Stop() { backgroundRetryTask.Stop(); }
+
+}  // namespace play

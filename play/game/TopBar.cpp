@@ -1,0 +1,99 @@
+// The game screen's bar; see TopBar.h.
+#include "play/game/TopBar.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/data/SaveModel.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "play/game/GameScreenArgs.h"
+#include "play/game/GameUI.h"
+#include "play/game/GameUIPaths.h"
+#include "play/game/HintController.h"
+#include "ui/framework/ScreenOpeners.h"
+
+namespace play {
+
+TopBar::TopBar(GameUI& ui) : ui_(ui), LastClickedTime(-std::numeric_limits<double>::infinity()) {}
+
+void TopBar::Attach() {
+    scoreText = ui_.FindAChild<engine::Text>(GameUIPaths::ScoreText);
+    levelText = ui_.FindAChild<engine::Text>(GameUIPaths::LevelText);
+    goldText = ui_.FindAChild<engine::Text>(GameUIPaths::GoldText);
+    resetText = ui_.FindAChild<engine::Text>(GameUIPaths::ResetPrice);
+    changeImageText = ui_.FindAChild<engine::Text>(GameUIPaths::ImagePrice);
+    hintText = ui_.FindAChild<engine::Text>(GameUIPaths::HintPrice);
+}
+
+void TopBar::SetLevel(int level) {
+    if (auto* text = levelText.Get()) text->SetText(std::to_string(level));
+}
+
+void TopBar::SetScore(int score) {
+    if (auto* text = scoreText.Get()) text->SetText(std::to_string(score));
+}
+
+void TopBar::RefreshBadgeAndPrices() {
+    const Save& player = SaveModel::GetPlayer();
+    if (auto* badge = ui_.FindAChild(GameUIPaths::HintBadge)) {
+        badge->SetActive(player.hint > 0);
+        if (auto* text = ui_.FindAChild<engine::Text>(GameUIPaths::HintBadgeText)) {
+            text->SetText(std::to_string(player.hint));
+        }
+    }
+    const HintController& props = ui_.Hints();
+    SetPrice(resetText.Get(), props.resetPrice);
+    SetPrice(changeImageText.Get(), props.changeImagePrice);
+    SetPrice(hintText.Get(), props.hintPrice);
+}
+
+void TopBar::SetPrice(engine::Text* text, int price) {
+    if (text == nullptr) return;
+    text->SetText(std::to_string(price));
+    text->color = SaveModel::CheckGold(price) ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1};
+}
+
+void TopBar::RefreshGold(int addGold) {
+    RefreshBadgeAndPrices();
+    if (addGold > 0) {
+        DoGoldAni(addGold);
+    } else if (auto* text = goldText.Get()) {
+        text->SetText(std::to_string(SaveModel::GetPlayer().gold));
+    }
+}
+
+void TopBar::DoGoldAni(int addGold) {
+    engine::Text* text = goldText.Get();
+    if (text == nullptr) return;
+    float shown = 0;
+    try {
+        shown = std::stof(text->GetText());
+    } catch (const std::exception&) {
+        shown = static_cast<float>(SaveModel::GetPlayer().gold - addGold);
+    }
+    engine::Handle<engine::Text> label(text);
+    engine::DOValue(text->GetNode(), shown, shown + static_cast<float>(addGold), 1.0f,
+                    [label](float value) {
+                        if (auto* t = label.Get()) t->SetText(std::to_string(static_cast<long long>(std::floor(value))));
+                    })
+        .OnComplete([label] {
+            if (auto* t = label.Get()) t->SetText(std::to_string(SaveModel::GetPlayer().gold));
+        });
+}
+
+void TopBar::OnClickGoldDebug() {
+    const double now = engine::Engine::Get().Time().RealtimeSinceStartup();
+    cnt = now - LastClickedTime < 1.0 ? cnt + 1 : 1;
+    LastClickedTime = now;
+    if (cnt > 10) {
+        ScreenOpeners::Open(ScreenNames::DebugUI);
+        cnt = 0;
+    }
+}
+
+}  // namespace play

@@ -1,0 +1,40 @@
+// The game screen's bar: the level number, the score, the gold counter with
+// its count-up, the prop buttons' prices in white or red by the gold the
+// player holds, the hint items' badge, and the hidden gesture on the gold
+// counter that opens the debug panel (eleven quick taps).
+#pragma once
+
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class Text;
+}
+
+namespace play {
+
+class GameUI;
+
+class TopBar {
+public:
+    explicit TopBar(GameUI& ui);
+
+    void Attach();
+    void SetLevel(int level);
+    void SetScore(int score);
+    // The prices and badge again; a positive amount counts the gold label up
+    // over 1 s, anything else shows the gold at once.
+    void RefreshGold(int addGold);
+    void DoGoldAni(int addGold);
+    void RefreshBadgeAndPrices();
+    void OnClickGoldDebug();
+
+private:
+    void SetPrice(engine::Text* text, int price);
+
+    GameUI& ui_;
+    engine::Handle<engine::Text> scoreText, levelText, goldText, resetText, changeImageText, hintText;
+    int cnt = 0;
+    double LastClickedTime;
+};
+
+}  // namespace play

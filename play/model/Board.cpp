@@ -1,0 +1,268 @@
+// The level's board; see Board.h.
+#include "play/model/Board.h"
+
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "play/model/BoardSlide.h"
+#include "play/model/Dealer.h"
+#include "play/model/GameModel.h"
+
+namespace play {
+namespace {
+
+bool IsSpecial(int type) { return type == Board::TYPE_ROCKET || type == Board::TYPE_BLACK_HOLE; }
+
+int Folded(int type, const Board::Fold& fold) {
+    if (type == Board::TYPE_EMPTY || IsSpecial(type) || !fold) return type;
+    return fold(type);
+}
+
+}  // namespace
+
+// ---- building ----
+
+void Board::Deal(const Rules& rules, int seed, const Fold& fold) {
+    random_.Seed(static_cast<std::uint64_t>(seed));
+    bool rocket = false;
+    bool hole = false;
+    if (rules.specialPair) {
+        const int r = random_.Range(0, 100);
+        rocket = r >= 50;
+        hole = r < 50;
+    }
+    const std::vector<int> types = Dealer::ModType(rules.row, rules.col, rules.typeSize, rocket, hole, random_);
+    int bombIndex = -1;
+    const int cols = rules.col + 2;
+    if (rules.haveBomb) {
+        // The bomb never lands in the last inner column or the last inner row.
+        const int bombCol = random_.Range(1, rules.col);
+        const int bombRow = random_.Range(1, rules.row);
+        bombIndex = bombRow * cols + bombCol;
+    }
+    std::vector<int> cells(static_cast<std::size_t>((rules.row + 2) * cols), TYPE_EMPTY);
+    std::size_t next = 0;
+    for (int i = 1; i <= rules.row; ++i) {
+        for (int j = 1; j <= rules.col && next < types.size(); ++j) cells[std::size_t(i * cols + j)] = types[next++];
+    }
+    Build(rules, cells, bombIndex, seed, fold);
+}
+
+bool Board::Restore(const Rules& rules, const std::vector<int>& cells, int bombIndex, int seed, const Fold& fold) {
+    const auto folded = [&fold](int type) { return Folded(type, fold); };
+    if (!Dealer::IsResumable(cells, rules.row, rules.col, folded)) return false;
+    const int count = static_cast<int>(cells.size());
+    const int cols = rules.col + 2;
+    const bool bombOnBoard = rules.haveBomb && bombIndex >= 0 && bombIndex < count && bombIndex % cols != 0 &&
+                             bombIndex % cols != cols - 1 && bombIndex >= cols && bombIndex < count - cols;
+    random_.Seed(static_cast<std::uint64_t>(seed));
+    Build(rules, cells, bombOnBoard ? bombIndex : -1, seed, fold);
+    return true;
+}
+
+void Board::Build(const Rules& rules, const std::vector<int>& cells, int bombIndex, int seed, const Fold& fold) {
+    rules_ = rules;
+    rows_ = rules.row;
+    cols_ = rules.col;
+    dealSeed_ = seed;
+    moveType_ = rules.moveType == 5 ? 0 : rules.moveType;
+    const int cols = cols_ + 2;
+    grid_.assign(std::size_t(rows_ + 2), {});
+    slotOf_.assign(cells.size(), Point(-1, -1));
+    for (int i = 0; i < rows_ + 2; ++i) {
+        auto& row = grid_[std::size_t(i)];
+        row.resize(std::size_t(cols));
+        for (int j = 0; j < cols; ++j) {
+            const int id = i * cols + j;
+            Cell& cell = row[std::size_t(j)];
+            cell.type = Folded(cells[std::size_t(id)], fold);
+            cell.hasItem = cells[std::size_t(id)] != TYPE_EMPTY;
+            cell.pos = Point(i, j);
+            cell.id = id;
+            slotOf_[std::size_t(id)] = cell.pos;
+        }
+    }
+    bombId_ = bombIndex;
+    bombSeconds_ = static_cast<float>(rules.bombSeconds > 0 ? rules.bombSeconds : BOMB_SECONDS);
+    pairs_.clear();
+}
+
+// ---- what the board holds ----
+
+bool Board::OnBoard(Point p) const {
+    return p.x >= 0 && p.y >= 0 && p.x < static_cast<int>(grid_.size()) && p.y < cols_ + 2;
+}
+
+const Board::Cell& Board::At(Point p) const {
+    static const Cell kOff{};
+    return OnBoard(p) ? grid_[std::size_t(p.x)][std::size_t(p.y)] : kOff;
+}
+
+Board::Cell& Board::MutableAt(Point p) { return grid_[std::size_t(p.x)][std::size_t(p.y)]; }
+
+Point Board::SlotOf(int id) const {
+    if (id < 0 || id >= static_cast<int>(slotOf_.size())) return Point(-1, -1);
+    return slotOf_[std::size_t(id)];
+}
+
+bool Board::IsFinish() const { return GameModel::IsFinish(grid_); }
+
+int Board::TilesLeft() const {
+    int tiles = 0;
+    for (const auto& row : grid_) {
+        for (const Cell& cell : row) tiles += cell.hasItem ? 1 : 0;
+    }
+    return tiles;
+}
+
+// ---- matches and slides ----
+
+std::vector<Point> Board::FindPath(Point a, Point b) const { return GameModel::CheckLink(a, b, grid_); }
+
+std::vector<Point> Board::Match(Point a, Point b) {
+    const Cell& first = At(a);
+    const Cell& second = At(b);
+    if (!first.hasItem || !second.hasItem || first.type != second.type) return {};
+    std::vector<Point> path = FindPath(a, b);
+    if (!path.empty()) Remove(a, b);
+    return path;
+}
+
+void Board::Remove(Point a, Point b) {
+    for (Point p : {a, b}) {
+        if (OnBoard(p)) MutableAt(p).hasItem = false;
+    }
+    // The pairs no longer hold; they are found again after the slide.
+    pairs_.clear();
+}
+
+namespace {
+
+// The slide rules' view of the board's cells; each moved cell becomes a move.
+struct SlideRecorder {
+    std::vector<Point>& slotOf;
+    std::vector<Board::Move>& moves;
+    int Type(const Board::Cell& cell) const { return cell.type; }
+    bool HasItem(const Board::Cell& cell) const { return cell.hasItem; }
+    void SetPos(Board::Cell& cell, Point p) const {
+        cell.pos = p;
+        slotOf[std::size_t(cell.id)] = p;
+    }
+    void Slide(Board::Cell& cell, int r, int c) const { moves.push_back({cell.id, Point(r, c), true}); }
+    void Jump(Board::Cell& cell, int r, int c) const {
+        if (cell.type != Board::TYPE_EMPTY) moves.push_back({cell.id, Point(r, c), false});
+    }
+};
+
+}  // namespace
+
+const std::vector<Board::Move>& Board::Slide() {
+    moves_.clear();
+    if (rules_.moveType == 0) return moves_;
+    moveType_ = BoardSlide::NextMoveType(rules_.moveType, moveType_);
+    SlideRecorder recorder{slotOf_, moves_};
+    BoardSlide::Apply(moveType_, grid_, recorder);
+    return moves_;
+}
+
+// ---- pairs and re-deals ----
+
+const std::vector<LinkPair>& Board::FindLinkablePairs() {
+    finder_.Find(grid_, [](const Cell& cell) { return cell.type; }, pairs_);
+    return pairs_;
+}
+
+int Board::EnsurePlayable() {
+    for (int redeals = 0;; ++redeals) {
+        FindLinkablePairs();
+        if (!pairs_.empty() || IsFinish()) return redeals;
+        engine::LogInfo("需要洗牌");
+        if (redeals < maxSilentRedeals) {
+            Redeal();
+        } else if (!MakePlayable()) {
+            engine::LogError("The board cannot be made playable");
+            return redeals + 1;
+        }
+    }
+}
+
+void Board::Redeal() {
+    pairs_.clear();
+    types_.clear();
+    for (const auto& row : grid_) {
+        for (const Cell& cell : row) {
+            if (cell.hasItem) types_.push_back(cell.type);
+        }
+    }
+    Dealer::RandomSort1(types_, random_);
+    std::size_t next = 0;
+    for (auto& row : grid_) {
+        for (Cell& cell : row) {
+            if (cell.hasItem && next < types_.size()) cell.type = types_[next++];
+        }
+    }
+}
+
+bool Board::MakePlayable() {
+    types_.clear();
+    for (const auto& row : grid_) {
+        for (const Cell& cell : row) {
+            if (cell.hasItem) types_.push_back(cell.type);
+        }
+    }
+    if (!Dealer::PairFirstTwo(types_)) return false;
+    std::size_t next = 0;
+    for (auto& row : grid_) {
+        for (Cell& cell : row) {
+            if (cell.hasItem) cell.type = types_[next++];
+        }
+    }
+    return true;
+}
+
+void Board::Refold(const Fold& fold) {
+    pairs_.clear();
+    for (auto& row : grid_) {
+        for (Cell& cell : row) {
+            if (cell.hasItem) cell.type = Folded(cell.type, fold);
+        }
+    }
+}
+
+bool Board::DrawPair(LinkPair& pair) {
+    if (pairs_.empty()) return false;
+    pair = pairs_[std::size_t(random_.Range(0, static_cast<int>(pairs_.size())))];
+    return true;
+}
+
+// ---- the bomb ----
+
+bool Board::BombCounting() const { return HasBomb() && bombSeconds_ > 0 && At(BombCell()).hasItem; }
+
+bool Board::TickBomb(float seconds) {
+    if (!BombCounting()) return false;
+    bombSeconds_ -= seconds;
+    if (bombSeconds_ > 0) return false;
+    bombSeconds_ = 0;
+    bombId_ = -1;
+    return true;
+}
+
+// ---- the snapshot ----
+
+std::vector<int> Board::CellTypes() const {
+    std::vector<int> types;
+    types.reserve(grid_.size() * std::size_t(cols_ + 2));
+    for (const auto& row : grid_) {
+        for (const Cell& cell : row) types.push_back(cell.hasItem ? cell.type : TYPE_EMPTY);
+    }
+    return types;
+}
+
+int Board::BombIndex() const {
+    if (!HasBomb()) return -1;
+    const Point p = BombCell();
+    return p.x * (cols_ + 2) + p.y;
+}
+
+}  // namespace play

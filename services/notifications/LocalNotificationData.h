@@ -1,0 +1,9 @@
+// One reminder's texts.
+#pragma once
+
+#include <string>
+
+struct LocalNotificationData {
+    std::string title;
+    std::string content;
+};

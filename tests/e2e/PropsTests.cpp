@@ -1,0 +1,170 @@
+// The shuffle and change-picture props through the real game screen: their
+// price and effect on a fixed board, and a press short of gold opening the
+// shortage pop-up without paying.
+#include <algorithm>
+#include <cmath>
+
+#include "core/data/GalleryModel.h"
+#include "lobby/gold/GoldNotEnoughUI.h"
+#include "play/game/HintController.h"
+#include "tests/e2e/GameScreenFixture.h"
+#include "ui/framework/UIManager.h"
+
+namespace play::test {
+namespace {
+
+class PropsTest : public GameScreenTest {
+protected:
+    void TearDown() override {
+        GameScreenTest::TearDown();
+        UIManager::ClearAllCache();
+    }
+    std::shared_ptr<GameUI> PlayWithGold(int gold) {
+        Boot();
+        SaveModel::GetPlayer().gold = gold;
+        SaveModel::GetPlayer().guide = true;
+        SaveModel::ForceStorageSave();
+        return OpenLevel(3);
+    }
+    void Press(std::string_view button) {
+        engine::Node* node = Screen()->FindAChild(button);
+        ASSERT_NE(node, nullptr) << button;
+        engine::UiSystem::Tap(*node);
+        app->Frame();
+    }
+    std::string ShortageOpenedAt() {
+        std::shared_ptr<GoldNotEnoughUI> ui;
+        UIManager::TryGetAView(ui);
+        return ui && ui->Root() != nullptr ? ui->pos : "";
+    }
+    // Tiles that stand away from their cell's layout position, by more than a pixel.
+    int TilesOffTheirCells() {
+        auto ui = Screen();
+        int off = 0;
+        for (const auto& row : ui->BoardModel().Cells()) {
+            for (const auto& cell : row) {
+                if (!cell.hasItem) continue;
+                Item* view = ui->ViewAt(ui->BoardModel().SlotOf(cell.id));
+                const engine::Vec3 home = ui->GetItemPos(ui->BoardModel().SlotOf(cell.id).x,
+                                                         ui->BoardModel().SlotOf(cell.id).y);
+                const engine::Vec3 at = view->GetNode().LocalPosition();
+                off += std::hypot(at.x - home.x, at.y - home.y) > 1.0f;
+            }
+        }
+        return off;
+    }
+    static std::vector<int> Sorted(std::vector<int> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+};
+
+TEST_F(PropsTest, the_shuffle_costs_120_deals_the_same_tiles_anew_and_flies_them_home_by_4_2_seconds) {
+    auto ui = PlayWithGold(200);
+    ASSERT_TRUE(ui);
+    // One match first, so the slide has moved tiles before the shuffle.
+    TapPair(ui->CanLinkList().front());
+    Run(1.0);
+    const std::vector<int> before = BoardTypes();
+    ASSERT_EQ(TilesOffTheirCells(), 0);
+
+    Press("ResetBtn");
+    EXPECT_EQ(SaveModel::GetPlayer().gold, 80);
+    EXPECT_TRUE(ui->Hints().InShuffle());
+    EXPECT_FALSE(ui->CanUse());
+    const std::vector<int> after = BoardTypes();
+    EXPECT_EQ(Sorted(after), Sorted(before)) << "the same types among the same cells";
+    for (std::size_t k = 0; k < after.size(); ++k) EXPECT_EQ(after[k] < 0, before[k] < 0) << "cell " << k;
+    EXPECT_EQ(StoredRecord()["currentLevel"]["itemTypeList"].get<std::vector<int>>(), after)
+        << "the new deal is stored at once";
+
+    Run(1.5);  // circling
+    EXPECT_GT(TilesOffTheirCells(), 0);
+    ASSERT_TRUE(app->Target()->SavePng(std::string(GAME_BINARY_DIR) + "/shuffle_mid_flight.png"));
+    EXPECT_TRUE(ui->Hints().InShuffle());
+    // A second press while it runs is refused without paying.
+    Press("ResetBtn");
+    EXPECT_EQ(SaveModel::GetPlayer().gold, 80);
+
+    Run(2.8);  // 4.3 s since the press
+    EXPECT_FALSE(ui->Hints().InShuffle());
+    EXPECT_TRUE(ui->CanUse());
+    EXPECT_EQ(TilesOffTheirCells(), 0) << "every tile back on its own cell";
+    EXPECT_FALSE(ui->CanLinkList().empty());
+}
+
+TEST_F(PropsTest, a_prop_short_of_gold_opens_the_shortage_pop_up_and_changes_nothing) {
+    struct Case {
+        const char* button;
+        int gold;
+        const char* placement;
+    };
+    const Case cases[] = {
+        {"ResetBtn", 119, "ig_prop_reset"},
+        {"ImageBtn", 29, "ig_prop_changeimg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto ui = PlayWithGold(c.gold);
+        ASSERT_TRUE(ui);
+        // Two owned sets, so the change picture does not stop silently.
+        auto& owned = SaveModel::GetPlayer().galleryIds;
+        for (const auto& set : GalleryModel::galleryData) {
+            if (owned.size() >= 2) break;
+            if (std::find(owned.begin(), owned.end(), set.id) == owned.end()) owned.push_back(set.id);
+        }
+        GalleryModel::RebuildLists();
+        const std::vector<int> types = BoardTypes();
+        const int gallery = ui->GalleryId();
+        Press(c.button);
+        EXPECT_EQ(ShortageOpenedAt(), c.placement);
+        EXPECT_EQ(SaveModel::GetPlayer().gold, c.gold);
+        EXPECT_EQ(BoardTypes(), types);
+        EXPECT_EQ(ui->GalleryId(), gallery);
+        EXPECT_TRUE(ui->CanUse());
+        ui.reset();
+        UIManager::ClearAllCache();
+    }
+}
+
+TEST_F(PropsTest, change_picture_costs_30_and_fades_the_board_into_another_owned_set) {
+    auto ui = PlayWithGold(100);
+    ASSERT_TRUE(ui);
+    auto& owned = SaveModel::GetPlayer().galleryIds;
+    for (const auto& set : GalleryModel::galleryData) {
+        if (std::find(owned.begin(), owned.end(), set.id) == owned.end()) owned.push_back(set.id);
+    }
+    GalleryModel::RebuildLists();
+    ASSERT_GE(GalleryModel::alreadyGalleryData.size(), 2u);
+    const int gallery = ui->GalleryId();
+    const std::vector<int> types = BoardTypes();
+
+    Press("ImageBtn");
+    EXPECT_EQ(SaveModel::GetPlayer().gold, 70);
+    EXPECT_NE(ui->GalleryId(), gallery);
+    EXPECT_EQ(StoredRecord()["currentLevel"]["galleryId"].get<int>(), ui->GalleryId());
+    EXPECT_EQ(BoardTypes(), types) << "the types stay; only their pictures change";
+    EXPECT_FALSE(ui->CanUse());
+    Run(0.3);
+    Press("ImageBtn");
+    EXPECT_EQ(SaveModel::GetPlayer().gold, 70) << "refused while the picture changes";
+    Run(2.0);
+    EXPECT_TRUE(ui->CanUse());
+}
+
+TEST_F(PropsTest, change_picture_with_one_owned_set_does_nothing) {
+    auto ui = PlayWithGold(100);
+    ASSERT_TRUE(ui);
+    auto& owned = SaveModel::GetPlayer().galleryIds;
+    owned.resize(std::min<std::size_t>(owned.size(), 1));
+    GalleryModel::RebuildLists();
+    ASSERT_LE(GalleryModel::alreadyGalleryData.size(), 1u);
+    const int gallery = ui->GalleryId();
+    Press("ImageBtn");
+    EXPECT_EQ(SaveModel::GetPlayer().gold, 100);
+    EXPECT_EQ(ui->GalleryId(), gallery);
+    EXPECT_EQ(ShortageOpenedAt(), "");
+}
+
+}  // namespace
+}  // namespace play::test

@@ -1,0 +1,173 @@
+// The player's saved data through the real game: a second copy of the game on
+// a folder in use does not start; a damaged store or record never stops the
+// start and keeps what it can (the player is told once); a full disk during
+// play is logged once, told once, and everything is stored once it has room.
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "core/data/SaveModel.h"
+#include "core/localization/Localization.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Prefs.h"
+#include "tests/e2e/GameScreenFixture.h"
+#include "ui/framework/UIManager.h"
+#include "ui/views/HintUI.h"
+
+namespace play::test {
+namespace {
+
+class SavedDataTest : public GameScreenTest {
+protected:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        GameScreenTest::TearDown();
+        UIManager::ClearAllCache();
+    }
+
+    int Lines(const std::string& part) const {
+        int n = 0;
+        for (const auto& line : lines) n += line.find(part) != std::string::npos;
+        return n;
+    }
+    std::string Toast() {
+        std::shared_ptr<HintUI> toast;
+        UIManager::TryGetAView(toast);
+        return toast ? toast->content : std::string();
+    }
+
+public:
+    // A store file of our own shape holding one row written by something else.
+    void StoreRow(const std::string& valueSql, int kind) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / "prefs.db").c_str(), &db), SQLITE_OK);
+        const std::string sql =
+            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+            "INSERT INTO prefs VALUES ('USER_SAVE', " + std::to_string(kind) + ", " + valueSql + ");";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+    }
+
+protected:
+    std::vector<std::string> lines;
+    engine::ScopedLogSink sink{[this](engine::LogLevel, std::string_view text) { lines.emplace_back(text); }};
+};
+
+TEST_F(SavedDataTest, a_second_copy_on_a_folder_in_use_does_not_start_and_leaves_the_first_alone) {
+    Boot();
+    SaveModel::GetPlayer().gold = 777;
+    SaveModel::ForceStorageSave();
+    {
+        game::GameApp second(Options());
+        EXPECT_FALSE(second.Start());
+        EXPECT_EQ(second.Run(), 1);
+    }
+    EXPECT_EQ(Lines("another copy of the game (process " + std::to_string(::getpid()) + ") is using the data folder " +
+                    dir.string()),
+              1);
+    // The first plays and stores on.
+    EXPECT_TRUE(engine::Prefs::IsPersistent());
+    SaveModel::AddGold(1);
+    EXPECT_TRUE(engine::Prefs::Flush());
+    Boot();  // the first goes, a new run takes the folder
+    EXPECT_EQ(SaveModel::GetPlayer().gold, 778);
+}
+
+struct DamagedStart {
+    const char* name;
+    std::function<void(SavedDataTest&)> damage;
+    int level;            // the level the restarted game is on
+    std::string backup;   // what "USER_SAVE_BACKUP" holds; empty: no backup
+    bool told;            // the player is told the store was set aside
+};
+
+class SavedDataDamagedStart : public SavedDataTest, public ::testing::WithParamInterface<DamagedStart> {};
+
+TEST_P(SavedDataDamagedStart, never_stops_the_game_and_keeps_what_can_be_read) {
+    GetParam().damage(*this);
+    Boot();
+    ASSERT_TRUE(app);
+    EXPECT_TRUE(engine::Prefs::IsPersistent()) << "the game plays with saving";
+    EXPECT_EQ(SaveModel::GetPlayer().level, GetParam().level);
+    EXPECT_TRUE(engine::Prefs::GetString(SaveModel::KEY_BACKUP) == GetParam().backup)
+        << engine::Prefs::GetString(SaveModel::KEY_BACKUP).substr(0, 80);
+    const std::string notice = Localization::Get("savereset", "");
+    ASSERT_FALSE(notice.empty());
+    EXPECT_EQ(Toast() == notice, GetParam().told) << Toast();
+    Run(4.0);
+    EXPECT_EQ(Lines("Notice to the player: savereset"), GetParam().told ? 1 : 0);
+
+    // What the game stores now survives the next start.
+    SaveModel::AddGold(5);
+    const int gold = SaveModel::GetPlayer().gold;
+    Boot();
+    EXPECT_EQ(SaveModel::GetPlayer().gold, gold);
+    EXPECT_FALSE(engine::Prefs::LastOpen().damaged);
+}
+
+const std::string kDeep = std::string(100000, '[') + std::string(100000, ']');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavedDataDamagedStart,
+    ::testing::Values(
+        DamagedStart{"store_of_garbage", [](SavedDataTest& t) { t.Write("prefs.db", std::string(8192, '\x13')); }, 1, "",
+                     true},
+        DamagedStart{"record_stored_as_a_blob",
+                     [](SavedDataTest& t) { t.StoreRow("x'7b226c6576656c223a357d'", 2); }, 1, R"({"level":5})", false},
+        DamagedStart{"record_stored_as_an_int", [](SavedDataTest& t) { t.StoreRow("12", 0); }, 1, "12", false},
+        DamagedStart{"record_nested_100000_deep", [](SavedDataTest& t) { t.StoreRow("'" + kDeep + "'", 2); }, 1, kDeep,
+                     false},
+        DamagedStart{"record_with_fields_of_the_wrong_kind",
+                     [](SavedDataTest& t) { t.StoreRow(R"('{"level":7,"gold":"lots","curDiffId":99}')", 2); }, 7,
+                     R"({"level":7,"gold":"lots","curDiffId":99})", false},
+        DamagedStart{"settings_nested_200000_deep",
+                     [](SavedDataTest& t) {
+                         t.Write("settings.json", std::string(200000, '{'));
+                     },
+                     1, "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SavedDataTest, a_full_disk_during_play_is_logged_and_told_once_and_everything_is_stored_when_it_has_room) {
+    Boot();
+    auto ui = OpenLevel(3);
+    ASSERT_TRUE(ui);
+    const int levelBefore = SaveModel::GetPlayer().level;
+    ASSERT_TRUE(engine::Prefs::Flush());
+
+    // The file may not grow: a value that needs room fails, and every write with it.
+    engine::Prefs::SetPageLimitForTesting(1);
+    engine::Prefs::SetString("ballast", std::string(1 << 20, 'b'));
+    int matches = 0;
+    while (!ui->CanLinkList().empty() && matches < 100) {
+        const auto pair = ui->CanLinkList().front();
+        TapPair(pair);
+        ++matches;
+    }
+    ASSERT_TRUE(ui->Won());
+    Run(8.0);  // the stars, the win screen, the notice
+    EXPECT_EQ(SaveModel::GetPlayer().level, levelBefore + 1) << "the game plays on in memory";
+    EXPECT_EQ(Lines("Prefs: cannot store, the disk is full"), 1) << "once, not once per save";
+    EXPECT_EQ(Lines("Notice to the player: savefailed"), 1);
+    const int unclaimed = SaveModel::UnclaimedWinGold();
+    EXPECT_GT(unclaimed, 0);
+
+    engine::Prefs::SetPageLimitForTesting(0);
+    ASSERT_TRUE(engine::Prefs::Flush());
+    Run(0.5);
+    EXPECT_EQ(Lines("Prefs: the store takes writes again"), 1);
+
+    const int gold = SaveModel::GetPlayer().gold;
+    Boot();
+    EXPECT_EQ(SaveModel::GetPlayer().level, levelBefore + 1);
+    EXPECT_EQ(SaveModel::GetPlayer().gold, gold + unclaimed) << "the win left unclaimed is paid at the start";
+    EXPECT_EQ(engine::Prefs::GetString("ballast").size(), std::size_t(1) << 20);
+}
+
+}  // namespace
+}  // namespace play::test
