@@ -1,6 +1,8 @@
 #include "app/PlayServices.h"
 
 #include "core/data/SaveModel.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Prefs.h"
 #include "platform/messaging/PushMessaging.h"
 #include "platform/notifications/NotificationCenter.h"
 #include "play/game/GameHooks.h"
@@ -25,9 +27,14 @@ void WirePlayCounters() {
 engine::Application::Subscription StartPlayServices() {
     LocalNotificationManager::Instance();
     // A game in the background may be ended by the system without a word:
-    // what waits for the next save is stored now, as on quit.
+    // what waits for the next save is stored now, as on quit, and is on disk
+    // before the game goes quiet (the writer thread would otherwise still hold it).
     return engine::Application::Listen([](bool paused) {
-        if (paused) SaveModel::OnApplicationPauseOrQuit();
+        if (!paused) return;
+        SaveModel::OnApplicationPauseOrQuit();
+        if (!engine::Prefs::Flush(std::chrono::seconds(1))) {
+            engine::LogWarning("Going to the background: the record could not be confirmed on disk");
+        }
     });
 }
 

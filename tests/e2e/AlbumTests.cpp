@@ -211,7 +211,7 @@ TEST_F(AlbumTest, a_late_picture_of_a_photo_no_longer_shown_does_not_take_the_do
     ::test::PicturesFolder pictures;
     game::GameOptions options = Options();
     options.settings.push_back({"patch.host_url", host.BaseUrl()});
-    options.settings.push_back({"patch.scramble_key", kKey});
+    options.settings.push_back({"patch.scramble_key_secret", kKey});
     Boot(&options);
     Save& player = SaveModel::GetPlayer();
     player.level = 9;

@@ -18,6 +18,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/main/MainUI.h"
+#include "lobby/rate/RateUI.h"
 #include "play/game/GameHooks.h"
 #include "play/game/GameUI.h"
 #include "play/model/Board.h"
@@ -74,9 +75,18 @@ protected:
         return ui;
     }
     // A returning player boots into the lobby: its play button opens the stored level.
+    // A rating prompt the lobby asks on the way back is put off, as a player
+    // who came to play would.
     void PlayFromLobby() {
         auto lobby = MainUI::Current();
         ASSERT_TRUE(lobby) << "a returning player starts in the lobby";
+        std::shared_ptr<RateUI> rate;
+        if (UIManager::TryGetAView(rate) && rate->IsShowing()) {
+            if (engine::Node* later = rate->FindAChild(RateUI::Paths::BtnLater)) {
+                engine::UiSystem::Tap(*later);
+                Run(1.0);
+            }
+        }
         engine::UiSystem::Tap(*lobby->FindAChild("PlayBtn"));
         Run(1.0);
     }
