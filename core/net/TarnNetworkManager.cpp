@@ -224,7 +224,8 @@ engine::Routine TarnNetworkManager::_Post(std::string serverURL, std::string dat
     const auto pending = Send(std::move(request));
     co_await Arrival(pending);
     const engine::HttpResponse& response = *pending->response;
-    if (!response.Ok()) engine::LogError(response.body);
+    // A refused connection has no answer text: say why instead of an empty line.
+    if (!response.Ok()) engine::LogError(response.body.empty() ? response.error : response.body);
     if (!actionResult) co_return;
     if (response.Ok()) {
         actionResult(false, response.body);
