@@ -44,7 +44,7 @@ void LoadingUI::StartLoad() {
 }
 
 void LoadingUI::ChangeTip() {
-    const int i = engine::Random::Range(0, static_cast<int>(TIPS.size()));
+    const int i = engine::Random::Cosmetics().Range(0, static_cast<int>(TIPS.size()));
     const std::string key = "loadingtip" + std::to_string(i + 1);
     if (auto* text = tipsLabel.Get()) text->SetText(Localization::Get(key, TIPS[static_cast<std::size_t>(i)]));
 }
@@ -65,7 +65,7 @@ engine::Routine LoadingUI::Loading() {
     LDebug::Log(std::to_string(currentProgress));
     int from = 0;
     while (currentProgress < 1) {
-        const float wait = engine::Random::Range(0.0f, kMaxWait);
+        const float wait = engine::Random::Cosmetics().Range(0.0f, kMaxWait);
         engine::Image* image = progressImg.Get();
         currentProgress = image != nullptr ? image->fillAmount : 0;
         const int to = static_cast<int>(std::ceil(currentProgress * 100));

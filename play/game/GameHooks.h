@@ -1,11 +1,9 @@
-// What the game screen asks of pieces above it or not built yet. Screens are
-// not here: the game screen opens the win screen through its own Create and
-// the pop-ups still to come (pause, revive, lose, reward-level offer, debug
-// panel) by name through ScreenOpeners. What is left: the game manager's
-// marks (it sits above the game screen; whoever wires it in fills them), the
-// network check, and the play counters, milestones and interstitial ad,
-// whose owners are not built yet: their defaults write a log line naming what
-// would happen, and each goes when its owner lands.
+// What the game screen asks of the pieces above it: the services (play
+// counters, milestones, the interstitial ad), the game manager's marks and the
+// network check. Screens are not here: the game screen opens the win screen
+// through its own Create and the pop-ups by name through ScreenOpeners. The
+// game binary fills these at start; the defaults do nothing, so a game screen
+// driven on its own (the board's tests) reports nowhere.
 #pragma once
 #include <functional>
 #include <string>
@@ -16,7 +14,7 @@ struct GameHooks {
     // Whether the network is reachable for the level photo.
     std::function<bool()> networkReachable;
 
-    // ---- counters, milestones and ads still to come ----
+    // ---- counters, milestones and ads ----
     std::function<void(int level, int score)> levelAchieved;
     std::function<void()> addStartGameCount;
     std::function<void()> addWinGameCount;

@@ -78,7 +78,7 @@ std::optional<std::string> LocalNotificationManager::SendNotification(const std:
 
 void LocalNotificationManager::BackgroundLogic() {
     const auto& list = ReminderList();
-    const auto& entry = list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+    const auto& entry = list[static_cast<std::size_t>(engine::Random::Cosmetics().Range(0, static_cast<int>(list.size())))];
     const std::string id =
         SendNotification(entry.title, entry.content,
                          Pavane::Quillet::Util::LocalNow() + std::chrono::minutes(kReminderMinutes))

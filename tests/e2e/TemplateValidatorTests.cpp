@@ -32,6 +32,11 @@
 #include "lobby/store/StoreVideoItem.h"
 #include "lobby/rate/RateUI.h"
 #include "engine/ui/InputField.h"
+#include "play/end/LoseUI.h"
+#include "play/end/PauseUI.h"
+#include "play/end/RebornUI.h"
+#include "play/end/RewardLevelUI.h"
+#include "play/end/SurpriseRewardUI.h"
 #include "play/game/GameUIPaths.h"
 #include "play/view/ViewPaths.h"
 #include "play/win/WinUIPaths.h"
@@ -123,8 +128,8 @@ TEST_F(TemplateValidatorTest, the_gold_pop_ups_and_the_stand_in_video_find_their
     }
 }
 
-// The lobby's pop-ups, the store entries and the spare screens: every path the
-// code looks up is found below its template the way the code finds it (the
+// The lobby's pop-ups, the store entries, the spare screens and the level's
+// end pop-ups: every path the code looks up is found below its template the way the code finds it (the
 // path first, then a search by name), with the component the code uses there.
 TEST_F(TemplateValidatorTest, the_lobby_screens_find_their_paths) {
     enum class Kind { Node, Text, Image, Button, Scroll, Store, Entry, Loading, Animator };
@@ -215,6 +220,32 @@ TEST_F(TemplateValidatorTest, the_lobby_screens_find_their_paths) {
     for (const char* step : N::Steps) lookups.push_back({"Prefabs/NoviceGuide", "", step, Kind::Node});
     lookups.push_back({"Prefabs/NoviceGuide", "", "", Kind::Animator});
     lookups.push_back({"Prefabs/LoadingUI", "", "", Kind::Loading});
+    using P = play::PauseUI::Paths;
+    add("Prefabs/PauseUI", "",
+        {{P::ContinueBtn, Kind::Button}, {P::HomeBtn, Kind::Button}, {P::ReStarBtn, Kind::Button},
+         {P::SoundSwitch, Kind::Button}, {P::MusicSwitch, Kind::Button}, {P::SoundOn, Kind::Node},
+         {P::SoundOff, Kind::Node}, {P::MusicOn, Kind::Node}, {P::MusicOff, Kind::Node}, {P::TitleText, Kind::Text},
+         {P::SoundText, Kind::Text}, {P::MusicText, Kind::Text}});
+    using B = play::RebornUI::Paths;
+    add("Prefabs/RebornUI", "",
+        {{B::AdRebornBtn, Kind::Button}, {B::AdRebornText, Kind::Text}, {B::CloseBtn, Kind::Button},
+         {B::CloseText, Kind::Text}, {B::Heart, Kind::Image}, {B::TitleText, Kind::Text}, {B::HintText, Kind::Text}});
+    using O = play::LoseUI::Paths;
+    add("Prefabs/LoseUI", "",
+        {{O::ReStartBtn, Kind::Button}, {O::ReStartText, Kind::Text}, {O::AdBtn, Kind::Button},
+         {O::AdBtnText, Kind::Text}, {O::TitleText, Kind::Text}, {O::CheckPointText, Kind::Text},
+         {O::TimeOutText, Kind::Text}});
+    // The lose pop-up lifts the game screen's gold counter.
+    add("Prefabs/GameUI", "", {{O::TopAreaGold, Kind::Node}, {O::TopAreaGoldText, Kind::Text}});
+    using W = play::RewardLevelUI::Paths;
+    add("Prefabs/RewardLevelUI", "",
+        {{W::PlayBtn, Kind::Button}, {W::PlayIcon, Kind::Node}, {W::PlayText, Kind::Text}, {W::AdBtn, Kind::Node},
+         {W::GemBtn, Kind::Node}, {W::SkipBtn, Kind::Node}, {W::PhotoBg, Kind::Node}, {W::Photo, Kind::Image},
+         {W::TipText, Kind::Text}, {W::GuideUI, Kind::Node}});
+    add("Prefabs/RewardLevelUI", W::GuideUI, {{W::GuideFinger, Kind::Node}});
+    using U = play::SurpriseRewardUI::Paths;
+    add("Prefabs/SurpriseRewardUI", "", {{U::TitleText, Kind::Text}, {U::HintText, Kind::Text}});
+    for (const char* gift : U::Gifts) lookups.push_back({"Prefabs/SurpriseRewardUI", "", gift, Kind::Button});
 
     for (const Lookup& lookup : lookups) {
         SCOPED_TRACE(lookup.templatePath + ": " + lookup.below + " / " + lookup.path);

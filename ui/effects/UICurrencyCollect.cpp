@@ -19,8 +19,8 @@ namespace {
 
 // A point drawn evenly from the unit disc.
 engine::Vec2 InsideUnitCircle() {
-    const float radius = std::sqrt(engine::Random::Value());
-    const float angle = engine::Random::Value() * 2.0f * std::numbers::pi_v<float>;
+    const float radius = std::sqrt(engine::Random::Cosmetics().Value());
+    const float angle = engine::Random::Cosmetics().Value() * 2.0f * std::numbers::pi_v<float>;
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
