@@ -12,13 +12,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobby/hall/GameManager.h"
+#include "lobby/main/MainUIPaths.h"
 #include "lobby/settings/IntroductionUI.h"
 #include "lobby/rate/RatePrompt.h"
 #include "lobby/rate/RateUI.h"
+#include "lobby/special/SpecialPaths.h"
 #include "play/view/GameLoadingUI.h"
 #include "ui/ViewUtils.h"
 
 namespace {
+
+namespace P = MainUIPaths;
 
 std::weak_ptr<MainUI>& CurrentLobby() {
     static std::weak_ptr<MainUI> current;
@@ -67,7 +71,7 @@ void MainUI::Attach() {
 
     BindButtons();
 
-    if (engine::Node* node = FindAChild("GameLoadingUI")) {
+    if (engine::Node* node = FindAChild(P::kLoadingPanel)) {
         auto* panel = node->GetComponent<play::GameLoadingUI>();
         if (panel == nullptr) panel = node->AddComponent<play::GameLoadingUI>();
         gameLoadingUI = panel;
@@ -76,16 +80,16 @@ void MainUI::Attach() {
         });
     }
 
-    goldText = FindAChild<engine::Text>("TopArea/Gold/Text");
-    gemText = FindAChild<engine::Text>("TopArea/Gem/Text");
-    screenText = FindAChild<engine::Text>("SpecailArea/MyTopicScrollView/OptionsBar/Screen/Text");
+    goldText = FindAChild<engine::Text>(P::kGoldText);
+    gemText = FindAChild<engine::Text>(P::kGemText);
+    screenText = FindAChild<engine::Text>(special::paths::lobby::kScreenText);
     mainOptionsScrollViewContent =
-        FindAChild("SpecailArea/MyTopicScrollView/Options/MainOptionsScrollView/Viewport/Content");
+        FindAChild(special::paths::lobby::kMainOptionsContent);
     subOptionsScrollViewContent =
-        FindAChild("SpecailArea/MyTopicScrollView/Options/SubOptionsScrollView/Viewport/Content");
-    btnDownload = FindAChild<engine::Button>("Content/BtnDownload");
-    btnHeart = FindAChild<engine::Button>("Content/BtnHeart");
-    guideUI = FindAChild("NewGuideUI");
+        FindAChild(special::paths::lobby::kSubOptionsContent);
+    btnDownload = FindAChild<engine::Button>(P::kBtnDownload);
+    btnHeart = FindAChild<engine::Button>(P::kBtnHeart);
+    guideUI = FindAChild(special::paths::lobby::kGuide);
 
     LoadPhotos();
 }
@@ -112,13 +116,13 @@ void MainUI::LoadPhotos() {
 
 void MainUI::ApplyBackground(std::shared_ptr<engine::Sprite> sprite) {
     if (!sprite) sprite = engine::Sprites::Load(kDefaultBackground);
-    SetImage("Bg", std::move(sprite));
+    SetImage(P::kBackground, std::move(sprite));
     if (auto* panel = gameLoadingUI.Get()) panel->StopLoadingAnim();
 }
 
 void MainUI::ApplyPreview(std::shared_ptr<engine::Sprite> sprite) {
     if (!sprite) sprite = engine::Sprites::Load(kDefaultPreview);
-    SetImage("CenterArea/PhotoItem/OutlineMask/photo", std::move(sprite));
+    SetImage(P::kPreviewPhoto, std::move(sprite));
 }
 
 void MainUI::OnLoadingDone() {
@@ -136,17 +140,17 @@ void MainUI::Refresh() {
     if (auto* text = goldText.Get()) text->SetText(std::to_string(player.gold));
     if (auto* text = gemText.Get()) text->SetText(std::to_string(player.gem));
     const std::string level = Localization::Format("level", player.level);
-    SetText("PlayBtn/Text", level);
-    SetText("CenterArea/PhotoItem/Text", level);
+    SetText(P::kPlayText, level);
+    SetText(P::kPreviewText, level);
 
     auto* manager = Vorn3D::GameManager::Instance();
     const int unlockLevel = manager ? manager->UnlockSpecailLevel : 4;
     const bool freeVideoLeft =
         manager && (manager->StoreFreeCoinUsed < kFreeVideosPerRun || manager->StoreFreeGemUsed < kFreeVideosPerRun);
-    SetActive("BottomArea/ShopBtn/TweenTarget/Normal/tixing", freeVideoLeft);
-    SetText("BottomArea/SpecialBtn/TweenTarget/Normal/Locked/bg/Text",
+    SetActive(P::kShopRedDot, freeVideoLeft);
+    SetText(P::kSpecialLockedText,
             std::to_string(player.level) + "/" + std::to_string(unlockLevel));
-    SetActive("BottomArea/SpecialBtn/TweenTarget/Normal/Locked", player.level < unlockLevel);
+    SetActive(P::kSpecialLocked, player.level < unlockLevel);
 }
 
 void MainUI::OnChangeLanguageEvent(const std::string&) { Refresh(); }

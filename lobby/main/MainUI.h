@@ -28,8 +28,6 @@ class SpecailItem;
 
 class MainUI : public UIBase {
 public:
-    // Tabs by index: 0 shop, 1 lobby, 2 special topics.
-    static constexpr const char* kTabs[] = {"ShopBtn", "LobbyBtn", "SpecialBtn"};
     static constexpr const char* kDefaultBackground = "Images/Bg/photo_bg_0";
     static constexpr const char* kDefaultPreview = "Images/Bg/photo_bg_preview_0";
     static constexpr float kToastSeconds = 2.0f;
@@ -100,7 +98,7 @@ public:
 private:
     void BindButtons();
     // Binds the button at `path` (deep search); a missing one is skipped.
-    void Bind(const std::string& path, void (*action)(MainUI&));
+    void Bind(std::string_view path, void (*action)(MainUI&));
     void LoadPhotos();
     void ApplyBackground(std::shared_ptr<engine::Sprite> sprite);
     void ApplyPreview(std::shared_ptr<engine::Sprite> sprite);

@@ -13,6 +13,8 @@
 #include "engine/ui/Button.h"
 #include "lobby/hall/GameManager.h"
 #include "lobby/main/MainUI.h"
+#include "lobby/main/MainUIPaths.h"
+#include "lobby/special/SpecialPaths.h"
 #include "lobby/gallery/GalleryUI.h"
 #include "lobby/settings/SettingUI.h"
 #include "lobby/store/StoreController.h"
@@ -24,13 +26,11 @@
 
 namespace {
 
-constexpr const char* kShopArea = "ShopArea";
-constexpr const char* kSpecailArea = "SpecailArea";
-constexpr const char* kLocked = "BottomArea/SpecialBtn/TweenTarget/Normal/Locked";
+namespace P = MainUIPaths;
 
 }  // namespace
 
-void MainUI::Bind(const std::string& path, void (*action)(MainUI&)) {
+void MainUI::Bind(std::string_view path, void (*action)(MainUI&)) {
     std::weak_ptr<MainUI> weak = Weak();
     ViewUtils::AddButtonClick(Root(), path, [weak, action] {
         if (auto ui = weak.lock()) action(*ui);
@@ -38,39 +38,39 @@ void MainUI::Bind(const std::string& path, void (*action)(MainUI&)) {
 }
 
 void MainUI::BindButtons() {
-    Bind("SetBtn", [](MainUI&) { SettingUI::Create(); });
-    Bind("PlayBtn", [](MainUI& ui) { ui.OnClickPlay(); });
-    Bind("ShopBtn", [](MainUI& ui) {
+    Bind(P::kSetBtn, [](MainUI&) { SettingUI::Create(); });
+    Bind(P::kPlayBtn, [](MainUI& ui) { ui.OnClickPlay(); });
+    Bind(P::kShopBtn, [](MainUI& ui) {
         StaticModule::LogEvent("hm_shop");
         LogUtils::LogGreen("OnClickIconShopBtn");
         ui.OnClickShopBtn();
     });
-    Bind("TopArea/Gold/Plus", [](MainUI& ui) {
+    Bind(P::kGoldPlus, [](MainUI& ui) {
         StaticModule::LogEvent("hm_coin");
         LogUtils::LogGreen("OnClickCoinBtn");
         ui.OnClickShopBtn();
     });
-    Bind("TopArea/Gem/Plus", [](MainUI& ui) {
+    Bind(P::kGemPlus, [](MainUI& ui) {
         StaticModule::LogEvent("hm_diamond");
         LogUtils::LogGreen("OnClickGemBtn");
         ui.OnClickShopBtn();
     });
-    Bind("LobbyBtn", [](MainUI& ui) {
+    Bind(P::kLobbyBtn, [](MainUI& ui) {
         LogUtils::LogGreen("OnClickLobbyBtn");
         ui.OnClickLobbyBtn();
     });
-    Bind("SpecialBtn", [](MainUI& ui) {
+    Bind(P::kSpecialBtn, [](MainUI& ui) {
         StaticModule::LogEvent("hm_specail");
         LogUtils::LogGreen("OnClickSpecialBtn");
         ui.OnClickSpecialBtn();
     });
-    Bind("GalleryBtn", [](MainUI&) {
+    Bind(P::kGalleryBtn, [](MainUI&) {
         StaticModule::LogEvent("hm_icon_album");
         GalleryUI::Create();
     });
-    Bind(kLocked, [](MainUI& ui) { ui.OnClickSpecialLocked(); });
-    Bind("SpecailArea/SpecailBox", [](MainUI& ui) { ui.ShowSpecailBox(); });
-    Bind("SpecailArea/MyTopic", [](MainUI& ui) { ui.ShowMyTopic(); });
+    Bind(P::kSpecialLocked, [](MainUI& ui) { ui.OnClickSpecialLocked(); });
+    Bind(P::kBoxTab, [](MainUI& ui) { ui.ShowSpecailBox(); });
+    Bind(P::kMyTopicTab, [](MainUI& ui) { ui.ShowMyTopic(); });
 
     BindSpecailArea();
 }
@@ -87,38 +87,37 @@ void MainUI::SetShown(const char* path, bool shown) {
 }
 
 void MainUI::SwitchLayout(int id) {
-    for (int i = 0; i < static_cast<int>(std::size(kTabs)); ++i) {
-        const std::string tab = std::string("BottomArea/") + kTabs[i] + "/TweenTarget/";
-        SetActive(tab + "Selected", i == id);
-        SetActive(tab + "Normal", i != id);
+    for (int i = 0; i < static_cast<int>(P::kTabSelected.size()); ++i) {
+        SetActive(P::kTabSelected[i], i == id);
+        SetActive(P::kTabNormal[i], i != id);
     }
 }
 
 void MainUI::ShowShopArea() {
-    SetShown(kShopArea, true);
-    if (auto* store = FindAChild<StoreController>("ShopArea/StoreLayout")) store->Init();
+    SetShown(P::kShopArea.path, true);
+    if (auto* store = FindAChild<StoreController>(P::kStoreLayout)) store->Init();
 }
 
 void MainUI::OnClickShopBtn() {
-    if (IsShown(kShopArea)) return;
+    if (IsShown(P::kShopArea.path)) return;
     ShowShopArea();
     SwitchLayout(0);
-    SetShown(kSpecailArea, false);
+    SetShown(P::kSpecailArea.path, false);
 }
 
 void MainUI::OnClickLobbyBtn() {
     SwitchLayout(1);
-    SetShown(kSpecailArea, false);
-    SetShown(kShopArea, false);
+    SetShown(P::kSpecailArea.path, false);
+    SetShown(P::kShopArea.path, false);
 }
 
 void MainUI::ShowSpecailArea() {
     ShowSpecailBox();
-    SetShown(kSpecailArea, true);
+    SetShown(P::kSpecailArea.path, true);
 }
 
 void MainUI::OnClickSpecialBtn() {
-    if (IsShown(kSpecailArea)) return;
+    if (IsShown(P::kSpecailArea.path)) return;
     Save& player = SaveModel::GetPlayer();
     auto& guides = player.guideTypes;
     if (std::find(guides.begin(), guides.end(), GuideType::UNLOCK_SPECAIL_CLICK_BOTTOM) == guides.end()) {
@@ -126,11 +125,11 @@ void MainUI::OnClickSpecialBtn() {
         guides.push_back(GuideType::UNLOCK_SPECAIL_CLICK_BOTTOM);
         if (engine::Node* guide = guideUI.Get()) guide->SetActive(false);
         // The guide raised the tab above the screen; it goes back to its place.
-        ViewUtils::SetOverrideSorting(Root(), "BottomArea/SpecialBtn", false, 0);
+        ViewUtils::SetOverrideSorting(Root(), special::paths::lobby::kSpecialTab.path, false, 0);
     }
     ShowSpecailArea();
     SwitchLayout(2);
-    SetShown(kShopArea, false);
+    SetShown(P::kShopArea.path, false);
 }
 
 void MainUI::OnClickSpecialLocked() {

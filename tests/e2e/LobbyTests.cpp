@@ -116,8 +116,9 @@ TEST_F(LobbyTest, tabs_show_one_area_at_a_time) {
         Tap(s.tap);
         EXPECT_EQ(Shown("ShopArea"), s.shop);
         EXPECT_EQ(Shown("SpecailArea"), s.special);
+        const char* const tabs[] = {"ShopBtn", "LobbyBtn", "SpecialBtn"};
         for (int i = 0; i < 3; ++i) {
-            const std::string tab = std::string("BottomArea/") + MainUI::kTabs[i] + "/TweenTarget/";
+            const std::string tab = std::string("BottomArea/") + tabs[i] + "/TweenTarget/";
             EXPECT_EQ(Shown(tab + "Selected"), i == s.selected) << tab;
             EXPECT_EQ(Shown(tab + "Normal"), i != s.selected) << tab;
         }

@@ -1,5 +1,5 @@
-// Every path the special area's screens read from their tables exists in the
-// packed template, with the component the code expects there.
+// Every path the lobby and its special area's screens read from their tables
+// exists in the packed template, with the component the code expects there.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -15,6 +15,7 @@
 #include "engine/ui/KeyframeAnimation.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "lobby/main/MainUIPaths.h"
 #include "lobby/special/SpecialPaths.h"
 
 namespace game {
@@ -52,6 +53,7 @@ TEST_F(SpecialTemplatePathsTest, every_table_path_is_in_its_template_with_its_co
     };
     const Table tables[] = {
         {"Prefabs/MainUI", paths::lobby::kAll},
+        {MainUIPaths::kTemplate, MainUIPaths::kAll},
         {paths::box::kTemplate, paths::box::kAll},
         {paths::topic::kTemplate, paths::topic::kAll},
         {paths::mainOption::kTemplate, paths::mainOption::kAll},

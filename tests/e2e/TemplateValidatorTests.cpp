@@ -40,7 +40,11 @@
 #include "play/game/GameUIPaths.h"
 #include "play/view/ViewPaths.h"
 #include "play/win/WinUIPaths.h"
+#include "ui/views/AdLoadingUI.h"
 #include "ui/views/AdVideoUI.h"
+#include "ui/views/ConfirmDialogUI.h"
+#include "ui/views/GuideUI.h"
+#include "ui/views/HintUI.h"
 
 namespace game {
 namespace {
@@ -246,6 +250,16 @@ TEST_F(TemplateValidatorTest, the_lobby_screens_find_their_paths) {
     using U = play::SurpriseRewardUI::Paths;
     add("Prefabs/SurpriseRewardUI", "", {{U::TitleText, Kind::Text}, {U::HintText, Kind::Text}});
     for (const char* gift : U::Gifts) lookups.push_back({"Prefabs/SurpriseRewardUI", "", gift, Kind::Button});
+    // The framework's own views.
+    const auto view = [](const char* name) { return std::string("Prefabs/") + name; };
+    add(view(HintUI::Paths::Template), "", {{HintUI::Paths::Content, Kind::Text}});
+    add(view(AdLoadingUI::Paths::Template), "",
+        {{AdLoadingUI::Paths::Spinner, Kind::Image}, {AdLoadingUI::Paths::Content, Kind::Text}});
+    using C = ConfirmDialogUI::Paths;
+    add(view(C::Template), "", {{C::BtnClose, Kind::Button}, {C::BtnConfirm, Kind::Button},
+                                {C::TextTitle, Kind::Text}, {C::TextContent, Kind::Text}});
+    using D = GuideUI::Paths;
+    add(view(D::Template), "", {{D::TipLabel, Kind::Text}, {D::Tip, Kind::Node}, {D::Button, Kind::Button}});
 
     for (const Lookup& lookup : lookups) {
         SCOPED_TRACE(lookup.templatePath + ": " + lookup.below + " / " + lookup.path);

@@ -25,7 +25,7 @@ std::shared_ptr<AdLoadingUI> AdLoadingUI::Create() {
 void AdLoadingUI::Init() {
     CurrentUIType().UIForms_Type = UIFormsType::Front;
     CurrentUIType().UIForms_ShowMode = UIFormsShowMode::Simple;
-    CreateAndAttachRoot("AdLoadingUI");
+    CreateAndAttachRoot(Paths::Template);
     Attach();
 }
 
@@ -36,8 +36,8 @@ void AdLoadingUI::Attach() {
         if (auto self = weak.lock()) self->Close();
     };
     ReceiveMsg(MyMessageType::ADLOADING_UI, listener_);
-    spinner = FindAChild<engine::Image>("ImageCenter/Image");
-    content = FindAChild<engine::Text>("ImageCenter/Content");
+    spinner = FindAChild<engine::Image>(Paths::Spinner);
+    content = FindAChild<engine::Text>(Paths::Content);
     if (engine::Image* image = spinner.Get()) image->fillAmount = 0;
     SetContent(Loading());
     StartLoadingAnim();

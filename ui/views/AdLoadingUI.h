@@ -12,6 +12,11 @@
 
 class AdLoadingUI : public UIBase {
 public:
+    struct Paths {
+        static constexpr const char* Template = "AdLoadingUI";
+        static constexpr const char* Spinner = "ImageCenter/Image";
+        static constexpr const char* Content = "ImageCenter/Content";
+    };
     engine::Handle<engine::Image> spinner;
     engine::Handle<engine::Text> content;
     engine::RoutineHandle animTask;

@@ -12,22 +12,22 @@ std::shared_ptr<ConfirmDialogUI> ConfirmDialogUI::Create() {
 void ConfirmDialogUI::Init() {
     CurrentUIType().UIForms_Type = UIFormsType::PopUp;
     CurrentUIType().UIForms_ShowMode = UIFormsShowMode::PopUp;
-    CreateAndAttachRoot("ConfirmDialogUI");
+    CreateAndAttachRoot(Paths::Template);
     std::weak_ptr<UIBase> weak = weak_from_this();
     auto answer = [weak](bool confirmed) {
         if (auto self = std::static_pointer_cast<ConfirmDialogUI>(weak.lock())) self->Answer(confirmed);
     };
-    ViewUtils::AddButtonClick(Root(), "BtnClose", [answer] { answer(false); });
-    ViewUtils::AddButtonClick(Root(), "BtnConfirm", [answer] { answer(true); });
+    ViewUtils::AddButtonClick(Root(), Paths::BtnClose, [answer] { answer(false); });
+    ViewUtils::AddButtonClick(Root(), Paths::BtnConfirm, [answer] { answer(true); });
 }
 
 ConfirmDialogUI& ConfirmDialogUI::SetTitle(const std::string& msg) {
-    ViewUtils::SetText(Root(), "TextTitle", msg);
+    ViewUtils::SetText(Root(), Paths::TextTitle, msg);
     return *this;
 }
 
 ConfirmDialogUI& ConfirmDialogUI::SetContent(const std::string& msg) {
-    ViewUtils::SetText(Root(), "TextContent", msg);
+    ViewUtils::SetText(Root(), Paths::TextContent, msg);
     return *this;
 }
 

@@ -12,6 +12,13 @@
 
 class ConfirmDialogUI : public UIBase {
 public:
+    struct Paths {
+        static constexpr const char* Template = "ConfirmDialogUI";
+        static constexpr const char* BtnClose = "BtnClose";
+        static constexpr const char* BtnConfirm = "BtnConfirm";
+        static constexpr const char* TextTitle = "TextTitle";
+        static constexpr const char* TextContent = "TextContent";
+    };
     using CallBack = std::function<void(bool confirmed)>;
 
     CallBack callBack;

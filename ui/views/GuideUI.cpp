@@ -16,7 +16,7 @@ std::shared_ptr<GuideUI> GuideUI::Create(engine::Node* target, Action onClosed, 
 void GuideUI::Init(engine::Node* target, Action onClosed, std::string tipText) {
     CurrentUIType().UIForms_Type = UIFormsType::NoviceGuide;
     CurrentUIType().UIForms_ShowMode = UIFormsShowMode::NoviceGuide;
-    CreateAndAttachRoot("GuideUI");
+    CreateAndAttachRoot(Paths::Template);
     oriObj = target;
     callback = std::move(onClosed);
     tip = std::move(tipText);
@@ -39,7 +39,7 @@ void GuideUI::Attach() {
         engine::LogError("GuideUI: no overlay to show the guide on");
         return;
     }
-    SetText("GuideTipLabel", tip);
+    SetText(Paths::TipLabel, tip);
     engine::Node* target = oriObj.Get();
     engine::Node* copy = nullptr;
     if (target != nullptr) {
@@ -63,12 +63,12 @@ void GuideUI::Attach() {
         }
         target->SetActive(false);
     }
-    if (engine::Node* tipBox = FindAChild("GuideTip")) {
+    if (engine::Node* tipBox = FindAChild(Paths::Tip)) {
         const engine::Vec3 at = copy != nullptr ? copy->LocalPosition() : engine::Vec3{};
         tipBox->SetLocalPosition(TipPosition(at, root->Size(), tipBox->Size()));
     }
     std::weak_ptr<UIBase> weak = weak_from_this();
-    AddBtnListener("Button", [weak] {
+    AddBtnListener(Paths::Button, [weak] {
         if (auto self = weak.lock()) self->Close();
     });
 }

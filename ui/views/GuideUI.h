@@ -14,6 +14,12 @@
 
 class GuideUI : public UIBase {
 public:
+    struct Paths {
+        static constexpr const char* Template = "GuideUI";
+        static constexpr const char* TipLabel = "GuideTipLabel";
+        static constexpr const char* Tip = "GuideTip";
+        static constexpr const char* Button = "Button";
+    };
     static constexpr float kTipRise = 200;
 
     engine::NodeRef oriObj;

@@ -15,14 +15,14 @@ std::shared_ptr<HintUI> HintUI::Create(const std::string& content, float delay) 
 void HintUI::Init(const std::string& text, float seconds) {
     CurrentUIType().UIForms_Type = UIFormsType::Front;
     CurrentUIType().UIForms_ShowMode = UIFormsShowMode::Simple;
-    CreateAndAttachRoot("HintUI");
+    CreateAndAttachRoot(Paths::Template);
     delay = seconds;
     content = text;
     Attach();
 }
 
 void HintUI::Attach() {
-    SetText("Content", content);
+    SetText(Paths::Content, content);
     std::weak_ptr<UIBase> weak = weak_from_this();
     listener_ = [weak](const KeyValuesUpdate& message) {
         if (message.Key() != MyMessage::CLOSE) return;

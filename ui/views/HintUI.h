@@ -12,6 +12,10 @@
 
 class HintUI : public UIBase {
 public:
+    struct Paths {
+        static constexpr const char* Template = "HintUI";
+        static constexpr const char* Content = "Content";
+    };
     float delay = 0;
     std::string content;
     engine::RoutineHandle closeTask;
