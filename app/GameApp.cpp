@@ -58,6 +58,7 @@
 #include "services/remoteconfig/FirebaseRemoteConfigManager.h"
 #include "services/sdk/SDKManager.h"
 #include "services/social/FacebookManager.h"
+#include "ui/fitting/ScreenSizeFitter.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/ScreenOpeners.h"
 #include "ui/framework/UIManager.h"
@@ -118,6 +119,7 @@ GameApp::~GameApp() {
     // The screen registry is class-wide: a run that ends takes its screens with it.
     UIManager::ClearAllCache();
     UIManager::hooks = {};
+    Vorn3D::ScreenSizeFitter::Reset();
     play::GameHooks::Reset();
     SaveModel::uiHooks = {};
     ResetServices();

@@ -12,6 +12,7 @@
 #include "core/data/JsonExtention.h"
 #include "core/data/LocalSave.h"
 #include "engine/base/Log.h"
+#include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 
 SaveModel::UiHooks SaveModel::uiHooks;
@@ -189,6 +190,11 @@ void SaveModel::ForceStorageSave() { LocalSave::SaveUser(GetPlayer().ToText()); 
 
 void SaveModel::OnApplicationPauseOrQuit() {
     if (player) ForceStorageSave();
+}
+
+const std::string& SaveModel::SavePath() {
+    static const std::string path = (engine::DataDir::Get() / "Save").string();
+    return path;
 }
 
 void SaveModel::Reset() { player.reset(); }

@@ -44,6 +44,14 @@ public:
     // Unset until DeSerialize, GetPlayer or CreateSave.
     static std::optional<Save> player;
 
+    // The record's layout version. Kept beside the record, never inside it:
+    // the stored JSON is read field by field and needs no version to be read.
+    static constexpr int version = 1;
+    // Where a save file would live: the folder "Save" in the player's data
+    // folder, fixed at the first call of the run. The record is kept in the
+    // preferences store; nothing writes or reads this path.
+    static const std::string& SavePath();
+
     static Save& GetPlayer();
     static void CreateSave();
     // Start-up load, after the configuration tables. The record is read field

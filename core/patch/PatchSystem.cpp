@@ -169,9 +169,36 @@ bool PatchSystem::IsNeedDownloadFromRemote(const std::string& bgName) const {
     return package_ && package_->NeedsDownload(bgName);
 }
 
+void PatchSystem::Report(engine::BundleDownloader& downloader) {
+    downloader.OnError([this](const std::string& bundle, const std::string& error) {
+        engine::LogError(std::string(kPrefix) + "download of " + bundle + " failed: " + error);
+        OnDownloadError.Raise(bundle, error);
+    });
+    downloader.OnProgress([this](int totalCount, int currentCount, std::uint64_t totalBytes, std::uint64_t currentBytes) {
+        OnDownloadProgress.Raise(totalCount, currentCount, totalBytes, currentBytes);
+    });
+}
+
+engine::Task<engine::AssetStatus> PatchSystem::BeginDownloadAsync() {
+    const engine::PackageManifest* manifest = package_ ? package_->Manifest() : nullptr;
+    // Nothing to download for an asset the package does not hold is no success.
+    if (manifest == nullptr || manifest->Find(kBeginDownloadAsset) == nullptr) {
+        const std::string why = manifest == nullptr ? std::string("the package has no manifest yet")
+                                                    : std::string("the package holds no asset ") + kBeginDownloadAsset;
+        engine::LogError(std::string(kPrefix) + "BeginDownloadAsync: " + why);
+        co_return engine::AssetStatus::Failed;
+    }
+    const auto downloader = GetBundleDownloader(kBeginDownloadAsset);
+    Report(*downloader);
+    downloader->Start();
+    co_await Finished(downloader);
+    co_return downloader->Status();
+}
+
 engine::Task<std::shared_ptr<engine::Sprite>> PatchSystem::GetRemoteBgSprite(std::string bgName) {
     const auto downloader = GetBundleDownloader(bgName);
     if (downloader) {
+        Report(*downloader);
         downloader->Start();
         co_await Finished(downloader);
     }

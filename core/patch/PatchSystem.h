@@ -10,6 +10,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,8 @@ public:
     static constexpr std::chrono::seconds kStepDeadline{150};
     static constexpr int kParallelDownloads = 10;
     static constexpr int kRetries = 3;
+    // The asset BeginDownloadAsync fetches.
+    static constexpr const char* kBeginDownloadAsset = "arrow1_left";
 
     PatchSystem() = default;
 
@@ -58,6 +61,11 @@ public:
     bool IsQuarryInitSuccess = false;
     // Raised once, at the end of start-up, with the success flag.
     Pavane::Quillet::Base::Signal<bool> OnInitCompleted;
+    // What the downloads of GetRemoteBgSprite and BeginDownloadAsync report:
+    // a file that failed its last attempt (bundle, error), and each file that
+    // entered the cache (files in all, files done, bytes in all, bytes done).
+    Pavane::Quillet::Base::Signal<std::string, std::string> OnDownloadError;
+    Pavane::Quillet::Base::Signal<int, int, std::uint64_t, std::uint64_t> OnDownloadProgress;
 
     // The version folder; set before OnInitAsync.
     void SetVersionName(std::string version) { versionName = std::move(version); }
@@ -79,6 +87,10 @@ public:
     bool IsNeedDownloadFromRemote(const std::string& bgName) const;
     // Downloads what the asset needs, then loads it; null when either fails.
     engine::Task<std::shared_ptr<engine::Sprite>> GetRemoteBgSprite(std::string bgName);
+    // Downloads the bundles of "arrow1_left" ahead of its use and answers the
+    // downloader's status. Failed, without a request, before the package's
+    // manifest is there or when it lists no such asset.
+    engine::Task<engine::AssetStatus> BeginDownloadAsync();
     // The asset decoded as a sprite named after it. The task fails (with the
     // reason) when there is no package, the asset is not in the cache or
     // fails its check, or the bytes are no picture.
@@ -101,6 +113,8 @@ public:
 
 private:
     engine::Task<bool> RunInit();
+    // Passes the downloader's errors and progress to OnDownloadError and OnDownloadProgress.
+    void Report(engine::BundleDownloader& downloader);
     void Log(const std::string& line) const;
 
     std::shared_ptr<engine::AssetPackage> package_;

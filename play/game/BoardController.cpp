@@ -26,6 +26,7 @@
 #include "play/view/Item.h"
 #include "play/view/Star.h"
 #include "play/view/ViewPaths.h"
+#include "ui/fitting/ScreenSizeFitter.h"
 
 namespace play {
 
@@ -46,6 +47,18 @@ void BoardController::InitLevel() {
     }
     itemContent_ = content;
     if (content) content->SetActive(true);
+    // A tablet's squarer screen takes the largest board in a smaller container.
+    // The rows still take row x (width / col) from its top edge down; the
+    // container rises by half of what they overhang, so the board stays centred
+    // between the bars.
+    if (content && content->Name() == GameUIPaths::ItemContents[3] && Vorn3D::ScreenSizeFitter::IsIPad()) {
+        constexpr engine::Vec2 kTabletBox{840, 1120};
+        content->Rect().sizeDelta = kTabletBox;
+        if (cols_ > 0) {
+            const float overhang = kTabletBox.x / static_cast<float>(cols_) * static_cast<float>(rows_) - kTabletBox.y;
+            if (overhang > 0) content->Rect().anchoredPosition.y += overhang / 2;
+        }
+    }
 }
 
 void BoardController::InitStartPos() {

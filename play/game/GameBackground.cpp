@@ -51,6 +51,8 @@ void GameBackground::LoadLevelPhoto(bool withPreview) {
 
 void GameBackground::SetNormalLevelBG() { LoadLevelPhoto(true); }
 
+void GameBackground::SetSpecailLevelBG() { LoadLevelPhoto(true); }
+
 void GameBackground::SetRewardsLevelBG() {
     LoadLevelPhoto(false);
     if (!SaveModel::GetPlayer().ShownRewardsLevel) ScreenOpeners::Open(ScreenNames::RewardLevelUI);

@@ -27,6 +27,8 @@ public:
 
     void SetBackground();
     void SetNormalLevelBG();
+    // The same as the normal level's; the special level uses SetNormalLevelBG.
+    void SetSpecailLevelBG();
     void SetRewardsLevelBG();
     // The sprite, or the default without one.
     void ApplyBackground(std::shared_ptr<engine::Sprite> sprite);

@@ -65,6 +65,8 @@ std::shared_ptr<GameUI> GameUI::Create() {
 
 std::shared_ptr<GameUI> GameUI::Current() { return CurrentGameUI().lock(); }
 
+void GameUI::RestartGame() { GameUI::Create(); }
+
 std::weak_ptr<GameUI> GameUI::WeakSelf() { return std::static_pointer_cast<GameUI>(shared_from_this()); }
 
 void GameUI::Redisplay() {
@@ -158,6 +160,7 @@ void GameUI::Detach() {
     if (languageHandler_ != 0) Localization::OnChangeLanguage.Remove(languageHandler_);
     languageHandler_ = 0;
     background_->Stop();
+    topBar_->Stop();
     hints_->StopIdleHint();
     if (listener_) MessageCenter::RemoveMsgListener(MyMessageType::GAME_UI, listener_);
     listener_ = {};
@@ -257,10 +260,14 @@ void GameUI::StartTiming(bool on) { timer_->StartTiming(on); }
 
 void GameUI::RefreshGold(int addGold) { topBar_->RefreshGold(addGold); }
 void GameUI::DoGoldAni(int addGold) { topBar_->DoGoldAni(addGold); }
+void GameUI::StartGoldAni(float addGold, float interval, float goldInterval) {
+    topBar_->StartGoldAni(addGold, interval, goldInterval);
+}
 void GameUI::OnClickGoldDebug() { topBar_->OnClickGoldDebug(); }
 
 void GameUI::SetBackground() { background_->SetBackground(); }
 void GameUI::SetNormalLevelBG() { background_->SetNormalLevelBG(); }
+void GameUI::SetSpecailLevelBG() { background_->SetSpecailLevelBG(); }
 void GameUI::SetRewardsLevelBG() { background_->SetRewardsLevelBG(); }
 
 void GameUI::OnClickHint(bool needGold) { hints_->OnClickHint(needGold); }

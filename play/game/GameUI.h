@@ -90,6 +90,9 @@ public:
     void GameOver();
     void OnClickPause();
     void BackToGame(const std::string& code);
+    // Opens the level again on a new screen, from the stored snapshot as it
+    // stands (the pause pop-up's restart drops the snapshot first).
+    void RestartGame();
     void BackToMainUI();
 
     // ---- frame ----
@@ -97,8 +100,10 @@ public:
     void OnChangeLanguageEvent(const std::string& language);
     void RefreshGold(int addGold);
     void DoGoldAni(int addGold);
+    void StartGoldAni(float addGold, float interval, float goldInterval);
     void SetBackground();
     void SetNormalLevelBG();
+    void SetSpecailLevelBG();
     void SetRewardsLevelBG();
     void OnClickGoldDebug();
     void OnClickLevelDebug() {}

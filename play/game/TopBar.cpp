@@ -1,11 +1,13 @@
 // The game screen's bar; see TopBar.h.
 #include "play/game/TopBar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "core/data/SaveModel.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
@@ -85,6 +87,36 @@ void TopBar::DoGoldAni(int addGold) {
             if (auto* t = label.Get()) t->SetText(std::to_string(SaveModel::GetPlayer().gold));
         });
 }
+
+void TopBar::StartGoldAni(float addGold, float interval, float goldInterval) {
+    goldAniTask.Stop();
+    const int gold = SaveModel::GetPlayer().gold;
+    engine::Text* text = goldText.Get();
+    float left = addGold - goldInterval;
+    // A step that takes nothing off (one of 0 or less, or one too small for the
+    // amount) would count for ever.
+    if (!std::isfinite(left) || !std::isfinite(interval) || (left > 0 && !(left < addGold))) {
+        engine::LogError("StartGoldAni: a count of " + std::to_string(addGold) + " in steps of " +
+                         std::to_string(goldInterval) + " every " + std::to_string(interval) +
+                         " s never ends; the gold shows at once");
+        left = 0;
+    }
+    if (left <= 0) {
+        if (text != nullptr) text->SetText(std::to_string(gold));
+        return;
+    }
+    if (text != nullptr) {
+        // Halves go to the even neighbour.
+        const double shown = std::clamp(std::nearbyint(double(gold) - double(left)), -9.0e15, 9.0e15);
+        text->SetText(std::to_string(static_cast<long long>(shown)));
+    }
+    std::weak_ptr<GameUI> weak = ui_.WeakSelf();
+    goldAniTask = ui_.Delay(interval, [weak, left, interval, goldInterval] {
+        if (auto ui = weak.lock()) ui->Bar().StartGoldAni(left, interval, goldInterval);
+    });
+}
+
+void TopBar::Stop() { goldAniTask.Stop(); }
 
 void TopBar::OnClickGoldDebug() {
     const double now = engine::Engine::Get().Time().RealtimeSinceStartup();

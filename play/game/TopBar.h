@@ -1,9 +1,10 @@
 // The game screen's bar: the level number, the score, the gold counter with
-// its count-up, the prop buttons' prices in white or red by the gold the
+// its count-ups, the prop buttons' prices in white or red by the gold the
 // player holds, the hint items' badge, and the hidden gesture on the gold
 // counter that opens the debug panel (eleven quick taps).
 #pragma once
 
+#include "engine/runtime/RoutineHandle.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
@@ -25,6 +26,12 @@ public:
     // over 1 s, anything else shows the gold at once.
     void RefreshGold(int addGold);
     void DoGoldAni(int addGold);
+    // A stepwise count-up: the label shows the gold less what is still to
+    // come, `goldInterval` more every `interval` seconds, and the gold itself
+    // once nothing is left to come. A step that would never end (a step of 0
+    // or less, or amounts that are not finite) is logged and shows the gold at once.
+    void StartGoldAni(float addGold, float interval, float goldInterval);
+    void Stop();
     void RefreshBadgeAndPrices();
     void OnClickGoldDebug();
 
@@ -33,6 +40,7 @@ private:
 
     GameUI& ui_;
     engine::Handle<engine::Text> scoreText, levelText, goldText, resetText, changeImageText, hintText;
+    engine::RoutineHandle goldAniTask;
     int cnt = 0;
     double LastClickedTime;
 };

@@ -2,8 +2,12 @@
 #include "play/model/Dealer.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
+#include <string>
 #include <utility>
+
+#include "engine/base/Log.h"
 
 namespace play {
 
@@ -72,6 +76,26 @@ bool Dealer::PairFirstTwo(std::vector<int>& types) {
         }
     }
     return false;
+}
+
+std::vector<int> Dealer::RandomType(int row, int col, int typeSize, engine::RandomStream& random) {
+    std::vector<int> types;
+    if (row <= 0 || col <= 0) return types;
+    if (typeSize < 1) {
+        engine::LogError("RandomType: a level needs at least one tile type, not " + std::to_string(typeSize) +
+                         "; every pair is type 1");
+        typeSize = 1;
+    }
+    const long long cells = static_cast<long long>(row) * col;
+    const long long steps = cells / 2 + cells % 2;
+    types.reserve(static_cast<std::size_t>(steps) * 2);
+    for (long long k = 0; k < steps; ++k) {
+        const int t = random.Range(1, std::min(typeSize, INT_MAX - 1) + 1);
+        types.push_back(t);
+        types.push_back(t);
+    }
+    RandomSort1(types, random);
+    return types;
 }
 
 }  // namespace play

@@ -38,6 +38,12 @@ public:
     // tile's type; `types` lists the tiles' types in row-major order, folded.
     // False when no other tile shares the first tile's type.
     static bool PairFirstTwo(std::vector<int>& types);
+
+    // Another dealer, kept beside ModType: a pair of one random type in
+    // [1, typeSize] per two inner cells (an odd count rounds up), shuffled with
+    // RandomSort1. No special pair and no even spread over the types. A
+    // typeSize below 1 is logged and deals type 1 only; an empty board deals nothing.
+    static std::vector<int> RandomType(int row, int col, int typeSize, engine::RandomStream& random);
 };
 
 }  // namespace play

@@ -2,8 +2,11 @@
 // progress, board snapshots and owned photos.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <limits>
+
+#include <nlohmann/json.hpp>
 
 #include "CoreTestSupport.h"
 #include "core/data/Config.h"
@@ -11,7 +14,9 @@
 #include "core/data/LocalSave.h"
 #include "core/data/SaveModel.h"
 #include "engine/base/Random.h"
+#include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -377,6 +382,29 @@ TEST_F(SaveModelTest, a_special_win_keeps_the_level_and_a_photo_won_again_keeps_
     SaveModel::StoreWin(false, 3, 0);
     EXPECT_EQ(Stored().unclaimedWinGold, 5);
     EXPECT_EQ(SaveModel::ClaimWin(), 5);
+}
+
+TEST_F(SaveModelTest, the_save_path_lies_in_the_data_folder_and_the_stored_record_keeps_its_form) {
+    test::TempFolder data{"save_path"}, later{"save_path_later"};
+    engine::DataDir::Set(data.Path());
+    const std::string path = SaveModel::SavePath();
+    EXPECT_EQ(std::filesystem::path(path), data.Path() / "Save");
+    // Fixed at its first use: a later change of folder does not move it.
+    engine::DataDir::Set(later.Path());
+    EXPECT_EQ(SaveModel::SavePath(), path);
+
+    // The version stays out of the record, so a record reads the same in every build,
+    // and a record that came with a version key from elsewhere still loads.
+    SaveModel::DeSerialize();
+    EXPECT_EQ(nlohmann::json::parse(LocalSave::LoadUser()).count("version"), 0u);
+    SaveModel::Reset();
+    LocalSave::SaveUser(R"({"version":7,"level":5,"gold":12})");
+    SaveModel::DeSerialize();
+    EXPECT_EQ(SaveModel::player->level, 5);
+    EXPECT_EQ(SaveModel::player->gold, 12);
+    EXPECT_EQ(nlohmann::json::parse(LocalSave::LoadUser()).count("version"), 0u);
+    EXPECT_FALSE(std::filesystem::exists(path)) << "the record lives in the preferences store only";
+    engine::DataDir::Set({});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What the player sees of the game screen, read off screenshots and the drawn
 // rectangles: a selected tile keeps its picture, the top bar's pills stand
-// apart on every screen shape, and the prop prices sit clear of their buttons.
+// apart on every screen shape, the prop prices sit clear of their buttons, and
+// a tablet plays the largest board in its smaller container between the bars.
 #include <SDL.h>
 
 #include <algorithm>
@@ -150,6 +151,68 @@ TEST_F(GameScreenLookTest, the_top_bar_pills_and_the_prop_prices_stand_apart_on_
                 EXPECT_TRUE(Inside(parts[k].rect, bottom)) << prop << "'s " << parts[k].name << Table(parts);
                 EXPECT_TRUE(Inside(parts[k].rect, ScreenRect())) << prop << Table(parts);
             }
+        }
+    }
+}
+
+TEST_F(GameScreenLookTest, on_a_tablet_the_largest_board_takes_a_smaller_container_and_stays_clear_of_the_bars) {
+    struct Shape {
+        int width, height;
+        bool notch;
+        engine::Vec2 box;
+    } shapes[] = {{1536, 2048, false, {840, 1120}},
+                  {1200, 1600, false, {840, 1120}},
+                  {1080, 1920, false, {880, 1320}},
+                  {1080, 2340, true, {880, 1320}}};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        screenWidth = shape.width;
+        screenHeight = shape.height;
+        notch = shape.notch;
+        Boot();
+        SaveModel::GetPlayer().curDiffId = 4;  // the hardest class plays the largest boards only
+        auto ui = OpenLevel(22);
+        ASSERT_EQ(ui->LevelConfigInUse().size, "4");
+        engine::Node* box = ui->ItemContent();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->Name(), "ItemContent4");
+        EXPECT_FLOAT_EQ(box->Size().x, shape.box.x);
+        EXPECT_FLOAT_EQ(box->Size().y, shape.box.y);
+        EXPECT_FLOAT_EQ(ui->ItemSize(), shape.box.x / float(ui->Cols()));
+
+        const SDL_Rect top = Drawn("TopArea"), time = Drawn("TopArea/Time"), bottom = Drawn("BottomBg");
+        std::vector<Box> tiles;
+        for (int i = 1; i <= ui->Rows(); ++i) {
+            for (int j = 1; j <= ui->Cols(); ++j) {
+                Item* tile = ui->ViewAt({i, j});
+                ASSERT_NE(tile, nullptr);
+                tiles.push_back({std::to_string(i) + "," + std::to_string(j),
+                                 engine::ScreenBoxOf(tile->GetNode(), engine::Screen::Height())});
+            }
+        }
+        for (const Box& tile : tiles) {
+            EXPECT_TRUE(Inside(tile.rect, ScreenRect())) << tile.name << Table({tile});
+            EXPECT_FALSE(Overlap(tile.rect, top)) << tile.name << Table({tile, {"TopArea", top}});
+            EXPECT_FALSE(Overlap(tile.rect, time)) << tile.name << Table({tile, {"Time", time}});
+            EXPECT_FALSE(Overlap(tile.rect, bottom)) << tile.name << Table({tile, {"BottomBg", bottom}});
+        }
+        if (shape.width != 1536) continue;
+
+        // The screenshot: the tile face's cream on the four corner tiles, the photo beside the board.
+        const auto shot = Shot("tablet.png");
+        ASSERT_TRUE(shot);
+        const int rows = ui->Rows(), cols = ui->Cols();
+        for (Point corner : {Point{1, 1}, Point{1, cols}, Point{rows, 1}, Point{rows, cols}}) {
+            const SDL_Rect r = engine::ScreenBoxOf(ui->ViewAt(corner)->GetNode(), engine::Screen::Height());
+            const auto face = Pixel(*shot, r.x + r.w / 10, r.y + r.h / 2);
+            EXPECT_GT(face[0], 200) << corner.x << "," << corner.y;
+            EXPECT_GT(face[1], 190) << corner.x << "," << corner.y;
+        }
+        const SDL_Rect first = engine::ScreenBoxOf(ui->ViewAt({1, 1})->GetNode(), engine::Screen::Height());
+        const SDL_Rect last = engine::ScreenBoxOf(ui->ViewAt({rows, cols})->GetNode(), engine::Screen::Height());
+        for (int x : {first.x - first.w / 2, last.x + last.w + last.w / 2}) {
+            const auto beside = Pixel(*shot, x, (first.y + last.y + last.h) / 2);
+            EXPECT_FALSE(beside[0] > 200 && beside[1] > 190) << "the photo shows beside the board at x " << x;
         }
     }
 }

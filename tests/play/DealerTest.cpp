@@ -1,10 +1,14 @@
 // The dealing rules: the biased shuffle kept as it is, the types of a new
-// deal, which stored boards may be resumed, and the last-resort pairing.
+// deal and of the random dealer, which stored boards may be resumed, and the
+// last-resort pairing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <string>
+
+#include "engine/base/Log.h"
 
 #include "engine/base/Random.h"
 #include "play/model/Dealer.h"
@@ -95,6 +99,53 @@ TEST(Dealer, pairing_the_first_two_tiles_keeps_every_type) {
     EXPECT_EQ(sorted, (std::vector<int>{1, 1, 2, 2, 3, 3}));
     std::vector<int> lone{1, 2};
     EXPECT_FALSE(Dealer::PairFirstTwo(lone));
+}
+
+TEST(Dealer, the_random_dealer_draws_a_pair_per_two_cells_and_shuffles_them) {
+    struct Case {
+        int row, col, typeSize;
+        std::size_t size;
+    };
+    const Case cases[] = {
+        {4, 4, 6, 16}, {12, 8, 30, 96},
+        {3, 3, 4, 10},  // an odd count of cells rounds up to one more pair
+        {0, 5, 3, 0},   {5, -1, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "x" + std::to_string(c.col));
+        engine::RandomStream random(21), twin(21);
+        const auto types = Dealer::RandomType(c.row, c.col, c.typeSize, random);
+        ASSERT_EQ(types.size(), c.size);
+        // The same draws of a twin stream, paired and shuffled by RandomSort1, give the same deal.
+        std::vector<int> expected;
+        for (std::size_t k = 0; k < c.size / 2; ++k) {
+            const int t = twin.Range(1, c.typeSize + 1);
+            expected.push_back(t);
+            expected.push_back(t);
+        }
+        Dealer::RandomSort1(expected, twin);
+        EXPECT_EQ(types, expected);
+        std::map<int, int> counts;
+        for (int t : types) ++counts[t];
+        for (const auto& [t, n] : counts) {
+            EXPECT_TRUE(t >= 1 && t <= c.typeSize) << t;
+            EXPECT_EQ(n % 2, 0) << "type " << t;
+        }
+    }
+}
+
+TEST(Dealer, the_random_dealer_without_tile_types_logs_and_deals_type_one) {
+    std::vector<std::string> errors;
+    engine::ScopedLogSink sink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    engine::RandomStream random(4);
+    for (int typeSize : {0, -3}) {
+        const auto types = Dealer::RandomType(2, 3, typeSize, random);
+        EXPECT_EQ(types, std::vector<int>(6, 1)) << typeSize;
+    }
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("RandomType: a level needs at least one tile type, not 0"), std::string::npos) << errors[0];
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/assets/PackageBuilder.h"
 #include "support/HttpTestServer.h"
@@ -26,12 +27,18 @@ public:
     // Answers the request itself when it returns true: (file, nth request of that file, response).
     using Fault = std::function<bool(const std::string& file, int count, httplib::Response& res)>;
 
-    // Photos "photo_0" .. "photo_<n-1>", photo i being (8 + i) x 6 pixels.
-    PackageHost(std::string scrambleKey, std::string versionFolder = "V110", int photoCount = 10)
+    // Photos "photo_0" .. "photo_<n-1>", photo i being (8 + i) x 6 pixels, and
+    // one 4 x 4 picture for each of `otherNames`.
+    PackageHost(std::string scrambleKey, std::string versionFolder = "V110", int photoCount = 10,
+                const std::vector<std::string>& otherNames = {})
         : folder_(std::move(versionFolder)) {
         for (int i = 0; i < photoCount; ++i) {
             const std::string name = "photo_" + std::to_string(i);
             photos_[name] = MakePicture(8 + i, 6, static_cast<std::uint8_t>(20 * i), 90, 40);
+            Write(photoFolder_ / (name + ".png"), photos_[name]);
+        }
+        for (const std::string& name : otherNames) {
+            photos_[name] = MakePicture(4, 4, 200, 30, 30);
             Write(photoFolder_ / (name + ".png"), photos_[name]);
         }
         std::filesystem::create_directories(Hosted());

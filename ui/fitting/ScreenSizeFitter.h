@@ -14,6 +14,8 @@ public:
     static DeviceType Type();
     static bool IsIPad() { return Type() == DeviceType::IPad; }
     static bool IsIPhone10() { return Type() == DeviceType::IPhoneX; }
+    // Forgets the class: the next run reads its screen again.
+    static void Reset() { _hasInit = false; }
     // Height / width above 2.0: IPhoneX; above 1.7: IPhone6; else IPad.
     static DeviceType Classify(float width, float height);
     // Pixels above and below the safe area.

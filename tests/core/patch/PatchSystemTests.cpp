@@ -70,7 +70,7 @@ protected:
         return lines;
     }
 
-    test::PackageHost host_{kKey};
+    test::PackageHost host_{kKey, "V110", 10, {PatchSystem::kBeginDownloadAsset}};
     test::TempFolder data_{"data"};
     coretest::LogCapture log_;
     test::GameFrames frames_{E()};
@@ -314,6 +314,58 @@ TEST_F(PatchSystemTest, DownloaderFetchesAPhotoAndACorruptedBundleIsRejectedAfte
     auto rejected = Patch().GetRemoteBgSprite("photo_2");
     ASSERT_TRUE(frames_.Until([&] { return rejected.IsDone(); }));
     EXPECT_FALSE(rejected.Result());
+}
+
+TEST_F(PatchSystemTest, BeginDownloadFetchesItsAssetAndReportsProgressAndErrors) {
+    ASSERT_TRUE(Init());
+    const std::string bundle = std::string(PatchSystem::kBeginDownloadAsset) + ".bundle";
+    std::vector<std::pair<int, int>> progress;
+    std::vector<std::string> errors;
+    Patch().OnDownloadProgress.Add([&](int total, int done, std::uint64_t, std::uint64_t) { progress.emplace_back(total, done); });
+    Patch().OnDownloadError.Add([&](const std::string& name, const std::string&) { errors.push_back(name); });
+
+    // A damaged bundle fails each attempt and the whole download with it.
+    const std::string good = test::PackageHost::Read(host_.Bundle(PatchSystem::kBeginDownloadAsset));
+    std::string bad = good;
+    bad[bad.size() / 2] ^= 0x5A;
+    test::PackageHost::Write(host_.Bundle(PatchSystem::kBeginDownloadAsset), bad);
+    auto failed = Patch().BeginDownloadAsync();
+    ASSERT_TRUE(frames_.Until([&] { return failed.IsDone(); }));
+    EXPECT_EQ(failed.Result(), AssetStatus::Failed);
+    EXPECT_EQ(errors, std::vector<std::string>{bundle});
+    EXPECT_TRUE(progress.empty());
+    EXPECT_EQ(host_.Requests(bundle), 1 + PatchSystem::kRetries);
+
+    test::PackageHost::Write(host_.Bundle(PatchSystem::kBeginDownloadAsset), good);
+    auto fetched = Patch().BeginDownloadAsync();
+    ASSERT_TRUE(frames_.Until([&] { return fetched.IsDone(); }));
+    EXPECT_EQ(fetched.Result(), AssetStatus::Succeed);
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_FALSE(Patch().IsNeedDownloadFromRemote(PatchSystem::kBeginDownloadAsset));
+    EXPECT_EQ(host_.Requests("photo_0.bundle"), 0) << "only the one asset is fetched";
+
+    // Once cached, there is nothing left to fetch.
+    auto again = Patch().BeginDownloadAsync();
+    ASSERT_TRUE(frames_.Until([&] { return again.IsDone(); }));
+    EXPECT_EQ(again.Result(), AssetStatus::Succeed);
+    EXPECT_EQ(host_.Requests(bundle), 2 + PatchSystem::kRetries);
+}
+
+TEST_F(PatchSystemTest, BeginDownloadFailsWithoutAManifestOrWithoutItsAsset) {
+    auto early = Patch().BeginDownloadAsync();
+    ASSERT_TRUE(early.IsDone());
+    EXPECT_EQ(early.Result(), AssetStatus::Failed);
+    EXPECT_TRUE(log_.Has(engine::LogLevel::Error, "==> [PatchSystem] BeginDownloadAsync: the package has no manifest yet"));
+
+    // A package without the asset: a download of nothing must not pass for one that happened.
+    test::PackageHost other{kKey};
+    engine::Settings::Set("patch.host_url", other.BaseUrl());
+    ASSERT_TRUE(Init());
+    auto missing = Patch().BeginDownloadAsync();
+    ASSERT_TRUE(missing.IsDone());
+    EXPECT_EQ(missing.Result(), AssetStatus::Failed);
+    EXPECT_TRUE(log_.Has(engine::LogLevel::Error, "==> [PatchSystem] BeginDownloadAsync: the package holds no asset arrow1_left"));
+    EXPECT_EQ(host_.TotalRequests() + other.Requests("arrow1_left.bundle"), 0);
 }
 
 TEST_F(PatchSystemTest, BeforeStartUpThereIsNothingToDownloadOrLoad) {

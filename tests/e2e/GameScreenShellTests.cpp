@@ -1,0 +1,96 @@
+// The game screen's shell beyond the level itself: the stepwise gold count,
+// the special level's background and the restart that opens the stored level
+// again on a new screen.
+#include <string>
+#include <vector>
+
+#include "core/data/Config.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "tests/e2e/GameScreenFixture.h"
+
+namespace play::test {
+namespace {
+
+class GameScreenShellTest : public GameScreenTest {
+protected:
+    std::string GoldLabel() {
+        auto* text = Screen()->FindAChild<engine::Text>("TopArea/Gold/Text");
+        return text ? text->GetText() : "<none>";
+    }
+    std::string Background() {
+        auto* image = Screen()->FindAChild<engine::Image>("Bg");
+        return image && image->GetSprite() ? image->GetSprite()->name : "<none>";
+    }
+};
+
+TEST_F(GameScreenShellTest, the_gold_counts_up_in_steps_with_halves_to_the_even_neighbour) {
+    Boot();
+    auto ui = OpenLevel(3);
+    SaveModel::GetPlayer().gold = 301;
+    ui->StartGoldAni(7.5f, 0.2f, 2.5f);
+    EXPECT_EQ(GoldLabel(), "296");  // 301 - 5
+    Run(0.3);
+    EXPECT_EQ(GoldLabel(), "298");  // 301 - 2.5 = 298.5, to the even neighbour
+    Run(0.3);
+    EXPECT_EQ(GoldLabel(), "301");
+    Run(1.0);
+    EXPECT_EQ(GoldLabel(), "301") << "the count ends on the balance";
+
+    // A step that takes nothing off would count for ever: refused, the balance at once.
+    std::vector<std::string> errors;
+    engine::ScopedLogSink sink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    for (float step : {0.0f, -2.0f}) {
+        SaveModel::GetPlayer().gold = 40;
+        ui->StartGoldAni(50.0f, 0.2f, step);
+        EXPECT_EQ(GoldLabel(), "40") << step;
+        Run(0.5);
+        EXPECT_EQ(GoldLabel(), "40") << step;
+    }
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("StartGoldAni: a count of 50"), std::string::npos) << errors[0];
+}
+
+TEST_F(GameScreenShellTest, the_special_background_shows_the_stored_photo_and_the_default_without_one) {
+    Boot();
+    auto ui = OpenLevel(3);
+    const auto specials = Config::Instance().GetPhotoConfigsByCategory(PhotoCategory::SPECIAL);
+    ASSERT_FALSE(specials.empty());
+    SaveModel::GetPlayer().currentLevel->curPhoto = specials.front();
+    ui->SetSpecailLevelBG();
+    Run(0.5);
+    EXPECT_EQ(Background(), specials.front()->AssetName);
+
+    SaveModel::GetPlayer().currentLevel->curPhoto = nullptr;
+    ui->SetSpecailLevelBG();
+    Run(0.5);
+    EXPECT_EQ(Background(), "photo_bg_0");
+}
+
+TEST_F(GameScreenShellTest, restart_game_opens_the_stored_level_on_a_new_screen) {
+    Boot();
+    auto ui = OpenLevel(3);
+    TapPair(ui->CanLinkList().front());
+    Run(3.0);
+    const std::vector<int> stored = BoardTypes();
+    SaveModel::GetPlayer().gold = 500;
+    ui->StartGoldAni(400.0f, 0.2f, 1.0f);  // a count still running when the screen goes
+    std::weak_ptr<GameUI> old = ui;
+    ui->RestartGame();
+    ui.reset();
+    Run(1.0);
+
+    auto next = Screen();
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(old.expired()) << "the new screen replaced the old one";
+    EXPECT_EQ(next->NowLevel(), 3);
+    EXPECT_EQ(BoardTypes(), stored) << "the stored board is played on";
+    Run(1.0);
+    EXPECT_EQ(GoldLabel(), "500") << "the old screen's count died with it";
+}
+
+}  // namespace
+}  // namespace play::test
