@@ -5,6 +5,7 @@
 // moves the views after each slide and keeps the list of linkable pairs. The
 // model decides; the views follow what it answers.
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Handle.h"
@@ -48,6 +49,8 @@ public:
     void HideTwoItem(const std::vector<Point>& path, bool isSpecial);
     void DoMoveAni();
     void AllItemCancleClick();
+    // The cells (by id) the next HideTwoItem removes: a pair taken by a special tile.
+    void SetSelection(std::vector<int> ids) { clickList_ = std::move(ids); }
     void SaveBoard();
     void ClearSavedBoard();
 

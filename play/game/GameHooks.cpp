@@ -25,10 +25,6 @@ GameHooks Defaults() {
     };
     h.showInterstitial = [](const std::string& placement) { NotBuilt("The interstitial " + placement + " would show"); };
 
-    h.tutorialCompleted = [](int success, const std::string& id, const std::string& content, const std::string&) {
-        NotBuilt("Tutorial completion would be reported: " + std::to_string(success) + ", " + id + ", " + content);
-    };
-
     h.clearInterstitialMark = [] {};
     h.setInterstitialMark = [] {};
     h.countWonGame = [] {};
