@@ -29,6 +29,8 @@ void Play(const char* sound) {
 // at its size (its anchors stretched it inside the cell), so it stays visible
 // after its cell is hidden.
 engine::Node* Lift(engine::Node& part, engine::Node& container) {
+    // A special tile's pulse must not fight the effect's own tweens.
+    engine::KillTweens(part);
     const engine::Vec3 world = part.WorldPosition();
     const engine::Vec2 size = part.Size();
     part.SetParent(&container, false);
@@ -149,7 +151,6 @@ void SpecialTiles::BlackHole(int hole) {
             if (bg == nullptr || into == nullptr) continue;
             engine::Node* part = Lift(bg->GetNode(), *into);
             ui->Specials().lifted_.emplace_back(part);
-            engine::KillTweens(*part);
             if (hole != nullptr) engine::DOMove(*part, hole->WorldPosition(), 0.6f);
             engine::NodeRef ref(part);
             engine::DOScale(*part, 1.2f, 0.3f).OnComplete([ref] {
