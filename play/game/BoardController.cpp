@@ -160,6 +160,12 @@ void BoardController::ResetCard(bool anim) {
     CheckHaveCanLink();
 }
 
+void BoardController::ChangeGallery(int id) {
+    galleryId_ = id;
+    board_.Refold([this](int type) { return Fold(type); });
+    CheckHaveCanLink();
+}
+
 void BoardController::ShowTypes() {
     for (const auto& row : board_.Cells()) {
         for (const Board::Cell& cell : row) {

@@ -65,7 +65,9 @@ public:
     engine::Node* Container() const { return itemContent_.Get(); }
     float ItemSize() const { return itemSize_; }
     int GalleryId() const { return galleryId_; }
-    void SetGalleryId(int id) { galleryId_ = id; }
+    // Another tile set: the types show through it, so a set with fewer
+    // pictures merges types for the rest of the level; the pairs are found again.
+    void ChangeGallery(int id);
     int SilentRedeals() const { return silentRedeals_; }
 
 private:

@@ -152,6 +152,41 @@ TEST_F(PropsTest, change_picture_costs_30_and_fades_the_board_into_another_owned
     EXPECT_TRUE(ui->CanUse());
 }
 
+TEST_F(PropsTest, change_picture_to_a_set_with_fewer_pictures_merges_types_into_pairs_that_match) {
+    // The second set has 3 pictures: types 1 and 4 then show, and match, as one.
+    resourceRoots = {std::filesystem::path(TEST_RESOURCE_DIR) / "SmallTileSet"};
+    Boot();
+    Save& player = SaveModel::GetPlayer();
+    player.guide = true;
+    player.gold = 100;
+    player.galleryIds = {1, 2};
+    GalleryModel::RebuildLists();
+    player.level = 2;
+    player.currentLevel->level = 2;
+    // a d . .      a (1) and d (4) side by side cannot match under the first set
+    // d a . .
+    // . . . .
+    // e e . .
+    player.currentLevel->itemTypeList = {-1, -1, -1, -1, -1, -1, -1, 1, 4, -1, -1, -1, -1, 4, 1, -1, -1, -1,
+                                         -1, -1, -1, -1, -1, -1, -1, 5, 5, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    player.currentLevel->galleryId = 1;
+    SaveModel::ForceStorageSave();
+    auto ui = GameUI::Create();
+    Run(1.0);
+    ASSERT_EQ(ui->GalleryId(), 1);
+    ASSERT_EQ(ui->CanLinkList().size(), 1u) << "only the e pair";
+
+    Press("ImageBtn");
+    ASSERT_EQ(ui->GalleryId(), 2);
+    const std::vector<int> merged = {-1, -1, -1, -1, -1, -1, -1, 1, 1, -1, -1, -1, -1, 1, 1, -1, -1, -1,
+                                     -1, -1, -1, -1, -1, -1, -1, 2, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    EXPECT_EQ(BoardTypes(), merged);
+    EXPECT_EQ(StoredRecord()["currentLevel"]["itemTypeList"].get<std::vector<int>>(), merged);
+    Run(2.0);
+    const auto path = TapPair({1, 1}, {1, 2});
+    EXPECT_FALSE(path.empty()) << "the tiles that now look alike match";
+}
+
 TEST_F(PropsTest, change_picture_with_one_owned_set_does_nothing) {
     auto ui = PlayWithGold(100);
     ASSERT_TRUE(ui);
