@@ -1,8 +1,11 @@
 // The shuffle and change-picture props through the real game screen: their
 // price and effect on a fixed board, and a press short of gold opening the
 // shortage pop-up without paying.
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/data/GalleryModel.h"
 #include "lobby/gold/GoldNotEnoughUI.h"
@@ -67,6 +70,8 @@ TEST_F(PropsTest, the_shuffle_costs_120_deals_the_same_tiles_anew_and_flies_them
     Run(1.0);
     const std::vector<int> before = BoardTypes();
     ASSERT_EQ(TilesOffTheirCells(), 0);
+    app->Frame();
+    SDL_Surface* still = app->Target()->ReadPixels();
 
     Press("ResetBtn");
     EXPECT_EQ(SaveModel::GetPlayer().gold, 80);
@@ -81,6 +86,23 @@ TEST_F(PropsTest, the_shuffle_costs_120_deals_the_same_tiles_anew_and_flies_them
     Run(1.5);  // circling
     EXPECT_GT(TilesOffTheirCells(), 0);
     ASSERT_TRUE(app->Target()->SavePng(std::string(GAME_BINARY_DIR) + "/shuffle_mid_flight.png"));
+    {
+        // Probes every 8th pixel of the frame: the flying tiles changed many of them.
+        SDL_Surface* flying = app->Target()->ReadPixels();
+        ASSERT_TRUE(still && flying);
+        int changed = 0, probed = 0;
+        for (int y = 0; y < flying->h; y += 8) {
+            const auto* p = static_cast<const Uint8*>(still->pixels) + y * still->pitch;
+            const auto* q = static_cast<const Uint8*>(flying->pixels) + y * flying->pitch;
+            for (int x = 0; x < flying->w; x += 8, ++probed) {
+                const int k = x * 4;
+                changed += std::abs(p[k] - q[k]) + std::abs(p[k + 1] - q[k + 1]) + std::abs(p[k + 2] - q[k + 2]) > 60;
+            }
+        }
+        SDL_FreeSurface(still);
+        SDL_FreeSurface(flying);
+        EXPECT_GT(changed, probed / 20) << "the tiles are seen off their cells";
+    }
     EXPECT_TRUE(ui->Hints().InShuffle());
     // A second press while it runs is refused without paying.
     Press("ResetBtn");
