@@ -22,10 +22,6 @@ void WirePlayCounters() {
     game.rewardLevelPlaySum = [] { StaticModule::RewardLevelPlaySum(); };
     game.specailLevelPlaySum = [] { StaticModule::SpecailLevelPlaySum(); };
     game.subSpecailLevelPlaySum = [](const std::string& topic) { StaticModule::SubSpecailLevelPlaySum(topic); };
-    game.tutorialCompleted = [](int success, const std::string& id, const std::string& content,
-                                const std::string& type) {
-        StaticModule::AFTutorialCompleted(success, id, content, type);
-    };
 }
 
 engine::Application::Subscription StartPlayServices() {

@@ -23,6 +23,7 @@
 #include "play/game/GuideController.h"
 #include "play/game/HintController.h"
 #include "play/game/LevelTimer.h"
+#include "play/game/SpecialTiles.h"
 #include "play/view/Item.h"
 #include "play/view/Star.h"
 #include "play/view/ViewPaths.h"
@@ -172,6 +173,12 @@ void BoardController::ResetCard(bool anim) {
     CheckHaveCanLink();
 }
 
+void BoardController::ChangeGallery(int id) {
+    galleryId_ = id;
+    board_.Refold([this](int type) { return Fold(type); });
+    CheckHaveCanLink();
+}
+
 void BoardController::ShowTypes() {
     for (const auto& row : board_.Cells()) {
         for (const Board::Cell& cell : row) {
@@ -205,12 +212,19 @@ void BoardController::ClickItem(Item& tapped) {
             ui_.SetInputMask(true);
             std::vector<Point> path = board_.FindPath(from, at);
             if (!path.empty()) {
+                const int type = board_.At(at).type;
+                // The blocker stays up, and the pairs wait, until the special effect ends.
+                if (Board::IsSpecial(type)) ui_.Specials().Begin();
                 ui_.StartTiming(true);
                 ui_.HideTwoItem(path, false);
+                if (type == Board::TYPE_ROCKET) {
+                    ui_.Specials().Rocket(first, id);
+                } else if (type == Board::TYPE_BLACK_HOLE) {
+                    ui_.Specials().BlackHole(id);
+                } else {
+                    ui_.SetInputMask(false);
+                }
                 ui_.Tutorial().OnMatched();
-                // The rocket and black-hole effects belong to the special tiles; until
-                // they exist the special pair leaves like any other pair.
-                ui_.SetInputMask(false);
                 ui_.CheckGuide();
                 return;
             }

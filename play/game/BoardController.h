@@ -5,6 +5,7 @@
 // moves the views after each slide and keeps the list of linkable pairs. The
 // model decides; the views follow what it answers.
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Handle.h"
@@ -48,6 +49,8 @@ public:
     void HideTwoItem(const std::vector<Point>& path, bool isSpecial);
     void DoMoveAni();
     void AllItemCancleClick();
+    // The cells (by id) the next HideTwoItem removes: a pair taken by a special tile.
+    void SetSelection(std::vector<int> ids) { clickList_ = std::move(ids); }
     void SaveBoard();
     void ClearSavedBoard();
 
@@ -62,7 +65,9 @@ public:
     engine::Node* Container() const { return itemContent_.Get(); }
     float ItemSize() const { return itemSize_; }
     int GalleryId() const { return galleryId_; }
-    void SetGalleryId(int id) { galleryId_ = id; }
+    // Another tile set: the types show through it, so a set with fewer
+    // pictures merges types for the rest of the level; the pairs are found again.
+    void ChangeGallery(int id);
     int SilentRedeals() const { return silentRedeals_; }
 
 private:

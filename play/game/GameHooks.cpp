@@ -14,7 +14,6 @@ GameHooks Defaults() {
     h.specailLevelPlaySum = [] {};
     h.subSpecailLevelPlaySum = [](const std::string&) {};
     h.showInterstitial = [](const std::string&) {};
-    h.tutorialCompleted = [](int, const std::string&, const std::string&, const std::string&) {};
     h.clearInterstitialMark = [] {};
     h.setInterstitialMark = [] {};
     h.countWonGame = [] {};

@@ -23,9 +23,6 @@ struct GameHooks {
     // With the special level's topic name, blanks removed.
     std::function<void(const std::string& topic)> subSpecailLevelPlaySum;
     std::function<void(const std::string& placement)> showInterstitial;
-    // The tutorial's guide finished: success, tutorial id, content, content type.
-    std::function<void(int success, const std::string& id, const std::string& content, const std::string& type)>
-        tutorialCompleted;
 
     // ---- the game manager's marks ----
     // The game screen opened: the lobby's "a level was started" mark is cleared.

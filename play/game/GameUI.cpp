@@ -24,6 +24,7 @@
 #include "play/game/GuideController.h"
 #include "play/game/HintController.h"
 #include "play/game/LevelTimer.h"
+#include "play/game/SpecialTiles.h"
 #include "play/game/TopBar.h"
 #include "play/view/GameLoadingUI.h"
 #include "play/view/Item.h"
@@ -51,7 +52,8 @@ GameUI::GameUI()
       timer_(std::make_unique<LevelTimer>(*this)),
       hints_(std::make_unique<HintController>(*this)),
       background_(std::make_unique<GameBackground>(*this)),
-      guide_(std::make_unique<GuideController>(*this)) {}
+      guide_(std::make_unique<GuideController>(*this)),
+      specials_(std::make_unique<SpecialTiles>(*this)) {}
 
 GameUI::~GameUI() = default;
 
@@ -81,6 +83,7 @@ void GameUI::Redisplay() {
     hints_ = std::make_unique<HintController>(*this);
     background_ = std::make_unique<GameBackground>(*this);
     guide_ = std::make_unique<GuideController>(*this);
+    specials_ = std::make_unique<SpecialTiles>(*this);
     CreateAndAttachRoot(std::string(GameUIPaths::Template));
     if (Root() == nullptr) {
         engine::LogError("The game screen cannot be built");
@@ -274,6 +277,7 @@ void GameUI::OnClickHint(bool needGold) { hints_->OnClickHint(needGold); }
 void GameUI::AutoHint(bool hint) { hints_->AutoHint(hint); }
 bool GameUI::CanUse() const { return hints_->CanUse(); }
 void GameUI::CheckGuide() { guide_->CheckGuide(); }
+void GameUI::Guide() { specials_->Guide(); }
 void GameUI::OnClickHint2() { guide_->OnClickHint2(); }
 void GameUI::ClearTip() { hints_->ClearTip(); }
 void GameUI::CreatLine(Point a, Point b) { hints_->CreatLine(a, b); }

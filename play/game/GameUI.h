@@ -5,6 +5,8 @@
 //   TopBar           level, score and gold labels, prop prices, the hint badge, the debug gesture
 //   LevelTimer       the level countdown and the bomb's countdown
 //   HintController   the hint prop, the idle hint and its line; the other props
+//   SpecialTiles     the rocket and black-hole effects, the bomb's one-time guide
+//   GuideController  the tutorial of level 1
 //   GameBackground   the level photo behind the board
 // The level's state lives in the board model (play/model/Board.h); the views
 // only show it.
@@ -43,6 +45,7 @@ class GuideController;
 class HintController;
 class Item;
 class LevelTimer;
+class SpecialTiles;
 class TopBar;
 
 class GameUI : public UIBase {
@@ -116,7 +119,6 @@ public:
     void ClearTip();
     void CreatLine(Point a, Point b);
     void CreateTipLine(const std::vector<Point>& path);
-    // Stubs until the props are built: they answer "Can not use".
     void OnClickReset();
     void OnClickImage();
     // Seconds of idleness before a free hint, by level number.
@@ -125,8 +127,8 @@ public:
     // ---- the tutorial and the bomb guide ----
     void CheckGuide();
     void OnClickHint2();
-    // The bomb's one-time guide: a stub until the bomb guide is built.
-    void Guide() {}
+    // The bomb's one-time guide.
+    void Guide();
 
     // Bomb seconds of the stored snapshot (not during a special level).
     void SaveBombSeconds(int seconds);
@@ -169,6 +171,8 @@ public:
     TopBar& Bar() { return *topBar_; }
     GameBackground& Background() { return *background_; }
     GuideController& Tutorial() { return *guide_; }
+    SpecialTiles& Specials() { return *specials_; }
+    const SpecialTiles& Specials() const { return *specials_; }
     const GuideController& Tutorial() const { return *guide_; }
 
 private:
@@ -200,6 +204,7 @@ private:
     std::unique_ptr<HintController> hints_;
     std::unique_ptr<GameBackground> background_;
     std::unique_ptr<GuideController> guide_;
+    std::unique_ptr<SpecialTiles> specials_;
 };
 
 }  // namespace play

@@ -18,6 +18,7 @@
 #include "play/game/GameUI.h"
 #include "play/game/HintController.h"
 #include "play/game/LevelTimer.h"
+#include "play/game/SpecialTiles.h"
 #include "play/game/TopBar.h"
 #include "play/model/GameModel.h"
 #include "play/win/WinUI.h"
@@ -117,7 +118,9 @@ void GameUI::HideTwoItem(std::vector<Point>& path, bool isSpecial) {
         return;
     }
     board_->SaveBoard();
-    CheckHaveCanLink();
+    // A special removal finds the pairs once its last pair is gone: a re-deal
+    // between its pairs would re-type the victims still to leave.
+    if (!specials_->Running()) CheckHaveCanLink();
 }
 
 void GameUI::SaveBombSeconds(int seconds) {

@@ -9,11 +9,11 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "play/game/BoardController.h"
-#include "play/game/GameHooks.h"
 #include "play/game/GameUI.h"
 #include "play/game/GameUIPaths.h"
 #include "play/game/HintController.h"
 #include "play/view/Item.h"
+#include "services/analytics/StaticModule.h"
 #include "ui/framework/UIManager.h"
 
 namespace play {
@@ -139,7 +139,7 @@ void GuideController::Complete() {
     // Stored at once: a player who leaves right after the fifth match never
     // sees the tutorial again.
     SaveModel::ForceStorageSave();
-    GameHooks::Get().tutorialCompleted(1, "GuideLevel", "Level 1", "Guide");
+    StaticModule::AFTutorialCompleted(true, "GuideLevel", "Level 1", "Guide");
     pair_.clear();
     Raise({});
     if (auto* guide = ui_.FindAChild(GameUIPaths::Guide)) guide->SetActive(false);

@@ -133,7 +133,7 @@ void HintController::OnClickImage() {
     const int current = board.GalleryId();
     int next = current;
     for (int draw = 0; draw < 1000 && next == current; ++draw) next = GalleryModel::GetRandomGallery();
-    board.SetGalleryId(next);
+    board.ChangeGallery(next);
     ui_.MutableLevel().galleryId = next;
     board.SaveBoard();
 

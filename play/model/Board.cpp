@@ -1,6 +1,8 @@
 // The level's board; see Board.h.
 #include "play/model/Board.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -11,10 +13,8 @@
 namespace play {
 namespace {
 
-bool IsSpecial(int type) { return type == Board::TYPE_ROCKET || type == Board::TYPE_BLACK_HOLE; }
-
 int Folded(int type, const Board::Fold& fold) {
-    if (type == Board::TYPE_EMPTY || IsSpecial(type) || !fold) return type;
+    if (type == Board::TYPE_EMPTY || Board::IsSpecial(type) || !fold) return type;
     return fold(type);
 }
 
@@ -233,6 +233,70 @@ bool Board::DrawPair(LinkPair& pair) {
     if (pairs_.empty()) return false;
     pair = pairs_[std::size_t(random_.Range(0, static_cast<int>(pairs_.size())))];
     return true;
+}
+
+// ---- special tiles ----
+
+std::vector<int> Board::PlainTiles() const {
+    std::vector<int> ids;
+    for (int id = 0; id < static_cast<int>(slotOf_.size()); ++id) {
+        const Cell& cell = At(slotOf_[std::size_t(id)]);
+        if (cell.hasItem && !IsSpecial(cell.type)) ids.push_back(id);
+    }
+    return ids;
+}
+
+std::vector<int> Board::RocketTargets() {
+    std::vector<int> candidates = PlainTiles();
+    if (candidates.empty()) return {};
+    const auto drawn = candidates.begin() + random_.Range(0, static_cast<int>(candidates.size()));
+    const int first = *drawn;
+    candidates.erase(drawn);
+    const int type = At(SlotOf(first)).type;
+    for (int id : candidates) {
+        if (At(SlotOf(id)).type == type) return {first, id};
+    }
+    // Types are even on a sound board; a lone tile is left alone.
+    engine::LogError("A rocket target has no partner of type " + std::to_string(type));
+    return {};
+}
+
+std::vector<int> Board::BlackHoleVictims(Point hole) const {
+    std::vector<int> candidates = PlainTiles();
+    std::vector<int> victims;
+    const auto take = [&](auto match) {
+        const auto it = std::find_if(candidates.begin(), candidates.end(), match);
+        if (it == candidates.end()) return false;
+        victims.push_back(*it);
+        candidates.erase(it);
+        return true;
+    };
+    for (Point side : {Point(hole.x, hole.y + 1), Point(hole.x, hole.y - 1), Point(hole.x + 1, hole.y),
+                       Point(hole.x - 1, hole.y)}) {
+        if (!OnBoard(side)) continue;
+        take([&](int id) { return SlotOf(id) == side; });
+    }
+    const std::size_t neighbours = victims.size();
+    for (std::size_t i = 0; i < neighbours; ++i) {
+        const int type = At(SlotOf(victims[i])).type;
+        const auto same = std::count_if(victims.begin(), victims.end(),
+                                        [&](int id) { return At(SlotOf(id)).type == type; });
+        if (same % 2 == 0) continue;
+        if (!take([&](int id) { return At(SlotOf(id)).type == type; })) {
+            engine::LogError("A black-hole victim has no partner of type " + std::to_string(type));
+        }
+    }
+    // Only whole pairs leave: on an unsound board (a type without a partner)
+    // the last victim stays.
+    if (victims.size() % 2 != 0) victims.pop_back();
+    return victims;
+}
+
+std::vector<std::pair<int, int>> Board::VictimPairs(const std::vector<int>& victims) {
+    std::vector<std::pair<int, int>> pairs;
+    const std::size_t half = victims.size() / 2;
+    for (std::size_t i = 0; i < half; ++i) pairs.emplace_back(victims[i], victims[half + i]);
+    return pairs;
 }
 
 // ---- the bomb ----

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Random.h"
@@ -120,6 +121,22 @@ public:
     // One pair of the list, drawn from the board's generator; false when none.
     bool DrawPair(LinkPair& pair);
 
+    // ---- special tiles ----
+    static bool IsSpecial(int type) { return type == TYPE_ROCKET || type == TYPE_BLACK_HOLE; }
+    // The cells (by id) a rocket pair blows up: a plain tile (neither rocket
+    // nor black hole, the bomb included) drawn from the board's generator, and
+    // the first other plain tile of its type in build order. Empty when no
+    // plain tile is left.
+    std::vector<int> RocketTargets();
+    // The cells (by id) a black hole at `hole` swallows: its plain neighbours
+    // right, left, below and above; then, for each of those in that order
+    // whose type the victims hold an odd number of times, the first other
+    // plain tile of that type in build order. Every type thus leaves the board
+    // an even number of times.
+    std::vector<int> BlackHoleVictims(Point hole) const;
+    // The victims leave as the pairs (i, n/2 + i), whatever their types.
+    static std::vector<std::pair<int, int>> VictimPairs(const std::vector<int>& victims);
+
     // ---- the bomb ----
     bool HasBomb() const { return bombId_ >= 0; }
     int BombId() const { return bombId_; }
@@ -140,6 +157,8 @@ public:
 
 private:
     Cell& MutableAt(Point p);
+    // Ids of the cells holding a plain tile, in build order.
+    std::vector<int> PlainTiles() const;
     void Build(const Rules& rules, const std::vector<int>& cells, int bombIndex, int seed, const Fold& fold);
     bool MakePlayable();
 

@@ -21,6 +21,7 @@
 #include "lobby/rate/RateUI.h"
 #include "play/game/GameHooks.h"
 #include "play/game/GameUI.h"
+#include "play/game/SpecialTiles.h"
 #include "play/model/Board.h"
 #include "play/model/Dealer.h"
 #include "play/model/GameModel.h"
@@ -96,7 +97,9 @@ protected:
     }
     std::shared_ptr<GameUI> Screen() { return GameUI::Current(); }
 
-    // Taps the views of both tiles of a pair, a frame apart; answers the path the match walks.
+    // Taps the views of both tiles of a pair, a frame apart; answers the path
+    // the match walks. A rocket or black-hole match is played out until its
+    // victims have left too (their stars count into specialStars).
     std::vector<Point> TapPair(Point a, Point b) {
         auto ui = Screen();
         const auto path = ui->BoardModel().FindPath(a, b);
@@ -104,10 +107,14 @@ protected:
         Item* second = ui->ViewAt(b);
         EXPECT_TRUE(first && second) << "every cell of the board has a view";
         if (!first || !second) return path;
+        const int launched = ui->StarsLaunched();
         engine::UiSystem::Tap(first->GetNode());
         app->Frame();
         engine::UiSystem::Tap(second->GetNode());
         app->Frame();
+        for (int frame = 0; ui->Specials().Running() && frame < 100; ++frame) app->Frame();
+        EXPECT_FALSE(ui->Specials().Running());
+        if (!path.empty()) specialStars += ui->StarsLaunched() - launched - static_cast<int>(path.size());
         return path;
     }
     std::vector<Point> TapPair(const LinkPair& pair) { return TapPair(pair.first, pair.second); }
@@ -134,6 +141,8 @@ protected:
     // Searched before the packed resources (a test's own tables).
     std::vector<std::filesystem::path> resourceRoots;
     std::unique_ptr<game::GameApp> app;
+    // Stars of the pairs that rockets and black holes took, over every TapPair.
+    int specialStars = 0;
     int screenWidth = 1080;
     int screenHeight = 1920;
     bool notch = false;

@@ -46,11 +46,14 @@ TEST_F(GameScreenTest, a_level_played_pair_by_pair_empties_the_board_and_raises_
 
     Run(4.0);
     MessageCenter::RemoveMsgListener(MyMessageType::GAME_UI, probe);
-    EXPECT_EQ(ui->StarsArrived(), pathCells);
-    EXPECT_EQ(ui->Score(), pathCells);
-    EXPECT_EQ(checks, pathCells);
+    // The special pair's victims score 2 a pair, without a path.
+    EXPECT_EQ(specialStars % 2, 0);
+    const int stars = pathCells + specialStars;
+    EXPECT_EQ(ui->StarsArrived(), stars);
+    EXPECT_EQ(ui->Score(), stars);
+    EXPECT_EQ(checks, stars);
     ASSERT_EQ(WinScores().size(), 1u);
-    EXPECT_EQ(WinScores()[0], pathCells);
+    EXPECT_EQ(WinScores()[0], stars);
     EXPECT_TRUE(StoredRecord()["currentLevel"]["itemTypeList"].empty()) << "an empty board clears the stored cells";
 }
 

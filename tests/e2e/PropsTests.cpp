@@ -1,8 +1,11 @@
 // The shuffle and change-picture props through the real game screen: their
 // price and effect on a fixed board, and a press short of gold opening the
 // shortage pop-up without paying.
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/data/GalleryModel.h"
 #include "lobby/gold/GoldNotEnoughUI.h"
@@ -67,6 +70,8 @@ TEST_F(PropsTest, the_shuffle_costs_120_deals_the_same_tiles_anew_and_flies_them
     Run(1.0);
     const std::vector<int> before = BoardTypes();
     ASSERT_EQ(TilesOffTheirCells(), 0);
+    app->Frame();
+    SDL_Surface* still = app->Target()->ReadPixels();
 
     Press("ResetBtn");
     EXPECT_EQ(SaveModel::GetPlayer().gold, 80);
@@ -81,6 +86,23 @@ TEST_F(PropsTest, the_shuffle_costs_120_deals_the_same_tiles_anew_and_flies_them
     Run(1.5);  // circling
     EXPECT_GT(TilesOffTheirCells(), 0);
     ASSERT_TRUE(app->Target()->SavePng(std::string(GAME_BINARY_DIR) + "/shuffle_mid_flight.png"));
+    {
+        // Probes every 8th pixel of the frame: the flying tiles changed many of them.
+        SDL_Surface* flying = app->Target()->ReadPixels();
+        ASSERT_TRUE(still && flying);
+        int changed = 0, probed = 0;
+        for (int y = 0; y < flying->h; y += 8) {
+            const auto* p = static_cast<const Uint8*>(still->pixels) + y * still->pitch;
+            const auto* q = static_cast<const Uint8*>(flying->pixels) + y * flying->pitch;
+            for (int x = 0; x < flying->w; x += 8, ++probed) {
+                const int k = x * 4;
+                changed += std::abs(p[k] - q[k]) + std::abs(p[k + 1] - q[k + 1]) + std::abs(p[k + 2] - q[k + 2]) > 60;
+            }
+        }
+        SDL_FreeSurface(still);
+        SDL_FreeSurface(flying);
+        EXPECT_GT(changed, probed / 20) << "the tiles are seen off their cells";
+    }
     EXPECT_TRUE(ui->Hints().InShuffle());
     // A second press while it runs is refused without paying.
     Press("ResetBtn");
@@ -150,6 +172,41 @@ TEST_F(PropsTest, change_picture_costs_30_and_fades_the_board_into_another_owned
     EXPECT_EQ(SaveModel::GetPlayer().gold, 70) << "refused while the picture changes";
     Run(2.0);
     EXPECT_TRUE(ui->CanUse());
+}
+
+TEST_F(PropsTest, change_picture_to_a_set_with_fewer_pictures_merges_types_into_pairs_that_match) {
+    // The second set has 3 pictures: types 1 and 4 then show, and match, as one.
+    resourceRoots = {std::filesystem::path(TEST_RESOURCE_DIR) / "SmallTileSet"};
+    Boot();
+    Save& player = SaveModel::GetPlayer();
+    player.guide = true;
+    player.gold = 100;
+    player.galleryIds = {1, 2};
+    GalleryModel::RebuildLists();
+    player.level = 2;
+    player.currentLevel->level = 2;
+    // a d . .      a (1) and d (4) side by side cannot match under the first set
+    // d a . .
+    // . . . .
+    // e e . .
+    player.currentLevel->itemTypeList = {-1, -1, -1, -1, -1, -1, -1, 1, 4, -1, -1, -1, -1, 4, 1, -1, -1, -1,
+                                         -1, -1, -1, -1, -1, -1, -1, 5, 5, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    player.currentLevel->galleryId = 1;
+    SaveModel::ForceStorageSave();
+    auto ui = GameUI::Create();
+    Run(1.0);
+    ASSERT_EQ(ui->GalleryId(), 1);
+    ASSERT_EQ(ui->CanLinkList().size(), 1u) << "only the e pair";
+
+    Press("ImageBtn");
+    ASSERT_EQ(ui->GalleryId(), 2);
+    const std::vector<int> merged = {-1, -1, -1, -1, -1, -1, -1, 1, 1, -1, -1, -1, -1, 1, 1, -1, -1, -1,
+                                     -1, -1, -1, -1, -1, -1, -1, 2, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    EXPECT_EQ(BoardTypes(), merged);
+    EXPECT_EQ(StoredRecord()["currentLevel"]["itemTypeList"].get<std::vector<int>>(), merged);
+    Run(2.0);
+    const auto path = TapPair({1, 1}, {1, 2});
+    EXPECT_FALSE(path.empty()) << "the tiles that now look alike match";
 }
 
 TEST_F(PropsTest, change_picture_with_one_owned_set_does_nothing) {

@@ -3,6 +3,7 @@
 #include "lobby/rate/RateUI.h"
 #include "lobby/special/TopicItem.h"
 #include "play/game/GameUI.h"
+#include "play/game/SpecialTiles.h"
 #include "play/view/Item.h"
 #include "play/win/WinUI.h"
 #include "tests/e2e/SpecialFixture.h"
@@ -23,6 +24,8 @@ protected:
             app->Frame();
             engine::UiSystem::Tap(game->ViewAt(pair.second)->GetNode());
             app->Frame();
+            // A rocket or black-hole match plays out before the next tap.
+            for (int frame = 0; game->Specials().Running() && frame < 100; ++frame) app->Frame();
         }
         ASSERT_TRUE(game->Won());
         Run(4.0);

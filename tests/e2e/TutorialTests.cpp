@@ -2,6 +2,7 @@
 // screen, and the idle hint that every tap re-arms once the tutorial is done.
 #include <SDL.h>
 
+#include "engine/base/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "play/game/GameUIPaths.h"
@@ -42,16 +43,15 @@ protected:
 };
 
 TEST_F(TutorialTest, following_the_guide_completes_the_tutorial_once_at_the_fifth_match) {
+    // The analytics facade names each tutorial completion it is given with the
+    // profile's tutorial id "GuideLevel" in one line, before its SDK gate.
     int reports = 0;
-    Boot();
-    GameHooks::Get().tutorialCompleted = [&](int success, const std::string& id, const std::string& content,
-                                             const std::string& type) {
+    engine::ScopedLogSink sink([&](engine::LogLevel level, std::string_view text) {
+        if (level != engine::LogLevel::Error || text.find("TutorialCompleted") == std::string_view::npos) return;
         ++reports;
-        EXPECT_EQ(success, 1);
-        EXPECT_EQ(id, "GuideLevel");
-        EXPECT_EQ(content, "Level 1");
-        EXPECT_EQ(type, "Guide");
-    };
+        EXPECT_NE(text.find("TutorialCompleted:Level 1,"), std::string_view::npos) << text;
+    });
+    Boot();
     auto ui = Screen();
     ASSERT_TRUE(ui);
     ASSERT_EQ(ui->Level().level, 1);

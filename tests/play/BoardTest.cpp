@@ -9,60 +9,15 @@
 
 #include "play/model/Board.h"
 #include "play/model/GameModel.h"
+#include "tests/play/DrawnBoard.h"
 
 namespace play {
 namespace {
 
-// One string per inner row: '.' a cell without a tile, '#' a cell stored
-// empty (no type), a letter a tile of type letter - 'a' + 1, 'R' a rocket.
-// The empty ring is added around the drawing.
-struct Drawn {
-    Board::Rules rules;
-    std::vector<int> cells;
-};
-
-Drawn Draw(const std::vector<std::string>& rows, int moveType = 0) {
-    Drawn d;
-    d.rules.row = static_cast<int>(rows.size());
-    d.rules.col = static_cast<int>(rows.front().size());
-    d.rules.moveType = moveType;
-    const int cols = d.rules.col + 2;
-    d.cells.assign(std::size_t((d.rules.row + 2) * cols), Board::TYPE_EMPTY);
-    for (int r = 0; r < d.rules.row; ++r) {
-        for (int c = 0; c < d.rules.col; ++c) {
-            const char glyph = rows[std::size_t(r)][std::size_t(c)];
-            int type = Board::TYPE_EMPTY;
-            if (glyph == 'R') type = Board::TYPE_ROCKET;
-            else if (glyph >= 'a' && glyph <= 'z') type = glyph - 'a' + 1;
-            d.cells[std::size_t((r + 1) * cols + c + 1)] = type;
-        }
-    }
-    return d;
-}
-
-Board Restored(const std::vector<std::string>& rows, int moveType = 0) {
-    const Drawn d = Draw(rows, moveType);
-    Board board;
-    EXPECT_TRUE(board.Restore(d.rules, d.cells, -1, 1, {}));
-    return board;
-}
-
-// The inner rows as drawn; a removed tile shows '.', a cell without a type '#'.
-std::vector<std::string> Print(const Board& board) {
-    std::vector<std::string> rows;
-    for (int i = 1; i <= board.Rows(); ++i) {
-        std::string row;
-        for (int j = 1; j <= board.Cols(); ++j) {
-            const Board::Cell& cell = board.At({i, j});
-            if (cell.type == Board::TYPE_EMPTY) row += '#';
-            else if (!cell.hasItem) row += '.';
-            else if (cell.type == Board::TYPE_ROCKET) row += 'R';
-            else row += static_cast<char>('a' + cell.type - 1);
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
+using drawn::Draw;
+using drawn::Drawn;
+using drawn::Print;
+using drawn::Restored;
 
 std::vector<int> SortedTiles(const Board& board) {
     std::vector<int> types = board.CellTypes();

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/views/GuideUI.h"
 
@@ -42,6 +43,25 @@ TEST_F(GuideUITest, the_target_is_copied_above_the_cover_and_restored_after_the_
     EXPECT_EQ(events, std::vector<std::string>{"visible"}) << "the callback runs after the target is back";
     EXPECT_FALSE(UIManager::_DicALLUIForms.Contains("GuideUI"));
     EXPECT_FALSE(popup->IsShowing()) << "the hidden pop-up stays hidden";
+}
+
+TEST_F(GuideUITest, the_copy_is_a_picture_only_and_the_target_keeps_its_own_behaviour) {
+    auto* button = tile->AddComponent<engine::Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    auto guide = GuideUI::Create(tile, {}, "tip");
+    engine::Node* copy = guide->Root()->Child(1);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponentInChildren<engine::Button>(true), nullptr);
+    const auto graphics = copy->GetComponentsInChildren<engine::Graphic>(true);
+    EXPECT_FALSE(graphics.empty()) << "it still draws";
+    for (const auto* graphic : graphics) EXPECT_FALSE(graphic->raycastTarget);
+    EXPECT_EQ(tile->GetComponent<engine::Button>(), button) << "the original keeps its button";
+    Step();
+    engine::UiSystem::Tap(*copy);
+    Step();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(UIManager::_DicALLUIForms.Contains("GuideUI")) << "the tap closes the guide";
 }
 
 TEST_F(GuideUITest, closing_twice_logs_and_runs_the_callback_once) {

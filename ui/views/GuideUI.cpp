@@ -4,8 +4,35 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Objects.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 #include "ui/framework/UIManager.h"
+
+namespace {
+
+bool Draws(const engine::Component* component) {
+    return dynamic_cast<const engine::Graphic*>(component) != nullptr ||
+           dynamic_cast<const engine::Canvas*>(component) != nullptr ||
+           dynamic_cast<const engine::CanvasGroup*>(component) != nullptr ||
+           dynamic_cast<const engine::Mask*>(component) != nullptr ||
+           dynamic_cast<const engine::RectMask2D*>(component) != nullptr;
+}
+
+// The copy is a picture of the target: whatever ran or answered taps on the
+// target (a tile's tap, a countdown) stays with the original alone, which
+// goes on working behind the cover.
+void MakePictureOnly(engine::Node& copy) {
+    std::vector<engine::Component*> inert;
+    for (engine::Component* component : copy.GetComponentsInChildren<engine::Component>(true)) {
+        if (auto* graphic = dynamic_cast<engine::Graphic*>(component)) graphic->raycastTarget = false;
+        if (!Draws(component)) inert.push_back(component);
+    }
+    for (engine::Component* component : inert) engine::DestroyImmediate(component);
+}
+
+}  // namespace
 
 std::shared_ptr<GuideUI> GuideUI::Create(engine::Node* target, Action onClosed, std::string tipText) {
     auto ui = std::make_shared<GuideUI>();
@@ -47,6 +74,7 @@ void GuideUI::Attach() {
         const engine::Vec3 scale = target->Rect().localScale;
         const engine::Vec2 size = target->Size();
         copy = root->AddChild(target->Clone());
+        MakePictureOnly(*copy);
         copy->SetSiblingIndex(1);
         // The copy keeps the target's size wherever its anchors lay.
         auto& rect = copy->Rect();
