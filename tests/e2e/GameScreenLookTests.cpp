@@ -171,6 +171,7 @@ TEST_F(GameScreenLookTest, on_a_tablet_the_largest_board_takes_a_smaller_contain
         notch = shape.notch;
         Boot();
         SaveModel::GetPlayer().curDiffId = 4;  // the hardest class plays the largest boards only
+        SaveModel::GetPlayer().bobmGuide = true;  // the bomb's one-time guide would cover the board
         auto ui = OpenLevel(22);
         ASSERT_EQ(ui->LevelConfigInUse().size, "4");
         engine::Node* box = ui->ItemContent();
