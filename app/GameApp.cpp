@@ -26,6 +26,7 @@
 #include "core/CoreComponents.h"
 #include "core/data/Config.h"
 #include "core/data/SaveModel.h"
+#include "core/resource/iResourceManager.h"
 #include "core/profile/LocalPlayer.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/debug/DebugUI.h"
@@ -123,6 +124,9 @@ GameApp::~GameApp() {
     SaveModel::uiHooks = {};
     UILoadingScene::GetHooks() = {};
     ResetServices();
+    // The next run reads its tables afresh, from its own resource folders.
+    if (!options_.resourceRoots.empty()) engine::Resources::SetRoots({});
+    iResourceManager::UnLoad();
     ScreenOpeners::Clear();
     platform::UrlOpener::SetOpener({});
     tweens_.reset();

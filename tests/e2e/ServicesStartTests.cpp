@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "tests/support/StartThroughLoader.h"
 #include "core/data/SaveModel.h"
 #include "core/net/TarnNetworkManager.h"
 #include "core/profile/LocalPlayer.h"
@@ -92,7 +93,7 @@ protected:
         app.reset();
         SaveModel::Reset();
         app = std::make_unique<GameApp>(options);
-        ASSERT_TRUE(app->Start());
+        ASSERT_TRUE(::test::StartThroughLoader(*app));
     }
     // Frames until remote configuration has ended and the conversion data arrived.
     bool ServicesReady() {

@@ -16,6 +16,8 @@
 #include "platform/ads/AdVideo.h"
 #include "platform/ads/MediationSdk.h"
 #include "platform/ads/MobileAdsSdk.h"
+#include "platform/consent/ConsentController.h"
+#include "engine/scene/Objects.h"
 #include "services/sdk/SDKManager.h"
 #include "services/analytics/AttributionBridge.h"
 #include "services/analytics/IStaticDelegate.h"
@@ -56,6 +58,8 @@ protected:
         IStaticDelegate::_statics().push_back(std::make_unique<test::RecordingStatic>(events));
         AttributionBridge::adRevenue = [this](const AdRevenueReport& report) { revenue.push_back(report); };
         host = ui_test::TestScreen::Normal();
+        // The consent step asks the first scene's consent controller.
+        engine::CreateNode("ConsentController")->AddComponent<platform::consent::ConsentController>();
         Step();
     }
     ~AdsRun() override {
