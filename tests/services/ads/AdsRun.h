@@ -56,7 +56,7 @@ protected:
         platform::AdVideoPlayer::Set(
             [](const platform::AdVideoRequest& request) { return ScreenOpeners::Open("AdVideoUI", request); });
         IStaticDelegate::_statics().push_back(std::make_unique<test::RecordingStatic>(events));
-        AttributionBridge::adRevenue = [this](const AdRevenueReport& report) { revenue.push_back(report); };
+        ListenForRevenue();
         host = ui_test::TestScreen::Normal();
         // The consent step asks the first scene's consent controller.
         engine::CreateNode("ConsentController")->AddComponent<platform::consent::ConsentController>();
@@ -80,6 +80,10 @@ protected:
     void Seconds(double seconds, double frame = kFrame) { Step(static_cast<int>(seconds / frame + 0.5), frame); }
     double Now() const { return engine_->Time().Time(); }
 
+    void ListenForRevenue() {
+        AttributionBridge::adRevenue = [this](const AdRevenueReport& report) { revenue.push_back(report); };
+    }
+
     // ---- the network ----
     void Choose(const Network& network) { SDKManager::SetPlayMaxAds(network.max ? 1 : 0); }
     // Starts the chosen network and waits for its first video.
@@ -87,6 +91,8 @@ protected:
         Choose(network);
         SDKManager::InitGDPR();
         Seconds(1.5);
+        // The consent step started attribution too, which takes the revenue reports over.
+        ListenForRevenue();
         ASSERT_TRUE(SDKManager::InitSuccessFlag()) << network.name;
         ASSERT_TRUE(SDKManager::IsRewardedAdReady()) << network.name;
     }
