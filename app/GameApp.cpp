@@ -345,6 +345,10 @@ int GameApp::Run() {
     if (!started_) return 1;
     while (!engine::Input::QuitRequested()) {
         if (options_.frames >= 0 && frames_ >= options_.frames) break;
+        if (options_.exitWhenReady) {
+            auto lobby = MainUI::Current();
+            if (lobby && lobby->IsReady()) break;
+        }
         Frame();
     }
     if (!options_.screenshot.empty() && options_.screenshotFrame < 0) Screenshot();

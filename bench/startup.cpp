@@ -133,8 +133,14 @@ void BM_ColdStartToLobby(benchmark::State& state) {
     ReturningPlayer player;
     ChildRun run;
     for (auto _ : state) {
-        run = Spawn({gameBinary, "--headless", "--data-dir", player.dir.string(), "--seed", "5", "--frames", "90"},
+        run = Spawn({gameBinary, "--headless", "--data-dir", player.dir.string(), "--seed", "5", "--exit-when-ready",
+                     "--frames", "3000"},
                     kReadyLine);
+        if (run.exitCode != 0) {
+            std::fprintf(stderr, "%s", run.tail.c_str());
+            state.SkipWithError("the game did not end cleanly");
+            break;
+        }
         if (run.markerSeconds < 0) {
             std::fprintf(stderr, "%s", run.tail.c_str());
             state.SkipWithError("the lobby never became ready");
