@@ -25,17 +25,16 @@ protected:
         engine::Prefs::DeleteKey(ConsentInformation::kAnswerKey);
         ConsentInformation::Reset();
     }
-    // Runs the form step; the error it called back with, or none when it did not call back.
+    // Runs the form step; the error it called back with so far, or none while it waits.
     std::optional<std::string> Gather() {
-        std::optional<std::string> result;
-        int calls = 0;
-        ConsentInformation::LoadAndShowConsentFormIfRequired([&](const std::string& error) {
-            ++calls;
-            result = error;
+        gathered.reset();
+        ConsentInformation::LoadAndShowConsentFormIfRequired([this](const std::string& error) {
+            EXPECT_FALSE(gathered) << "one answer per request";
+            gathered = error;
         });
-        EXPECT_LE(calls, 1);
-        return result;
+        return gathered;
     }
+    std::optional<std::string> gathered;
     std::vector<ConsentFormRequest> shown;
 };
 
@@ -85,6 +84,7 @@ TEST_F(ConsentTest, the_form_shows_only_while_required_and_keeps_the_answer) {
     EXPECT_EQ(Gather(), std::nullopt) << "waits for the player";
     ASSERT_EQ(shown.size(), 1u);
     shown[0].onAnswered(false);
+    EXPECT_EQ(gathered, "");
     EXPECT_EQ(ConsentInformation::Status(), ConsentStatus::Obtained);
     EXPECT_FALSE(ConsentInformation::CanRequestAds());
     EXPECT_EQ(engine::Prefs::GetInt(ConsentInformation::kAnswerKey, -1), 0);
