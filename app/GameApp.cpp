@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/SdlClock.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/storage/DataDir.h"
@@ -25,12 +26,14 @@
 #include "core/CoreComponents.h"
 #include "core/data/Config.h"
 #include "core/data/SaveModel.h"
+#include "core/resource/iResourceManager.h"
 #include "core/profile/LocalPlayer.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/debug/DebugUI.h"
 #include "lobby/gold/GetGoldUI.h"
 #include "lobby/gold/GoldNotEnoughUI.h"
 #include "lobby/hall/GameManager.h"
+#include "lobby/hall/UILoadingScene.h"
 #include "lobby/main/MainUI.h"
 #include "play/PlayComponents.h"
 #include "play/end/LoseUI.h"
@@ -46,6 +49,8 @@
 #include "platform/ads/MediationSdk.h"
 #include "platform/ads/MobileAdsSdk.h"
 #include "platform/app/AppInfo.h"
+#include "platform/consent/ConsentController.h"
+#include "platform/consent/ConsentInformation.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/appcore/AppCore.h"
 #include "platform/attribution/AttributionSdk.h"
@@ -63,19 +68,11 @@
 #include "ui/framework/ScreenOpeners.h"
 #include "ui/framework/UIManager.h"
 #include "ui/views/AdVideoUI.h"
+#include "ui/views/ConsentUI.h"
 
 namespace game {
 
 namespace {
-
-// Until the consent step exists, the end of the remote-configuration fetch
-// starts attribution and the social SDK as for a player outside consent regions.
-void StartAttributionAndSocial() {
-    if (auto* appsFlyer = AppsFlyerManager::Instance()) appsFlyer->Init();
-    SDKManager::StartAFSDK(true);
-    if (auto* facebook = FacebookManager::Instance()) facebook->Init();
-    SDKManager::AddLoginGameCount();
-}
 
 // The ad networks' stand-ins and the hub start every run afresh.
 void ResetAds() {
@@ -83,6 +80,7 @@ void ResetAds() {
     platform::MediationSdk::Reset();
     platform::mobileads::MobileAds::Reset();
     platform::AdVideoPlayer::Set({});
+    platform::consent::ConsentInformation::Reset();
 }
 
 // The services keep class-wide state; a run that ends takes it with it.
@@ -97,12 +95,16 @@ void ResetServices() {
     platform::AppCore::Reset();
     ResetPlayServices();
     ResetAds();
+    // The requests and remote packages a run started go with it: the next run starts them afresh.
+    engine::HttpClient::Shared().AbortAll();
+    PavaneGameV2::PatchSystem::Destory();
 }
 
 }  // namespace
 
 void RegisterGameComponents() {
     engine::RegisterUiComponents();
+    engine::ComponentRegistry::Register<platform::consent::ConsentController>("ConsentController");
     RegisterFrameworkComponents();
     RegisterCoreComponents();
     play::RegisterPlayComponents();
@@ -122,7 +124,11 @@ GameApp::~GameApp() {
     Vorn3D::ScreenSizeFitter::Reset();
     play::GameHooks::Reset();
     SaveModel::uiHooks = {};
+    UILoadingScene::GetHooks() = {};
     ResetServices();
+    // The next run reads its tables afresh, from its own resource folders.
+    if (!options_.resourceRoots.empty()) engine::Resources::SetRoots({});
+    iResourceManager::UnLoad();
     ScreenOpeners::Clear();
     platform::UrlOpener::SetOpener({});
     tweens_.reset();
@@ -183,19 +189,6 @@ bool GameApp::Start() {
     engine::TemplateLoader::SetSource(engine::ResourceTemplateSource());
     RegisterGameComponents();
 
-    // The tables and the player's record come first: every screen reads them.
-    if (auto tables = Config::Instance().Init(); !tables) {
-        engine::LogError("The game cannot start: the table " + tables.table + " is wrong (" + tables.message + ")");
-        return false;
-    }
-    SaveModel::DeSerialize();
-    if (engine::Prefs::LastOpen().damaged) {
-        notices_.Tell("savereset", "Your save was damaged. It was set aside; the rest is kept.");
-    }
-    engine::Prefs::SetHealthListener([this](engine::Prefs::Health health, const std::string&) {
-        if (health == engine::Prefs::Health::Ok) return;
-        notices_.Tell("savefailed", "Can't save right now. Your progress is kept and saved later.");
-    });
     WireScreens();
 
     engine::EngineOptions engineOptions;
@@ -220,15 +213,9 @@ bool GameApp::Start() {
     }
     ui_ = std::make_unique<engine::UiSystem>(*engine_, target_.get());
     tweens_ = std::make_unique<engine::TweenRunner>(*engine_);
-    // The profile before the services: remote configuration and attribution write into it.
-    Pavane::Quillet::Model::LocalPlayer::Instance()->Init();
-    SDKManager::InitAppsFlyerCallBack();
-    FirebaseRemoteConfigManager::OnInitCompleted.Add([](bool) { StartAttributionAndSocial(); });
-    FirebaseManager::Init();
-    backgroundSave_ = StartPlayServices();
     engine::AudioDevice::Open();
 
-    std::string scene = options_.scene.empty() ? engine::Settings::GetString("startup.scene", "Hall") : options_.scene;
+    std::string scene = options_.scene.empty() ? engine::Settings::GetString("startup.scene", "Loading") : options_.scene;
     if (!engine_->Scenes().LoadScene(scene)) {
         engine::LogError("Cannot load the first scene \"" + scene + "\"");
         return false;
@@ -238,6 +225,17 @@ bool GameApp::Start() {
 }
 
 void GameApp::WireScreens() {
+    // The loader reads the player's record; from then on the player hears about the store.
+    UILoadingScene::GetHooks().recordLoaded = [this] {
+        if (engine::Prefs::LastOpen().damaged) {
+            notices_.Tell("savereset", "Your save was damaged. It was set aside; the rest is kept.");
+        }
+        engine::Prefs::SetHealthListener([this](engine::Prefs::Health health, const std::string&) {
+            if (health == engine::Prefs::Health::Ok) return;
+            notices_.Tell("savefailed", "Can't save right now. Your progress is kept and saved later.");
+        });
+        backgroundSave_ = StartPlayServices();
+    };
     // Screens opened from below them, by name.
     ScreenOpeners::Register(UIManager::GameUIName, [] { play::GameUI::Create(); });
     ScreenOpeners::Register(UIManager::LobbyUIName, [] { MainUI::Create(); });
@@ -302,6 +300,13 @@ void GameApp::WireScreens() {
         "AdVideoUI", [](const platform::AdVideoRequest& request) { AdVideoUI::Create(request); });
     platform::AdVideoPlayer::Set(
         [](const platform::AdVideoRequest& request) { return ScreenOpeners::Open("AdVideoUI", request); });
+
+    // The consent stand-in asks the player in a pop-up of ours.
+    ScreenOpeners::Register<platform::consent::ConsentFormRequest>(
+        "ConsentUI", [](const platform::consent::ConsentFormRequest& request) { ConsentUI::Create(request); });
+    platform::consent::ConsentInformation::SetFormPresenter([](const platform::consent::ConsentFormRequest& request) {
+        return ScreenOpeners::Open("ConsentUI", request);
+    });
 }
 
 bool GameApp::OpenWindow() {
@@ -342,6 +347,10 @@ int GameApp::Run() {
     if (!started_) return 1;
     while (!engine::Input::QuitRequested()) {
         if (options_.frames >= 0 && frames_ >= options_.frames) break;
+        if (options_.exitWhenReady) {
+            auto lobby = MainUI::Current();
+            if (lobby && lobby->IsReady()) break;
+        }
         Frame();
     }
     if (!options_.screenshot.empty() && options_.screenshotFrame < 0) Screenshot();

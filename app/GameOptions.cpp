@@ -34,7 +34,8 @@ const char* UsageText() {
            "  --screenshot-frame N  the frame to capture\n"
            "  --screen WxH          simulated screen size in pixels (default 1080x1920)\n"
            "  --notch               simulate a phone's notch at the top of the screen\n"
-           "  --scene NAME          first scene (default: the settings' startup scene)\n"
+           "  --scene NAME          first scene (default: the settings' startup scene, the loader)\n"
+           "  --exit-when-ready     end at the first lobby frame that takes taps (start-up timings)\n"
            "  --resource-root DIR   look for resources in DIR first (for example a test scene)\n"
            "  --set KEY=VALUE       override a setting (VALUE as JSON, else text)\n"
            "  --help                this text\n";
@@ -59,6 +60,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             parsed.showHelp = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--exit-when-ready") {
+            o.exitWhenReady = true;
         } else if (a == "--notch") {
             o.notch = true;
         } else if (a == "--data-dir") {

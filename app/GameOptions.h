@@ -24,7 +24,8 @@ struct GameOptions {
     int screenWidth = 1080;
     int screenHeight = 1920;
     bool notch = false;                       // a phone's notch: the safe area loses its top
-    std::string scene;                        // empty: the settings' first scene
+    std::string scene;                        // empty: the settings' first scene (the loader)
+    bool exitWhenReady = false;               // end the run at the first lobby frame that takes taps
     std::vector<std::filesystem::path> resourceRoots;  // searched before the packed resources
     std::vector<std::pair<std::string, nlohmann::json>> settings;  // --set key=value
 };

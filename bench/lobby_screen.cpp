@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "tests/support/StartThroughLoader.h"
 #include "core/data/SaveModel.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -65,7 +66,7 @@ private:
         o.dataDir = dir_;
         o.seed = 5;
         app_ = std::make_unique<game::GameApp>(o);
-        if (!app_->Start()) return;
+        if (!test::StartThroughLoader(*app_)) return;
         for (int k = 0; k < 120; ++k) app_->Frame();  // past the loading panel
     }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "tests/support/StartThroughLoader.h"
 #include "core/data/SaveModel.h"
 #include "core/util/TarnHelper.h"
 #include "engine/base/Log.h"
@@ -105,7 +106,7 @@ public:
         o.seed = 5;
         {
             game::GameApp app(o);
-            if (app.Start()) {
+            if (test::StartThroughLoader(app)) {
                 for (int k = 0; k < 10; ++k) app.Frame();
                 Save& player = SaveModel::GetPlayer();
                 player.level = kLevel;
@@ -132,8 +133,14 @@ void BM_ColdStartToLobby(benchmark::State& state) {
     ReturningPlayer player;
     ChildRun run;
     for (auto _ : state) {
-        run = Spawn({gameBinary, "--headless", "--data-dir", player.dir.string(), "--seed", "5", "--frames", "90"},
+        run = Spawn({gameBinary, "--headless", "--data-dir", player.dir.string(), "--seed", "5", "--exit-when-ready",
+                     "--frames", "3000"},
                     kReadyLine);
+        if (run.exitCode != 0) {
+            std::fprintf(stderr, "%s", run.tail.c_str());
+            state.SkipWithError("the game did not end cleanly");
+            break;
+        }
         if (run.markerSeconds < 0) {
             std::fprintf(stderr, "%s", run.tail.c_str());
             state.SkipWithError("the lobby never became ready");
@@ -170,7 +177,7 @@ int RunLevelChild(const std::filesystem::path& dir) {
     o.dataDir = dir;
     o.seed = 5;
     game::GameApp app(o);
-    if (!app.Start()) return 2;
+    if (!test::StartThroughLoader(app)) return 2;
     for (int k = 0; k < 120; ++k) app.Frame();
     auto lobby = MainUI::Current();
     engine::Node* play = lobby ? TarnHelper::FindTheChild(lobby->Root(), "PlayBtn") : nullptr;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/GameApp.h"
+#include "tests/support/StartThroughLoader.h"
 #include "core/data/SaveModel.h"
 #include "engine/storage/DataDir.h"
 #include "engine/ui/UiSystem.h"
@@ -36,7 +37,7 @@ void PrepareReturningPlayer() {
     std::filesystem::remove_all(DataFolder());
     SaveModel::Reset();
     game::GameApp app(Options(true));
-    if (!app.Start()) return;
+    if (!test::StartThroughLoader(app)) return;
     Save& player = SaveModel::GetPlayer();
     player.level = 5;
     player.guide = true;
@@ -70,7 +71,8 @@ void BM_WindowIdleLobby(benchmark::State& state) {
         state.SkipWithError("the game did not start");
         return;
     }
-    RunFor(app, 3.0);
+    // The loader's waits, then the lobby's loading panel.
+    RunFor(app, 5.0);
     if (!MainUI::Current()) {
         state.SkipWithError("the lobby did not open");
         return;
@@ -86,7 +88,7 @@ void BM_WindowLevelIdleHint(benchmark::State& state) {
         state.SkipWithError("the game did not start");
         return;
     }
-    RunFor(app, 2.0);
+    RunFor(app, 4.0);
     play::GameUI::Create();
     // Past the loading panel and into the idle hint's twinkle.
     RunFor(app, 8.0);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "lobby/hall/HallController.h"
+#include "lobby/hall/UILoadingScene.h"
 #include "lobby/settings/UILanguageItem.h"
 #include "lobby/spare/LoadingUI.h"
 #include "lobby/spare/Test.h"
@@ -10,6 +11,7 @@
 
 void RegisterLobbyComponents() {
     engine::ComponentRegistry::Register<HallController>("HallController");
+    engine::ComponentRegistry::Register<UILoadingScene>("UILoadingScene");
     engine::ComponentRegistry::Register<StoreController>("StoreController");
     engine::ComponentRegistry::Register<StoreVideoItem>("StoreVideoItem");
     engine::ComponentRegistry::Register<UILanguageItem>("UILanguageItem");

@@ -26,6 +26,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/network/NetworkReachability.h"
 
 namespace {
 
@@ -148,8 +149,14 @@ std::string TarnHelper::String2Unicode(std::string_view source) {
     return out;
 }
 
-// A desktop machine is on a local network; there is no carrier to report.
-std::string TarnHelper::GetNetWorkTypeName() { return "wifi"; }
+std::string TarnHelper::GetNetWorkTypeName() {
+    switch (platform::Network::Reachability()) {
+        case platform::NetworkReachability::ReachableViaLocalAreaNetwork: return "wifi";
+        case platform::NetworkReachability::ReachableViaCarrierDataNetwork: return "运营商网路";
+        case platform::NetworkReachability::NotReachable: break;
+    }
+    return "获取网路信息错误";
+}
 
 std::string TarnHelper::GetDeviceName() {
     char name[256] = {};

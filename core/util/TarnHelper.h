@@ -58,6 +58,7 @@ public:
     static bool IsPointerOverUIObject();
     // "A" -> "\u0041", one escape per UTF-16 unit, lower-case hexadecimal.
     static std::string String2Unicode(std::string_view source);
+    // "wifi" on a local network, "运营商网路" on the carrier's data network, "获取网路信息错误" offline.
     static std::string GetNetWorkTypeName();
     static std::string GetDeviceName();
     static std::string GetDeviceSystem();

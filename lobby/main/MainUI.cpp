@@ -128,6 +128,7 @@ void MainUI::ApplyPreview(std::shared_ptr<engine::Sprite> sprite) {
 void MainUI::OnLoadingDone() {
     // The loading panel is gone: from the next frame on the lobby takes taps (start-up timings look for this line).
     engine::LogInfo("The lobby is ready");
+    ready_ = true;
     CheckShowRate();
     CheckGuide();
 }

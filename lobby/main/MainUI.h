@@ -52,6 +52,8 @@ public:
     static std::shared_ptr<MainUI> Create();
     // The open lobby, or null.
     static std::shared_ptr<MainUI> Current();
+    // The loading panel has closed: the lobby takes taps.
+    bool IsReady() const { return ready_; }
 
     void Init() { Redisplay(); }
     void Redisplay() override;
@@ -103,6 +105,7 @@ private:
     void ApplyBackground(std::shared_ptr<engine::Sprite> sprite);
     void ApplyPreview(std::shared_ptr<engine::Sprite> sprite);
     void OnLoadingDone();
+    bool ready_ = false;
     void BindSpecailArea();
     void OnOptionsMessage(const KeyValuesUpdate& message);
     void ShowSubTabs(bool boxes);

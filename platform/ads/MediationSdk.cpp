@@ -11,6 +11,7 @@
 #include "platform/ads/AdDisplay.h"
 #include "platform/ads/AdFillSource.h"
 #include "platform/ads/AdNetworkSettings.h"
+#include "platform/consent/ConsentInformation.h"
 
 namespace platform {
 namespace {
@@ -30,6 +31,7 @@ struct State {
     engine::RoutineHandle initTask;
     std::map<std::string, Slot> slots;
     MediationSdk::RewardedEvents events;
+    MediationPrivacy privacy;
     // Bumped by Reset: what an older SDK scheduled never reaches the new one.
     int generation = 0;
 };
@@ -92,11 +94,18 @@ void MediationSdk::InitializeSdk() {
         st.initialised = true;
         MediationSdkConfiguration configuration;
         configuration.CountryCode = AdNetworkSettings::Read().countryCode;
+        consent::ConsentInformation::Update();
+        configuration.ConsentRegion = consent::ConsentInformation::InConsentRegion();
         if (auto handler = OnSdkInitializedEvent) handler(configuration);
     }));
 }
 
 bool MediationSdk::IsInitialized() { return S().initialised; }
+
+void MediationSdk::SetHasUserConsent(bool consent) { S().privacy.hasUserConsent = consent; }
+void MediationSdk::SetIsAgeRestrictedUser(bool restricted) { S().privacy.isAgeRestrictedUser = restricted; }
+void MediationSdk::SetDoNotSell(bool doNotSell) { S().privacy.doNotSell = doNotSell; }
+MediationPrivacy MediationSdk::Privacy() { return S().privacy; }
 
 void MediationSdk::LoadRewardedAd(const std::string& adUnitId) {
     if (!S().initialised) {

@@ -18,6 +18,15 @@ namespace platform {
 
 struct MediationSdkConfiguration {
     std::string CountryCode;
+    // The user is in a region where consent rules apply (the consent stand-in's view).
+    bool ConsentRegion = false;
+};
+
+// What the SDK has been told about the user's privacy choices.
+struct MediationPrivacy {
+    bool hasUserConsent = false;
+    bool isAgeRestrictedUser = false;
+    bool doNotSell = false;
 };
 
 struct MediationAdInfo {
@@ -72,6 +81,11 @@ public:
     // Without a key it logs and stays uninitialised. A second call does nothing.
     static void InitializeSdk();
     static bool IsInitialized();
+
+    static void SetHasUserConsent(bool consent);
+    static void SetIsAgeRestrictedUser(bool restricted);
+    static void SetDoNotSell(bool doNotSell);
+    static MediationPrivacy Privacy();
 
     // A load replaces the unit's ready video; a load before the start fails.
     static void LoadRewardedAd(const std::string& adUnitId);

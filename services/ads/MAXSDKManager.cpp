@@ -5,7 +5,10 @@
 #include "core/log/LDebug.h"
 #include "core/util/CoroutineHelper.h"
 #include "engine/base/Log.h"
+#include "platform/consent/ConsentInformation.h"
 #include "services/ads/RewardedRetry.h"
+#include "services/attribution/AppsFlyerManager.h"
+#include "services/social/FacebookManager.h"
 #include "services/sdk/SDKConst.h"
 #include "services/sdk/SDKManager.h"
 #include "services/analytics/StaticModule.h"
@@ -38,6 +41,18 @@ void MAXSDKManager::Init() {
 
 void MAXSDKManager::OnSdkInitialized(const platform::MediationSdkConfiguration& configuration) {
     countryCode_ = configuration.CountryCode;
+    // The stand-in raises its events on the main thread already. What it is
+    // told is what the player said: no form runs on this path, so an answer
+    // kept from an earlier form counts, and in a consent region none means no.
+    platform::consent::ConsentInformation::Update();
+    const bool consented = platform::consent::ConsentInformation::CanRequestAds();
+    platform::MediationSdk::SetHasUserConsent(consented);
+    platform::MediationSdk::SetIsAgeRestrictedUser(false);
+    platform::MediationSdk::SetDoNotSell(false);
+    if (auto* appsFlyer = AppsFlyerManager::Instance()) appsFlyer->Init();
+    SDKManager::StartAFSDK(!configuration.ConsentRegion, consented);
+    if (auto* facebook = FacebookManager::Instance()) facebook->Init();
+    SDKManager::AddLoginGameCount();
     LDebug::Log("MAXSDKManager", "the mediation SDK has started");
     InitializeRewardedAds();
     InitSuccessFlag = true;

@@ -62,9 +62,9 @@ void AppsFlyerManager::Init() {
     AttributionSdk::InitSDK(SDKConst::SDK_APPSFLYER_KEY(), "", this);
 }
 
-void AppsFlyerManager::StartSDK(bool forNonGDPRUser) {
+void AppsFlyerManager::StartSDK(bool forNonGDPRUser, bool consented) {
     AttributionSdk::SetConsentData(forNonGDPRUser ? platform::AttributionConsent::ForNonGDPRUser()
-                                                  : platform::AttributionConsent::ForGDPRUser(true, true));
+                                                  : platform::AttributionConsent::ForGDPRUser(consented, consented));
     LDebug::Log("AppsflyerSDK StartSDK 1");
     AttributionSdk::StartSDK();
     AttributionSdk::SetAppInviteOneLinkID(SDKConst::SDK_APPSFLYER_LINKID());

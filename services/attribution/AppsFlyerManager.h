@@ -38,8 +38,9 @@ public:
     // Once per run, until StartSDK has run: debug mode off, the developer key,
     // no app id, and this component as the conversion-data listener.
     void Init();
-    // Consent data, start, invite-link template.
-    void StartSDK(bool forNonGDPRUser);
+    // Consent data, start, invite-link template. In a consent region the data
+    // carries the player's answer: `consented` covers data use and personalised ads.
+    void StartSDK(bool forNonGDPRUser, bool consented = true);
     void SetCallBack(ConversionDataCallBack conversion, InviteLinkCallBack inviteLink);
     void SendEvent(const std::string& eventName, const EventValues& eventValues = {});
     void GenerateInviteLink(const std::string& userName, const std::string& userID);

@@ -25,14 +25,6 @@ bool SDKManager::InitSuccessFlag() {
     return adapter != nullptr && adapter->InitSuccessFlag;
 }
 
-void SDKManager::InitGDPR() {
-    if (playMaxAds) {
-        if (auto* adapter = MAXSDKManager::Instance()) adapter->Init();
-        return;
-    }
-    InitAdmobSDK();
-}
-
 void SDKManager::InitAdmobSDK() {
     engine::LogError("===> InitGDPR 3.1");
     engine::LogError("===> InitGDPR 3.2");
@@ -87,4 +79,5 @@ void SDKManager::ShowInterstitialAds(const std::string&, const std::function<voi
 void SDKManager::Reset() {
     playMaxAds = false;
     RewardRequest::Forget();
+    ResetStart();
 }

@@ -1,9 +1,10 @@
 // The hub between the game and its outside services: which ad network this
 // run uses, the rewarded-video request every screen makes, the interstitial
 // request, and the attribution callbacks that carry conversion data and
-// invite links into the profile. The services' start-up (the persistent service object, consent,
-// attribution) joins it later through InitSDK; until then the chosen
-// network's adapter starts on the first rewarded request.
+// invite links into the profile, and the services' start-up: InitSDK makes
+// the persistent service object and starts the service core; the end of the
+// remote-configuration fetch runs the consent step (InitGDPR), which starts
+// attribution, the chosen ad network and the social SDK.
 //
 //   SDKManager::ShowRewardAndRetry(*this, "ig_prop_hint", [weak](bool watched) { ... });
 //
@@ -17,9 +18,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/util/DateTime.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Node.h"
+#include "platform/consent/ConsentController.h"
 
 namespace engine {
 class Component;
@@ -34,6 +39,28 @@ public:
     static constexpr float kRewardCheckSeconds = 1;
     static constexpr float kNotReadyToastSeconds = 3;
 
+    // ---- start-up ----
+    // The persistent object "SDKManagerObj" with the service components, the
+    // service core, the consent step chained to the end of the remote
+    // configuration fetch, the prefetch on the patch system's completion and
+    // the attribution callbacks. A second call makes and chains nothing twice.
+    static void InitSDK();
+    static inline engine::NodeRef SDKManagerObj;
+    // The consent-form controller the consent step found.
+    static inline engine::Handle<platform::consent::ConsentController> GDPR;
+    // The consent-form path has finished (whatever the player answered).
+    static inline bool InitGDPRFlag = false;
+    // The consent controller's answer: starts the services the player allows.
+    static void OnConsentGathered(std::optional<std::string> error);
+    // The first root of the active scene (or of the persistent one) with that name.
+    static engine::Node* GetCanvasRoot(const std::string& oCanvas);
+    static void RequestAuthorizationTracking();
+    // Background-photo prefetch once the remote packages are ready.
+    static void OnPatchSystemInitCompleted(bool success);
+    static void PrepareGetBg(int idx);
+    static void ShowTips(const std::string& msg, float delay);
+    static void ShowMask();
+
     // ---- the network of this run ----
     // 1 picks the mediation network, anything else the mobile-ads network
     // (the remote configuration's "play_ads_ab"; the default is the latter).
@@ -43,7 +70,9 @@ public:
     static inline bool playMaxAds = false;
     // The chosen network's adapter has started.
     static bool InitSuccessFlag();
-    // Starts the chosen network's adapter. The consent step joins here later.
+    // The consent step. Mediation: starts its adapter, which starts the rest
+    // once its SDK is up. Otherwise: the consent-form controller of the loaded
+    // scenes gathers consent (none found: logged, the step ends).
     static void InitGDPR();
     static void InitAdmobSDK();
 
@@ -90,7 +119,8 @@ public:
     // ---- attribution ----
     // Hands the two callbacks below to the attribution wrapper.
     static void InitAppsFlyerCallBack();
-    static void StartAFSDK(bool forNonGDPRUser);
+    // `consented`: the player's answer, passed on where consent rules apply.
+    static void StartAFSDK(bool forNonGDPRUser, bool consented = true);
     // The install counts as normal (organic or from the two named sources).
     static void AppsFlyerConversionDataCallBack(bool normalPlayer, const std::string& referUser);
     static void AppsFlyerLinkCallBack(const std::string& info);
@@ -98,4 +128,11 @@ public:
 
     // The network choice and any request in flight are forgotten (tests, a run that ends).
     static void Reset();
+
+private:
+    // The start-up's statics: the object, the controller, the flag, the chains.
+    static void ResetStart();
+    static void HideConsentBackground();
+    static inline bool chainedToRemoteConfig_ = false;
+    static inline bool chainedToPatchSystem_ = false;
 };

@@ -13,8 +13,8 @@ void SDKManager::InitAppsFlyerCallBack() {
         appsFlyer->SetCallBack(&SDKManager::AppsFlyerConversionDataCallBack, &SDKManager::AppsFlyerLinkCallBack);
 }
 
-void SDKManager::StartAFSDK(bool forNonGDPRUser) {
-    if (auto* appsFlyer = AppsFlyerManager::Instance()) appsFlyer->StartSDK(forNonGDPRUser);
+void SDKManager::StartAFSDK(bool forNonGDPRUser, bool consented) {
+    if (auto* appsFlyer = AppsFlyerManager::Instance()) appsFlyer->StartSDK(forNonGDPRUser, consented);
 }
 
 void SDKManager::AppsFlyerConversionDataCallBack(bool normalPlayer, const std::string& referUser) {

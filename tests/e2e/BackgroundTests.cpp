@@ -109,7 +109,7 @@ TEST_F(BackgroundTest, a_long_absence_leaves_the_shown_reminder_in_the_tray) {
     options.seed = 5;
     options.frameSeconds = 0.05;
     game::GameApp app(options);
-    if (!app.Start()) _exit(2);
+    if (!::test::StartThroughLoader(app)) _exit(2);
     for (int i = 0; i < 20; ++i) app.Frame();
     SaveModel::VibrationSwitch(false);
     SaveModel::GetPlayer().gold += 77;

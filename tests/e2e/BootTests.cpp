@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/GameApp.h"
+#include "tests/support/StartThroughLoader.h"
 #include "play/game/GameUI.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataDir.h"
@@ -43,7 +44,7 @@ TEST_F(BootTest, first_scene_is_drawn_into_a_fresh_data_folder) {
     options.screenshot = dir / "shot.png";
     {
         GameApp app(options);
-        ASSERT_TRUE(app.Start());
+        ASSERT_TRUE(::test::StartThroughLoader(app));
         EXPECT_EQ(app.Run(), 0);
         EXPECT_EQ(app.FramesRun(), 240);
         EXPECT_EQ(app.Engine().Scenes().ActiveScene().Name(), "Hall");
@@ -66,7 +67,7 @@ TEST_F(BootTest, first_scene_is_drawn_into_a_fresh_data_folder) {
     EXPECT_GT(cream, 2000) << "the tiles are drawn";
 
     GameApp again(Headless());
-    ASSERT_TRUE(again.Start());
+    ASSERT_TRUE(::test::StartThroughLoader(again));
     EXPECT_EQ(engine::Prefs::GetInt("boot_probe", 0), 5) << "the store survives a restart";
 }
 

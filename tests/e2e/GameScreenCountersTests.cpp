@@ -32,10 +32,10 @@ protected:
 };
 
 TEST_F(GameScreenCountersTest, every_new_game_screen_counts_a_start_and_a_restart_is_one) {
-    Boot();  // a new player: the tutorial level opens before the services have started
+    Boot();  // a new player: the loader has started the services before the tutorial level opens
     Run(2.0);
     ASSERT_EQ(SDKManager::GetStartGameCount(), 1);
-    EXPECT_EQ(EventCount("zf_startgame1"), 0) << "skipped: the social SDK had not started";
+    EXPECT_EQ(EventCount("zf_startgame1"), 1);
     EXPECT_EQ(EventCount("zf_login1"), 1) << "the services started on the first day";
 
     auto ui = OpenLevel(3);

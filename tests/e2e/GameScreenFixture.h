@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
+#include "tests/support/StartThroughLoader.h"
 #include "core/data/SaveModel.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
@@ -64,7 +65,7 @@ protected:
         app.reset();
         SaveModel::Reset();
         app = std::make_unique<game::GameApp>(Options());
-        ASSERT_TRUE(app->Start());
+        ASSERT_TRUE(::test::StartThroughLoader(*app));
         Run(1.0);
     }
     // Opens a new game screen at `level`, as the lobby would.

@@ -7,6 +7,8 @@
 // away. Screenshots of the video and of both pop-ups.
 #include <SDL.h>
 
+#include <fstream>
+
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
@@ -107,7 +109,7 @@ TEST_F(GoldPopUpTest, a_player_short_of_gold_watches_the_video_and_is_paid_once_
     }
 
     for (int i = 0; i < 5; ++i) Tap(*shortage, "AdBtn");
-    EXPECT_TRUE(Open<AdLoadingUI>()) << "the overlay shows while the video is fetched";
+    EXPECT_FALSE(Open<AdLoadingUI>()) << "the video loaded during the start shows at once, the overlay gone";
     std::shared_ptr<AdVideoUI> video;
     for (int i = 0; i < 100 && !video; ++i) {
         app->Frame();
@@ -167,6 +169,9 @@ TEST_F(GoldPopUpTest, a_player_short_of_gold_watches_the_video_and_is_paid_once_
 }
 
 TEST_F(GoldPopUpTest, without_a_video_the_shortage_pop_up_closes_without_gold_and_the_counter_goes_back) {
+    // The loader's consent step starts the ad network: no video may be loaded from the start on.
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "settings.json") << R"({"ads": {"fail_loads": true}})";
     PlayWithGold(10);
     engine::Settings::Set("ads.fail_loads", true);
     Tap(*Screen(), "HintBtn");

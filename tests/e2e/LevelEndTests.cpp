@@ -6,6 +6,7 @@
 // pop-up pays its 120 gold for a video once and restarts the level. Each
 // pop-up answers once. Screenshots of the three pop-ups.
 #include <algorithm>
+#include <fstream>
 
 #include "engine/storage/Settings.h"
 #include "engine/ui/Image.h"
@@ -292,6 +293,9 @@ TEST_F(LevelEndTest, giving_up_during_the_video_loses_and_the_video_revives_noth
 }
 
 TEST_F(LevelEndTest, a_video_not_watched_lets_the_revive_count_on) {
+    // The loader's consent step starts the ad network: no video may be loaded from the start on.
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "settings.json") << R"({"ads": {"fail_loads": true}})";
     auto reborn = BombGoesOff();
     ASSERT_TRUE(reborn);
     engine::Settings::Set("ads.fail_loads", true);

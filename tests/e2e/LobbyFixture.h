@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "tests/support/StartThroughLoader.h"
 #include "core/base/MessageCenter.h"
 #include "core/base/MyMessageType.h"
 #include "core/data/SaveModel.h"
@@ -56,7 +57,7 @@ protected:
         app.reset();
         SaveModel::Reset();
         app = std::make_unique<game::GameApp>(options ? *options : Options());
-        ASSERT_TRUE(app->Start());
+        ASSERT_TRUE(::test::StartThroughLoader(*app));
         Run(2.0);  // past the loading panel
     }
     // A first run stores the record, then the game starts again with it.

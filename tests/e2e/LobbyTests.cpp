@@ -257,12 +257,10 @@ TEST_F(LobbyTest, the_drawn_lobby_shows_its_bars_photo_play_button_red_dot_and_l
     player.level = 3;
     SaveModel::ForceStorageSave();
     auto options = Options();
-    options.screenshot = dir / "lobby.png";
-    options.screenshotFrame = 60;
     Boot(&options);
     ASSERT_TRUE(Lobby());
     Run(1.0);
-    ASSERT_TRUE(std::filesystem::exists(dir / "lobby.png"));
+    ASSERT_TRUE(app->Target()->SavePng(dir / "lobby.png"));
     auto texture = engine::Texture::FromFile(dir / "lobby.png");
     ASSERT_TRUE(texture);
     SDL_Surface* s = texture->Surface();

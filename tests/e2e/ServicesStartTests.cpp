@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "core/patch/PatchSystem.h"
+#include "tests/support/StartThroughLoader.h"
 #include "core/data/SaveModel.h"
 #include "core/net/TarnNetworkManager.h"
 #include "core/profile/LocalPlayer.h"
@@ -92,7 +94,7 @@ protected:
         app.reset();
         SaveModel::Reset();
         app = std::make_unique<GameApp>(options);
-        ASSERT_TRUE(app->Start());
+        ASSERT_TRUE(::test::StartThroughLoader(*app));
     }
     // Frames until remote configuration has ended and the conversion data arrived.
     bool ServicesReady() {
@@ -136,7 +138,7 @@ TEST_F(ServicesStartTest, the_data_folders_file_changes_the_record_and_the_next_
         << R"({"time_unit_ab": 5.5, "asset_bundle_version_ab": 0, "play_ads_ab": 1})";
 
     Boot(Options());
-    EXPECT_EQ(LocalPlayer::Instance()->RemoteAssetBundleVersion, "V110") << "this start read the folder already";
+    EXPECT_EQ(PavaneGameV2::PatchSystem::Instance().versionName, "V110") << "the loader took the stored folder";
     ASSERT_TRUE(ServicesReady());
     EXPECT_FLOAT_EQ(SaveModel::GetPlayer().timeUnit, 5.5f);
     EXPECT_TRUE(SDKManager::PlayMaxAds());

@@ -43,6 +43,7 @@
 #include "ui/views/AdLoadingUI.h"
 #include "ui/views/AdVideoUI.h"
 #include "ui/views/ConfirmDialogUI.h"
+#include "ui/views/ConsentUI.h"
 #include "ui/views/GuideUI.h"
 #include "ui/views/HintUI.h"
 
@@ -120,6 +121,10 @@ TEST_F(TemplateValidatorTest, the_gold_pop_ups_and_the_stand_in_video_find_their
         {"Prefabs/AdVideoUI", Video::Countdown, image},
         {"Prefabs/AdVideoUI", Video::CountdownText, text},
         {"Prefabs/AdVideoUI", Video::CloseBtn, button},
+        {"Prefabs/ConsentUI", ConsentUI::Paths::Title, text},
+        {"Prefabs/ConsentUI", ConsentUI::Paths::Body, text},
+        {"Prefabs/ConsentUI", ConsentUI::Paths::AgreeBtn, button},
+        {"Prefabs/ConsentUI", ConsentUI::Paths::RefuseBtn, button},
     };
     for (const Lookup& lookup : lookups) {
         std::string error;

@@ -16,6 +16,8 @@
 #include "platform/ads/AdVideo.h"
 #include "platform/ads/MediationSdk.h"
 #include "platform/ads/MobileAdsSdk.h"
+#include "platform/consent/ConsentController.h"
+#include "engine/scene/Objects.h"
 #include "services/sdk/SDKManager.h"
 #include "services/analytics/AttributionBridge.h"
 #include "services/analytics/IStaticDelegate.h"
@@ -54,8 +56,10 @@ protected:
         platform::AdVideoPlayer::Set(
             [](const platform::AdVideoRequest& request) { return ScreenOpeners::Open("AdVideoUI", request); });
         IStaticDelegate::_statics().push_back(std::make_unique<test::RecordingStatic>(events));
-        AttributionBridge::adRevenue = [this](const AdRevenueReport& report) { revenue.push_back(report); };
+        ListenForRevenue();
         host = ui_test::TestScreen::Normal();
+        // The consent step asks the first scene's consent controller.
+        engine::CreateNode("ConsentController")->AddComponent<platform::consent::ConsentController>();
         Step();
     }
     ~AdsRun() override {
@@ -76,6 +80,10 @@ protected:
     void Seconds(double seconds, double frame = kFrame) { Step(static_cast<int>(seconds / frame + 0.5), frame); }
     double Now() const { return engine_->Time().Time(); }
 
+    void ListenForRevenue() {
+        AttributionBridge::adRevenue = [this](const AdRevenueReport& report) { revenue.push_back(report); };
+    }
+
     // ---- the network ----
     void Choose(const Network& network) { SDKManager::SetPlayMaxAds(network.max ? 1 : 0); }
     // Starts the chosen network and waits for its first video.
@@ -83,6 +91,8 @@ protected:
         Choose(network);
         SDKManager::InitGDPR();
         Seconds(1.5);
+        // The consent step started attribution too, which takes the revenue reports over.
+        ListenForRevenue();
         ASSERT_TRUE(SDKManager::InitSuccessFlag()) << network.name;
         ASSERT_TRUE(SDKManager::IsRewardedAdReady()) << network.name;
     }
