@@ -5,8 +5,8 @@
 #include "engine/render/Sprites.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
-#include "play/game/GameHooks.h"
 #include "play/game/GameScreenArgs.h"
+#include "platform/network/NetworkReachability.h"
 #include "play/game/GameUI.h"
 #include "play/game/GameUIPaths.h"
 #include "ui/ViewUtils.h"
@@ -15,7 +15,7 @@
 namespace play {
 
 void GameBackground::SetBackground() {
-    if (GameHooks::Get().networkReachable()) {
+    if (platform::Network::Reachability() != platform::NetworkReachability::NotReachable) {
         if (ui_.Level().CurGameLevelType == GameLevelType::REWARDS) {
             SetRewardsLevelBG();
         } else {

@@ -6,7 +6,6 @@ namespace {
 
 GameHooks Defaults() {
     GameHooks h;
-    h.networkReachable = [] { return true; };
     h.levelAchieved = [](int, int) {};
     h.addStartGameCount = [] {};
     h.addWinGameCount = [] {};

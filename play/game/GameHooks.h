@@ -1,6 +1,5 @@
-// What the game screen asks of the pieces above it: the services (play
-// counters, milestones, the interstitial ad), the game manager's marks and the
-// network check. Screens are not here: the game screen opens the win screen
+// What the game screen asks of the pieces above it: the services' play
+// counters, milestones and interstitial ad, and the game manager's marks. Screens are not here: the game screen opens the win screen
 // through its own Create and the pop-ups by name through ScreenOpeners. The
 // game binary fills these at start; the defaults do nothing, so a game screen
 // driven on its own (the board's tests) reports nowhere.
@@ -11,9 +10,6 @@
 namespace play {
 
 struct GameHooks {
-    // Whether the network is reachable for the level photo.
-    std::function<bool()> networkReachable;
-
     // ---- counters, milestones and ads ----
     std::function<void(int level, int score)> levelAchieved;
     std::function<void()> addStartGameCount;

@@ -16,6 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "platform/network/NetworkReachability.h"
 #include "engine/ui/Text.h"
 #include "play/game/BoardController.h"
 #include "play/game/GameBackground.h"
@@ -111,7 +112,7 @@ void GameUI::Attach() {
         if (panel == nullptr) panel = node->AddComponent<GameLoadingUI>();
         node->SetActive(true);
         gameLoadingUI = panel;
-        panel->networkReachable = [] { return GameHooks::Get().networkReachable(); };
+        panel->networkReachable = [] { return platform::Network::Reachability() != platform::NetworkReachability::NotReachable; };
         panel->Show([weak](bool timedOut) {
             if (auto ui = weak.lock()) ui->OnLoadingDone(timedOut);
         });
