@@ -1,5 +1,7 @@
 #include "lobby/rate/RatePrompt.h"
 
+#include "lobby/settings/FeedbackMail.h"
+
 #include "core/data/SaveModel.h"
 #include "core/log/LogUtils.h"
 #include "core/profile/LocalPlayer.h"
@@ -14,11 +16,6 @@ namespace {
 RateManager* Record() {
     auto* profile = Pavane::Quillet::Model::LocalPlayer::Instance();
     return profile != nullptr ? &profile->rateManager : nullptr;
-}
-
-bool Unreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c == '.' || c == '~';
 }
 
 }  // namespace
@@ -58,26 +55,6 @@ bool RatePrompt::OpenFeedbackMail() {
         engine::LogError("No support address is set (" + std::string(SDKConst::kSupportEmailSetting) + ")");
         return false;
     }
-    return platform::UrlOpener::Open(FeedbackMailLink(address, SDKConst::APP_NAME));
+    return platform::UrlOpener::Open(::FeedbackMailLink(address, SDKConst::APP_NAME));
 }
 
-std::string RatePrompt::FeedbackMailLink(const std::string& address, const std::string& appName) {
-    return "mailto:" + address + "?subject=" + EscapeMailText("Suggestion about " + appName) +
-           "&body=" + EscapeMailText("Hello " + appName + " Team, \n");
-}
-
-std::string RatePrompt::EscapeMailText(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (unsigned char c : text) {
-        if (Unreserved(c)) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        }
-    }
-    return out;
-}

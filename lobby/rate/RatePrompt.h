@@ -24,11 +24,4 @@ public:
     static bool OpenStorePage();
     // The feedback mail to the settings' support address.
     static bool OpenFeedbackMail();
-
-    // "mailto:" + address + "?subject=" + "Suggestion about " + app name +
-    // "&body=" + "Hello " + app name + " Team, \n", subject and body escaped
-    // so that mail programs show blanks and the line break as written.
-    static std::string FeedbackMailLink(const std::string& address, const std::string& appName);
-    // Percent-escapes all but letters, digits and "-_.~" (UTF-8 bytes as %XX).
-    static std::string EscapeMailText(std::string_view text);
 };
