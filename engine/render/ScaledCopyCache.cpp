@@ -73,7 +73,7 @@ const ScaledCopy* ScaledCopyCache::Get(Texture& texture, const SDL_Rect& region,
         if (Live(*it, texture)) {
             entries_.splice(entries_.begin(), entries_, it);
             it->lastUse = frame_;
-            if (!it->fine) it->fine = Fill(it->copy, texture, region, true);
+            if (!it->fine && it->made < frame_) it->fine = Fill(it->copy, texture, region, true);
             return &it->copy;
         }
         Erase(it);
@@ -93,7 +93,7 @@ const ScaledCopy* ScaledCopyCache::Get(Texture& texture, const SDL_Rect& region,
         }
     }
     while (!entries_.empty() && bytes_ + bytes > capacity_) Erase(std::prev(entries_.end()));
-    entries_.push_front(Entry{key, texture.weak_from_this(), copy, bytes, fine, frame_});
+    entries_.push_front(Entry{key, texture.weak_from_this(), copy, bytes, fine, frame_, frame_});
     index_.emplace(key, entries_.begin());
     bytes_ += bytes;
     return &entries_.front().copy;

@@ -2,8 +2,9 @@
 // scaled copy pixel by pixel is the slowest way to draw; a region resampled
 // once at the size it is drawn at is then copied pixel for pixel. A size seen for the first time gets a quick
 // linear copy (a size in a tween changes every frame and would never be seen
-// again); drawn again at that size, the copy is remade with the finer
-// filter. Copies are kept least-recently-used first out under a memory cap,
+// again); drawn again at that size in a later frame, the copy is remade
+// with the finer filter (within one frame a copy stays as it is, so a
+// picture drawn in pieces looks the same in each). Copies are kept least-recently-used first out under a memory cap,
 // dropped with the texture they came from, and dropped when no frame has
 // used them for a while (the screen that showed them is gone).
 #pragma once
@@ -71,6 +72,7 @@ private:
         size_t bytes;
         bool fine;
         std::uint64_t lastUse;
+        std::uint64_t made;  // the frame the copy was made in
     };
     using List = std::list<Entry>;
 
