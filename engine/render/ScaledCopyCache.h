@@ -30,8 +30,9 @@ struct ScaledCopy {
 class ScaledCopyCache {
 public:
     static constexpr size_t kDefaultCapacity = size_t{64} << 20;
-    // Frames (calls of DropExpired) a copy is kept unused.
-    static constexpr std::uint64_t kIdleFrames = 300;
+    // Frames (calls of DropExpired) a copy is kept unused: a second at 60 frames a second, so the
+    // copies of a pop-up or panel just closed do not linger under the next screen.
+    static constexpr std::uint64_t kIdleFrames = 60;
 
     explicit ScaledCopyCache(size_t capacityBytes = kDefaultCapacity);
     ~ScaledCopyCache();
