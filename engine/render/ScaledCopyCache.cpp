@@ -59,6 +59,13 @@ bool ScaledCopyCache::Has(const Texture& texture, const SDL_Rect& region, int w,
     return true;
 }
 
+bool ScaledCopyCache::DrawsFine(const Texture& texture, const SDL_Rect& region, int w, int h) {
+    auto found = index_.find(Key{&texture, region.x, region.y, region.w, region.h, w, h});
+    if (found == index_.end() || !Live(*found->second, texture)) return false;
+    found->second->lastUse = frame_;
+    return found->second->fine || found->second->made < frame_;
+}
+
 const ScaledCopy* ScaledCopyCache::Get(Texture& texture, const SDL_Rect& region, int w, int h) {
     if (w <= 0 || h <= 0 || region.w <= 0 || region.h <= 0) return nullptr;
     if (region.x < 0 || region.y < 0 || region.x + region.w > texture.Width() ||

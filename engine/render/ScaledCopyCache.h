@@ -46,6 +46,9 @@ public:
     // Whether a copy of `region` at w x h is kept; if so it counts as used this
     // frame, but is not refined (the draw that uses it next finds it as it is).
     bool Has(const Texture& texture, const SDL_Rect& region, int w, int h);
+    // Whether the next Get this frame finds a copy at its finest (refined, or
+    // made in an earlier frame and so refined then); like Has, it counts as a use.
+    bool DrawsFine(const Texture& texture, const SDL_Rect& region, int w, int h);
     // Once a frame: frees the copies of textures that no longer exist and those long unused.
     void DropExpired();
     void Clear();

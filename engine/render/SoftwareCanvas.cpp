@@ -104,7 +104,7 @@ void SoftwareCanvas::Submit(DrawCommand command) {
     if (command.kind == DrawCommand::Kind::Copy && command.at.Straight()) {
         const SDL_Rect dst = command.StraightDestination();
         if (dst.w != command.src.w || dst.h != command.src.h) {
-            command.resizedKept = scaled_.Has(*command.texture, command.src, dst.w, dst.h);
+            command.resizedFine = scaled_.DrawsFine(*command.texture, command.src, dst.w, dst.h);
         }
     }
     Add(std::move(command));

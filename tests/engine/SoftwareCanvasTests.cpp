@@ -172,6 +172,30 @@ TEST(SoftwareCanvasTest, a_small_change_on_a_large_screen_costs_its_cells) {
     EXPECT_LE(stats.pixelsRedrawn, size_t{w} * h + 7 * 4 * cell);
 }
 
+TEST(SoftwareCanvasTest, a_picture_drawn_twice_at_a_new_size_is_refined_in_both_places) {
+    // Stripes one pixel wide: the quick and the finer copy at a third of the size differ plainly.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
+                SDL_MapRGBA(s->format, (x % 2) ? 255 : 0, (x % 2) ? 255 : 0, 0, 255);
+        }
+    }
+    auto stripes = Sprite::Whole(Texture::FromSurface(s, "stripes"));
+    auto reused = RenderTarget::CreateSoftware(kW, kH);
+    auto whole = RenderTarget::CreateSoftware(kW, kH);
+    whole->Canvas()->SetFrameReuse(false);
+    for (int f = 0; f < 4; ++f) {
+        for (RenderTarget* t : {reused.get(), whole.get()}) {
+            t->Clear(Color::Black());
+            t->DrawSprite(*stripes, Placement::Box(10, 10, 16, 16), Color::White());
+            t->DrawSprite(*stripes, Placement::Box(100, 10, 16, 16), Color::White());
+            t->Present();
+        }
+        ASSERT_EQ(Differing(*reused, *whole), 0) << "frame " << f;
+    }
+}
+
 // Random runs: pictures, shades, turned and scaled draws and clips, a few of
 // them changed, added or taken away each frame.
 TEST(SoftwareCanvasTest, random_runs_equal_frames_drawn_whole) {
