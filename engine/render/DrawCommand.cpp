@@ -136,7 +136,7 @@ bool DrawCommand::SameDrawing(const DrawCommand& o) const {
         case Kind::Fill: return SamePlacement(at, o.at);
         case Kind::Copy:
             return textureSerial == o.textureSerial && SameRect(src, o.src) && SameRect(piece, o.piece) &&
-                   SamePlacement(at, o.at) && resizedKept == o.resizedKept;
+                   SamePlacement(at, o.at) && resizedFine == o.resizedFine;
         case Kind::Triangles:
             return textureSerial == o.textureSerial && vertices.size() == o.vertices.size() &&
                    (vertices.empty() ||

@@ -28,9 +28,9 @@ struct DrawCommand {
     std::vector<SDL_Vertex> vertices;
     bool clipped = false;
     SDL_Rect clip{0, 0, 0, 0};
-    // A straight copy at another size: whether its resized copy was already
-    // kept when the command came (a first use draws the quick copy).
-    bool resizedKept = false;
+    // A straight copy at another size: whether the resized copy it draws from
+    // is the finer one (a first use draws the quick copy).
+    bool resizedFine = false;
     // The target pixels it may change.
     SDL_Rect bounds{0, 0, 0, 0};
 

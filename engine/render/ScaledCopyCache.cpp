@@ -59,6 +59,13 @@ bool ScaledCopyCache::Has(const Texture& texture, const SDL_Rect& region, int w,
     return true;
 }
 
+bool ScaledCopyCache::DrawsFine(const Texture& texture, const SDL_Rect& region, int w, int h) {
+    auto found = index_.find(Key{&texture, region.x, region.y, region.w, region.h, w, h});
+    if (found == index_.end() || !Live(*found->second, texture)) return false;
+    found->second->lastUse = frame_;
+    return found->second->fine || found->second->made < frame_;
+}
+
 const ScaledCopy* ScaledCopyCache::Get(Texture& texture, const SDL_Rect& region, int w, int h) {
     if (w <= 0 || h <= 0 || region.w <= 0 || region.h <= 0) return nullptr;
     if (region.x < 0 || region.y < 0 || region.x + region.w > texture.Width() ||
@@ -73,7 +80,7 @@ const ScaledCopy* ScaledCopyCache::Get(Texture& texture, const SDL_Rect& region,
         if (Live(*it, texture)) {
             entries_.splice(entries_.begin(), entries_, it);
             it->lastUse = frame_;
-            if (!it->fine) it->fine = Fill(it->copy, texture, region, true);
+            if (!it->fine && it->made < frame_) it->fine = Fill(it->copy, texture, region, true);
             return &it->copy;
         }
         Erase(it);
@@ -93,7 +100,7 @@ const ScaledCopy* ScaledCopyCache::Get(Texture& texture, const SDL_Rect& region,
         }
     }
     while (!entries_.empty() && bytes_ + bytes > capacity_) Erase(std::prev(entries_.end()));
-    entries_.push_front(Entry{key, texture.weak_from_this(), copy, bytes, fine, frame_});
+    entries_.push_front(Entry{key, texture.weak_from_this(), copy, bytes, fine, frame_, frame_});
     index_.emplace(key, entries_.begin());
     bytes_ += bytes;
     return &entries_.front().copy;

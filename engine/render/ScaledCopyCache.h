@@ -2,8 +2,9 @@
 // scaled copy pixel by pixel is the slowest way to draw; a region resampled
 // once at the size it is drawn at is then copied pixel for pixel. A size seen for the first time gets a quick
 // linear copy (a size in a tween changes every frame and would never be seen
-// again); drawn again at that size, the copy is remade with the finer
-// filter. Copies are kept least-recently-used first out under a memory cap,
+// again); drawn again at that size in a later frame, the copy is remade
+// with the finer filter (within one frame a copy stays as it is, so a
+// picture drawn in pieces looks the same in each). Copies are kept least-recently-used first out under a memory cap,
 // dropped with the texture they came from, and dropped when no frame has
 // used them for a while (the screen that showed them is gone).
 #pragma once
@@ -29,8 +30,9 @@ struct ScaledCopy {
 class ScaledCopyCache {
 public:
     static constexpr size_t kDefaultCapacity = size_t{64} << 20;
-    // Frames (calls of DropExpired) a copy is kept unused.
-    static constexpr std::uint64_t kIdleFrames = 300;
+    // Frames (calls of DropExpired) a copy is kept unused: a second at 60 frames a second, so the
+    // copies of a pop-up or panel just closed do not linger under the next screen.
+    static constexpr std::uint64_t kIdleFrames = 60;
 
     explicit ScaledCopyCache(size_t capacityBytes = kDefaultCapacity);
     ~ScaledCopyCache();
@@ -44,6 +46,9 @@ public:
     // Whether a copy of `region` at w x h is kept; if so it counts as used this
     // frame, but is not refined (the draw that uses it next finds it as it is).
     bool Has(const Texture& texture, const SDL_Rect& region, int w, int h);
+    // Whether the next Get this frame finds a copy at its finest (refined, or
+    // made in an earlier frame and so refined then); like Has, it counts as a use.
+    bool DrawsFine(const Texture& texture, const SDL_Rect& region, int w, int h);
     // Once a frame: frees the copies of textures that no longer exist and those long unused.
     void DropExpired();
     void Clear();
@@ -71,6 +76,7 @@ private:
         size_t bytes;
         bool fine;
         std::uint64_t lastUse;
+        std::uint64_t made;  // the frame the copy was made in
     };
     using List = std::list<Entry>;
 

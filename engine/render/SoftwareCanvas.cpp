@@ -36,9 +36,10 @@ void SoftwareCanvas::DirtyCells::Mark(const SDL_Rect& r) {
     }
 }
 
-template <typename F>
-void SoftwareCanvas::DirtyCells::ForEachRun(F f) const {
+std::vector<SDL_Rect> SoftwareCanvas::DirtyCells::Rects() const {
+    std::vector<SDL_Rect> done, open, next;
     for (int row = 0; row < rows_; ++row) {
+        next.clear();
         for (int col = 0; col < cols_;) {
             if (!cells_[static_cast<size_t>(row) * cols_ + col]) {
                 ++col;
@@ -47,26 +48,36 @@ void SoftwareCanvas::DirtyCells::ForEachRun(F f) const {
             const int start = col;
             while (col < cols_ && cells_[static_cast<size_t>(row) * cols_ + col]) ++col;
             const int x = start * kCell, y = row * kCell;
-            f(SDL_Rect{x, y, std::min(col * kCell, w_) - x, std::min(y + kCell, h_) - y});
+            const SDL_Rect run{x, y, std::min(col * kCell, w_) - x, std::min(y + kCell, h_) - y};
+            // The same run in the row above grows down.
+            auto above = std::find_if(open.begin(), open.end(),
+                                      [&](const SDL_Rect& r) { return r.x == run.x && r.w == run.w; });
+            if (above != open.end()) {
+                SDL_Rect grown = *above;
+                grown.h += run.h;
+                next.push_back(grown);
+                open.erase(above);
+            } else {
+                next.push_back(run);
+            }
         }
+        done.insert(done.end(), open.begin(), open.end());
+        open.swap(next);
     }
+    done.insert(done.end(), open.begin(), open.end());
+    return done;
 }
 
 // ---- frames ----
 
 SoftwareCanvas::SoftwareCanvas(SDL_Surface* surface, SDL_Renderer* renderer, unsigned targetId)
-    : surface_(surface), renderer_(renderer), targetId_(targetId) {}
+    : surface_(surface), renderer_(renderer), targetId_(targetId), area_{0, 0, surface->w, surface->h} {}
 
-SoftwareCanvas::~SoftwareCanvas() {
-    if (layer_) SDL_FreeSurface(layer_);
-}
+SoftwareCanvas::~SoftwareCanvas() = default;
 
 void SoftwareCanvas::SetFrameReuse(bool on) {
     reuse_ = on;
-    if (!on) {
-        layerValid_ = false;
-        surfaceShowsPrev_ = false;
-    }
+    if (!on) surfaceShowsPrev_ = false;
 }
 
 void SoftwareCanvas::Clear(Color color) {
@@ -74,7 +85,9 @@ void SoftwareCanvas::Clear(Color color) {
     // Once a frame: copies of textures freed since the last one go too.
     scaled_.DropExpired();
     frameOpen_ = true;
-    deferring_ = reuse_;
+    // Compared with the last frame only where the surface shows that frame.
+    deferring_ = reuse_ && surfaceShowsPrev_;
+    if (!deferring_) ++counters_.fullRedraws;
     drewThisFrame_ = false;
     frame_.clear();
     Add(DrawCommand::Clear(color));
@@ -91,7 +104,7 @@ void SoftwareCanvas::Submit(DrawCommand command) {
     if (command.kind == DrawCommand::Kind::Copy && command.at.Straight()) {
         const SDL_Rect dst = command.StraightDestination();
         if (dst.w != command.src.w || dst.h != command.src.h) {
-            command.resizedKept = scaled_.Has(*command.texture, command.src, dst.w, dst.h);
+            command.resizedFine = scaled_.DrawsFine(*command.texture, command.src, dst.w, dst.h);
         }
     }
     Add(std::move(command));
@@ -100,17 +113,16 @@ void SoftwareCanvas::Submit(DrawCommand command) {
 void SoftwareCanvas::Add(DrawCommand command) {
     command.ComputeBounds(surface_->w, surface_->h);
     frame_.push_back(std::move(command));
-    const size_t i = frame_.size() - 1;
-    if (deferring_) {
-        if (i < prev_.size() && frame_[i].SameDrawing(prev_[i])) return;
-        Diverge(i);
-    }
-    Draw(frame_[i]);
+    if (!deferring_) Draw(frame_.back());
 }
 
 void SoftwareCanvas::Settle() {
     if (!frameOpen_) return;
-    if (deferring_) Diverge(frame_.size());
+    if (deferring_) {
+        // From here on the surface shows the frame so far; what comes after is drawn over it.
+        deferring_ = false;
+        DrawChanges();
+    }
     FlushClear();
 }
 
@@ -120,101 +132,75 @@ void SoftwareCanvas::EndFrame() {
     for (DrawCommand& c : frame_) c.texture.reset();
     prev_.swap(frame_);
     frame_.clear();
-    surfaceShowsPrev_ = reuse_;
+    // A frame begun without a clear was drawn over what the surface held before it.
+    surfaceShowsPrev_ = reuse_ && !prev_.empty() && prev_.front().kind == DrawCommand::Kind::Clear;
     frameOpen_ = false;
     ++counters_.frames;
     if (!drewThisFrame_) ++counters_.framesUnchanged;
 }
 
-DrawCommand SoftwareCanvas::Kept(const DrawCommand& c) {
-    DrawCommand kept = c;
-    kept.texture.reset();
-    return kept;
-}
+// ---- drawing again what changed ----
 
-// ---- the layer ----
-
-bool SoftwareCanvas::LayerFits(size_t count) const {
-    if (!layerValid_ || layerCommands_.size() > count) return false;
-    for (size_t k = 0; k < layerCommands_.size(); ++k) {
-        if (!layerCommands_[k].SameDrawing(frame_[k])) return false;
-    }
-    return true;
-}
-
-void SoftwareCanvas::Diverge(size_t count) {
-    deferring_ = false;
-    if (surfaceShowsPrev_ && count == prev_.size()) {
-        // The surface shows it already; what came after is new.
-        if (LayerFits(count)) {
-            if (layerCommands_.size() < count) ExtendLayer(layerCommands_.size(), count);
-        } else if (count >= 2) {
-            SaveLayer(count);
-        }
-    } else if (LayerFits(count)) {
-        RestoreLayer();
-        ++counters_.layerRestores;
-        const size_t from = layerCommands_.size();
-        for (size_t k = from; k < count; ++k) Draw(frame_[k]);
-        if (count > from) ExtendLayer(from, count);
-    } else {
+void SoftwareCanvas::DrawChanges() {
+    const size_t n = frame_.size(), m = prev_.size();
+    size_t same = 0;
+    while (same < n && same < m && frame_[same].SameDrawing(prev_[same])) ++same;
+    if (same == n && same == m) return;
+    if (same == 0) {
+        // Another clear: everything.
         ++counters_.fullRedraws;
-        for (size_t k = 0; k < count; ++k) Draw(frame_[k]);
-        // Only a run past the clear is worth keeping.
-        if (count >= 2) {
-            SaveLayer(count);
-        } else {
-            layerValid_ = false;
+        DrawWhole();
+        return;
+    }
+    size_t sameEnd = 0;
+    while (sameEnd < n - same && sameEnd < m - same && frame_[n - 1 - sameEnd].SameDrawing(prev_[m - 1 - sameEnd]))
+        ++sameEnd;
+    // What the last frame drew there and what this one draws instead. Where as
+    // many commands lie between as before, each is held against its own.
+    changed_.Reset(surface_->w, surface_->h);
+    if (n == m) {
+        for (size_t k = same; k < n - sameEnd; ++k) {
+            if (frame_[k].SameDrawing(prev_[k])) continue;
+            changed_.Mark(prev_[k].bounds);
+            changed_.Mark(frame_[k].bounds);
         }
+    } else {
+        for (size_t k = same; k < m - sameEnd; ++k) changed_.Mark(prev_[k].bounds);
+        for (size_t k = same; k < n - sameEnd; ++k) changed_.Mark(frame_[k].bounds);
     }
-    surfaceShowsPrev_ = false;
+    const std::vector<SDL_Rect> rects = changed_.Rects();
+    if (rects.empty()) return;
+    ++counters_.partialRedraws;
+    for (const SDL_Rect& r : rects) DrawWithin(r);
+    area_ = SDL_Rect{0, 0, surface_->w, surface_->h};
 }
 
-void SoftwareCanvas::RestoreLayer() {
-    pendingClear_.reset();
-    drewThisFrame_ = true;
-    if (!surfaceShowsPrev_) {
-        pixels::CopyArea(surface_, layer_, SDL_Rect{0, 0, surface_->w, surface_->h});
-        return;
-    }
-    // The surface is the layer with the rest of the last frame drawn over it: undo just that.
-    dirty_.Reset(surface_->w, surface_->h);
-    for (size_t k = layerCommands_.size(); k < prev_.size(); ++k) dirty_.Mark(prev_[k].bounds);
-    dirty_.ForEachRun([this](const SDL_Rect& r) { pixels::CopyArea(surface_, layer_, r); });
+void SoftwareCanvas::DrawWhole() {
+    area_ = SDL_Rect{0, 0, surface_->w, surface_->h};
+    counters_.pixelsRedrawn += static_cast<size_t>(area_.w) * area_.h;
+    for (const DrawCommand& c : frame_) Draw(c);
 }
 
-void SoftwareCanvas::SaveLayer(size_t count) {
+void SoftwareCanvas::DrawWithin(const SDL_Rect& area) {
+    area_ = area;
+    counters_.pixelsRedrawn += static_cast<size_t>(area.w) * area.h;
+    for (const DrawCommand& c : frame_) {
+        SDL_Rect inside;
+        if (c.kind == DrawCommand::Kind::Clear || SDL_IntersectRect(&c.bounds, &area, &inside)) Draw(c);
+    }
     FlushClear();
-    if (!layer_) layer_ = SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!layer_) {
-        layerValid_ = false;
-        return;
-    }
-    pixels::CopyArea(layer_, surface_, SDL_Rect{0, 0, surface_->w, surface_->h});
-    layerCommands_.clear();
-    for (size_t k = 0; k < count; ++k) layerCommands_.push_back(Kept(frame_[k]));
-    layerValid_ = true;
-}
-
-void SoftwareCanvas::ExtendLayer(size_t from, size_t to) {
-    FlushClear();
-    // The surface differs from the layer only where these commands drew.
-    dirty_.Reset(surface_->w, surface_->h);
-    for (size_t k = from; k < to; ++k) dirty_.Mark(frame_[k].bounds);
-    dirty_.ForEachRun([this](const SDL_Rect& r) { pixels::CopyArea(layer_, surface_, r); });
-    for (size_t k = from; k < to; ++k) layerCommands_.push_back(Kept(frame_[k]));
 }
 
 // ---- drawing ----
 
 void SoftwareCanvas::FlushClear() {
     if (!pendingClear_) return;
-    pixels::Fill(surface_, SDL_Rect{0, 0, surface_->w, surface_->h}, *pendingClear_);
+    pixels::Fill(surface_, area_, *pendingClear_);
     pendingClear_.reset();
 }
 
 std::optional<SDL_Rect> SoftwareCanvas::DrawArea(const DrawCommand& c) const {
-    SDL_Rect area{0, 0, surface_->w, surface_->h};
+    SDL_Rect area = area_;
     if (c.clipped) {
         SDL_Rect inside;
         if (!SDL_IntersectRect(&area, &c.clip, &inside)) return std::nullopt;
@@ -257,7 +243,7 @@ void SoftwareCanvas::DrawFill(const DrawCommand& c) {
     if (!SDL_IntersectRect(&covered, &*area, &to)) return;
     const Rgba8 color = ToRgba8(c.color);
     if (color.a == 0) return;
-    if (color.a == 255 && SameRect(to, SDL_Rect{0, 0, surface_->w, surface_->h})) {
+    if (color.a == 255 && SameRect(to, area_)) {
         pendingClear_.reset();
     } else {
         FlushClear();
@@ -305,7 +291,7 @@ void SoftwareCanvas::DrawCopy(const DrawCommand& c) {
     fromRect.h = to.h;
     const Rgba8 tint = ToRgba8(c.color);
     if (tint.a == 0) return;
-    if (opaque && tint.a == 255 && SameRect(to, SDL_Rect{0, 0, surface_->w, surface_->h})) {
+    if (opaque && tint.a == 255 && SameRect(to, area_)) {
         pendingClear_.reset();
     } else {
         FlushClear();
@@ -314,7 +300,9 @@ void SoftwareCanvas::DrawCopy(const DrawCommand& c) {
 }
 
 void SoftwareCanvas::DrawThroughSdl(const DrawCommand& c) {
-    SDL_RenderSetClipRect(renderer_, c.clipped ? &c.clip : nullptr);
+    const auto clip = DrawArea(c);
+    if (!clip) return;
+    SDL_RenderSetClipRect(renderer_, SameRect(*clip, SDL_Rect{0, 0, surface_->w, surface_->h}) ? nullptr : &*clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     switch (c.kind) {
         case DrawCommand::Kind::Fill: {

@@ -2,15 +2,15 @@
 // pixel loops (opaque pictures are copied, not blended; see PixelOps.h);
 // turned, mirrored and triangle draws through SDL's software renderer.
 //
-// A frame is kept as its list of commands. While a new frame's commands
-// equal the last frame's, nothing is drawn: at the first that differs, the
-// surface is brought to the state after the equal ones, from the cached
-// layer of what did not change, and drawing goes on from there. A frame equal
-// to the last draws nothing at all. The layer holds the surface after the
-// longest run of commands seen unchanged from one frame to the next, say
-// the photo and the bars under moving tiles; bringing it back copies only
-// the pixels the last frame drew over it. Every pixel comes out as drawing
-// the whole frame afresh would make it.
+// A frame is kept as its list of commands and drawn at its end. A frame
+// equal to the last draws nothing at all. Otherwise the commands that differ
+// from the last frame's (those between the longest equal start and the
+// longest equal end of the two lists) mark the cells they drew on before and
+// draw on now; only those cells are drawn again, every command that touches
+// them clipped to them, in order. So a moving tile costs its old and new
+// place, a loading panel's dots their own few cells, whatever lies under or
+// over them, and no copy of the screen is kept. Every pixel comes out as
+// drawing the whole frame afresh would make it.
 #pragma once
 
 #include <SDL.h>
@@ -32,9 +32,10 @@ public:
     struct Counters {
         std::size_t frames = 0;
         std::size_t framesUnchanged = 0;  // equal to the frame before: nothing drawn
-        std::size_t layerRestores = 0;    // started from the cached layer
-        std::size_t fullRedraws = 0;      // started from nothing
-        std::size_t commandsDrawn = 0;
+        std::size_t partialRedraws = 0;   // only the cells that changed drawn again
+        std::size_t fullRedraws = 0;      // drawn whole
+        std::size_t commandsDrawn = 0;    // a command drawn in several pieces counts once per piece
+        std::size_t pixelsRedrawn = 0;    // the area of the cells drawn again, summed over the frames
     };
 
     // Draws on `surface` (RGBA32), through `renderer` (a software renderer on
@@ -65,31 +66,29 @@ private:
         static constexpr int kCell = 64;
         void Reset(int w, int h);
         void Mark(const SDL_Rect& r);
-        template <typename F>
-        void ForEachRun(F f) const;
+        // The marked cells as rectangles: runs along each row, stacked where rows repeat them.
+        std::vector<SDL_Rect> Rects() const;
 
     private:
         int w_ = 0, h_ = 0, cols_ = 0, rows_ = 0;
         std::vector<unsigned char> cells_;
     };
 
-    // Keeps the command; draws it unless the frame still equals the last.
+    // Keeps the command; draws it at once unless the frame is compared with the last.
     void Add(DrawCommand command);
-    // Makes the surface show frame_[0, count), which equals prev_[0, count).
-    void Diverge(std::size_t count);
-    void RestoreLayer();
-    void SaveLayer(std::size_t count);
-    void ExtendLayer(std::size_t from, std::size_t to);
-    bool LayerFits(std::size_t count) const;
+    // Draws what differs from the last frame, which the surface shows.
+    void DrawChanges();
+    void DrawWhole();
+    // Every command of the frame that touches `area`, clipped to it.
+    void DrawWithin(const SDL_Rect& area);
     void Draw(const DrawCommand& c);
     void DrawFill(const DrawCommand& c);
     void DrawCopy(const DrawCommand& c);
     // SDL's renderer for what our loops do not draw.
     void DrawThroughSdl(const DrawCommand& c);
     void FlushClear();
-    // The pixels the command may draw on: its clip within the target, or none.
+    // The pixels the command may draw on: its clip within the area drawn now, or none.
     std::optional<SDL_Rect> DrawArea(const DrawCommand& c) const;
-    static DrawCommand Kept(const DrawCommand& c);
 
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
@@ -99,16 +98,13 @@ private:
 
     std::vector<DrawCommand> frame_;
     bool frameOpen_ = false;
-    bool deferring_ = false;  // nothing of this frame drawn yet: it equals the last so far
+    bool deferring_ = false;  // nothing of this frame drawn yet: drawn when it ends, against the last
     bool drewThisFrame_ = false;
     std::vector<DrawCommand> prev_;
     bool surfaceShowsPrev_ = false;
     std::optional<Rgba8> pendingClear_;
-
-    SDL_Surface* layer_ = nullptr;
-    std::vector<DrawCommand> layerCommands_;
-    bool layerValid_ = false;
-    DirtyCells dirty_;
+    SDL_Rect area_{0, 0, 0, 0};  // where drawing goes now: the whole surface or cells drawn again
+    DirtyCells changed_;
     Counters counters_;
 };
 

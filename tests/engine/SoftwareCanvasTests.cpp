@@ -1,13 +1,14 @@
 // The software target's frame reuse: a scripted run of frames (still ones,
 // moving tiles over a still picture, changes early and late in the frame,
 // draws added and taken away, clips, turned and scaled pictures, radial
-// fills, replaced textures) comes out pixel for pixel as drawing every frame
-// whole; a frame equal to the last draws nothing; moving tiles start from
-// the cached layer.
+// fills, replaced textures) and seeded random runs come out pixel for pixel
+// as drawing every frame whole; a frame equal to the last draws nothing;
+// a moving tile draws again only the cells it was and is on.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,8 +115,8 @@ TEST(SoftwareCanvasTest, reused_frames_equal_frames_drawn_whole) {
     EXPECT_EQ(stats.frames, 20u);
     // Frame 1 repeats frame 0 but draws its scaled tile from the finer copy made then.
     EXPECT_GE(stats.framesUnchanged, 2u) << "frames 2 and 19 repeat the one before";
-    EXPECT_GE(stats.layerRestores, 3u);
-    EXPECT_GE(stats.fullRedraws, 3u);
+    EXPECT_GE(stats.partialRedraws, 3u);
+    EXPECT_EQ(stats.fullRedraws, 3u) << "frame 0 and the two changes of the clear's colour";
     EXPECT_EQ(whole->Canvas()->Stats().framesUnchanged, 0u);
 }
 
@@ -131,14 +132,131 @@ TEST(SoftwareCanvasTest, a_frame_equal_to_the_last_draws_nothing) {
     EXPECT_EQ(target->Canvas()->Stats().framesUnchanged, 3u);
 }
 
-TEST(SoftwareCanvasTest, moving_tiles_start_from_the_layer_of_what_stayed) {
+TEST(SoftwareCanvasTest, moving_tiles_are_drawn_again_only_where_they_change) {
     auto target = RenderTarget::CreateSoftware(kW, kH);
     Scene scene;
     // Frames 3 to 6 slide the tiles over a still photo, shade, bar and label.
     for (int f = 0; f <= 6; ++f) scene.Draw(*target, f);
     const auto& stats = target->Canvas()->Stats();
-    EXPECT_EQ(stats.fullRedraws, 3u) << "frame 0, frame 1 (the finer scaled copy), frame 3 (keeps the layer)";
-    EXPECT_EQ(stats.layerRestores, 3u) << "frames 4 to 6";
+    EXPECT_EQ(stats.fullRedraws, 1u) << "frame 0";
+    EXPECT_EQ(stats.partialRedraws, 5u) << "frame 1 (the finer scaled copy), frames 3 to 6";
+    EXPECT_EQ(stats.framesUnchanged, 1u) << "frame 2";
+}
+
+TEST(SoftwareCanvasTest, a_small_change_on_a_large_screen_costs_its_cells) {
+    constexpr int w = 640, h = 480;
+    auto reused = RenderTarget::CreateSoftware(w, h);
+    auto whole = RenderTarget::CreateSoftware(w, h);
+    whole->Canvas()->SetFrameReuse(false);
+    auto photo = Whole(Picture(w, h, 7, false));
+    auto tile = Whole(Picture(20, 20, 8, true));
+    auto draw = [&](RenderTarget& t, int f) {
+        t.Clear(Color::Black());
+        t.DrawSprite(*photo, Placement::Box(0, 0, w, h), Color::White());
+        // A tile sliding inside one cell, under a shade over the whole screen and a tile that blinks.
+        t.DrawSprite(*tile, Placement::Box(70.0f + f * 3, 70, 20, 20), Color::White());
+        t.FillRect(Placement::Box(0, 0, w, h), Color{0, 0, 0.1f, 0.5f});
+        t.DrawSprite(*tile, Placement::Box(400, 300, 20, 20), Color{1, 1, 1, f % 2 ? 1.0f : 0.4f});
+        t.Present();
+    };
+    for (int f = 0; f < 8; ++f) {
+        draw(*reused, f);
+        draw(*whole, f);
+        ASSERT_EQ(Differing(*reused, *whole), 0) << "frame " << f;
+    }
+    const auto& stats = reused->Canvas()->Stats();
+    EXPECT_EQ(stats.fullRedraws, 1u);
+    EXPECT_EQ(stats.partialRedraws, 7u);
+    // The first frame whole, then at most two cells for each tile in every frame.
+    const size_t cell = 64 * 64;
+    EXPECT_LE(stats.pixelsRedrawn, size_t{w} * h + 7 * 4 * cell);
+}
+
+TEST(SoftwareCanvasTest, a_picture_drawn_twice_at_a_new_size_is_refined_in_both_places) {
+    // Stripes one pixel wide: the quick and the finer copy at a third of the size differ plainly.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
+                SDL_MapRGBA(s->format, (x % 2) ? 255 : 0, (x % 2) ? 255 : 0, 0, 255);
+        }
+    }
+    auto stripes = Sprite::Whole(Texture::FromSurface(s, "stripes"));
+    auto reused = RenderTarget::CreateSoftware(kW, kH);
+    auto whole = RenderTarget::CreateSoftware(kW, kH);
+    whole->Canvas()->SetFrameReuse(false);
+    for (int f = 0; f < 4; ++f) {
+        for (RenderTarget* t : {reused.get(), whole.get()}) {
+            t->Clear(Color::Black());
+            t->DrawSprite(*stripes, Placement::Box(10, 10, 16, 16), Color::White());
+            t->DrawSprite(*stripes, Placement::Box(100, 10, 16, 16), Color::White());
+            t->Present();
+        }
+        ASSERT_EQ(Differing(*reused, *whole), 0) << "frame " << f;
+    }
+}
+
+// Random runs: pictures, shades, turned and scaled draws and clips, a few of
+// them changed, added or taken away each frame.
+TEST(SoftwareCanvasTest, random_runs_equal_frames_drawn_whole) {
+    constexpr int w = 300, h = 220;
+    const std::shared_ptr<Sprite> art[] = {Whole(Picture(w, h, 11, false)), Whole(Picture(30, 30, 12, true)),
+                                           Whole(Picture(48, 20, 13, true)), Whole(Picture(64, 64, 14, false))};
+    struct Item {
+        int art, kind;  // kind 0: straight, 1: scaled, 2: turned, 3: a shade, 4: clipped
+        float x, y, size, alpha;
+    };
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        std::srand(seed);
+        auto rnd = [](int n) { return std::rand() % n; };
+        auto fresh = [&] {
+            return Item{1 + rnd(3), rnd(5), static_cast<float>(rnd(w + 40) - 20), static_cast<float>(rnd(h + 40) - 20),
+                        static_cast<float>(10 + rnd(70)), rnd(3) ? 1.0f : 0.3f + rnd(6) * 0.1f};
+        };
+        std::vector<Item> items;
+        for (int i = 0; i < 14; ++i) items.push_back(fresh());
+        auto reused = RenderTarget::CreateSoftware(w, h);
+        auto whole = RenderTarget::CreateSoftware(w, h);
+        whole->Canvas()->SetFrameReuse(false);
+        for (int f = 0; f < 30; ++f) {
+            for (RenderTarget* t : {reused.get(), whole.get()}) {
+                t->Clear(f == 17 ? Color{0.3f, 0, 0, 1} : Color::Black());
+                if (f % 9 != 4) t->DrawSprite(*art[0], Placement::Box(0, 0, w, h), Color::White());
+                for (const Item& it : items) {
+                    const Sprite& s = *art[it.art];
+                    Placement at = Placement::Box(it.x, it.y, it.kind == 1 ? it.size : s.w, it.kind == 1 ? it.size : s.h);
+                    const Color tint{1, 1, 1, it.alpha};
+                    switch (it.kind) {
+                        case 2: at.angle = it.size; [[fallthrough]];
+                        case 0:
+                        case 1: t->DrawSprite(s, at, tint); break;
+                        case 3: t->FillRect(Placement::Box(it.x, it.y, it.size * 2, it.size), Color{0.2f, 0.4f, 0.1f, it.alpha * 0.5f}); break;
+                        case 4:
+                            t->PushClip(SDL_Rect{static_cast<int>(it.x), static_cast<int>(it.y), 40, 30});
+                            t->DrawSprite(s, Placement::Box(it.x - 10, it.y - 5, s.w, s.h), tint);
+                            t->PopClip();
+                            break;
+                    }
+                }
+                t->Present();
+            }
+            ASSERT_EQ(Differing(*reused, *whole), 0) << "seed " << seed << ", frame " << f;
+            // Move, change, add or take away a few.
+            for (int k = rnd(4); k > 0; --k) {
+                Item& it = items[rnd(static_cast<int>(items.size()))];
+                switch (rnd(5)) {
+                    case 0: it.x += rnd(9) - 4; break;
+                    case 1: it.y += rnd(9) - 4; break;
+                    case 2: it.alpha = it.alpha < 1 ? 1.0f : 0.5f; break;
+                    case 3: items.push_back(fresh()); break;
+                    case 4:
+                        if (items.size() > 3) items.erase(items.begin() + rnd(static_cast<int>(items.size())));
+                        break;
+                }
+            }
+        }
+        EXPECT_GT(reused->Canvas()->Stats().partialRedraws, 10u) << "seed " << seed;
+    }
 }
 
 TEST(SoftwareCanvasTest, a_new_texture_where_a_freed_one_was_is_drawn) {
