@@ -269,8 +269,9 @@ TEST_P(LoaderConsentTest, a_required_form_holds_the_services_until_the_player_an
     EXPECT_EQ(Lines("===> InitGDPR 4"), 1);
     EXPECT_EQ(AdmobManager::Instance()->InitSuccessFlag, GetParam().servicesStart);
     EXPECT_EQ(AppsFlyerManager::Instance()->InitSuccessFlag, GetParam().servicesStart);
-    if (GetParam().servicesStart)
+    if (GetParam().servicesStart) {
         EXPECT_EQ(platform::AttributionSdk::Consent(), platform::AttributionConsent::ForGDPRUser(true, true));
+    }
     EXPECT_EQ(engine::Prefs::GetInt(platform::consent::ConsentInformation::kAnswerKey, -1), GetParam().agree ? 1 : 0);
 
     // The answer is kept: the next start asks nothing.
