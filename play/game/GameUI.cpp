@@ -171,6 +171,8 @@ void GameUI::Detach() {
 }
 
 void GameUI::OnFrame() {
+    // The frame the screen's root is destroyed on still reaches this; there is nothing left to update.
+    if (Root() == nullptr) return;
     timer_->Tick(static_cast<float>(engine::Engine::Get().Time().DeltaTime()));
     guide_->Tick();
 }
