@@ -27,13 +27,6 @@
 namespace play::test {
 namespace {
 
-template <class T>
-std::shared_ptr<T> Open() {
-    std::shared_ptr<T> ui;
-    UIManager::TryGetAView(ui);
-    return ui && ui->Root() != nullptr ? ui : nullptr;
-}
-
 class DebugPanelTest : public GameScreenTest {
 protected:
     void TearDown() override {

@@ -17,6 +17,7 @@
 #include "core/data/SaveModel.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/main/MainUI.h"
 #include "lobby/rate/RateUI.h"
@@ -31,6 +32,26 @@
 #include "ui/framework/UIManager.h"
 
 namespace play::test {
+
+// The open screen of type T, if one is up.
+template <class T>
+std::shared_ptr<T> Open() {
+    std::shared_ptr<T> ui;
+    UIManager::TryGetAView(ui);
+    return ui && ui->Root() != nullptr ? ui : nullptr;
+}
+
+// The text at `path` below the screen, "<none>" when there is no text there.
+inline std::string TextOf(const UIBase& ui, const std::string& path) {
+    auto* text = ui.FindAChild<engine::Text>(path);
+    return text ? text->GetText() : "<none>";
+}
+
+// Whether the node at `path` below the screen is shown.
+inline bool Shows(const UIBase& ui, const std::string& path) {
+    engine::Node* node = ui.FindAChild(path);
+    return node != nullptr && node->ActiveInHierarchy();
+}
 
 class GameScreenTest : public ::testing::Test {
 protected:

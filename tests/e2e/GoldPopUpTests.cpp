@@ -28,18 +28,6 @@
 namespace play::test {
 namespace {
 
-template <class T>
-std::shared_ptr<T> Open() {
-    std::shared_ptr<T> ui;
-    UIManager::TryGetAView(ui);
-    return ui && ui->Root() != nullptr ? ui : nullptr;
-}
-
-std::string TextOf(const UIBase& ui, const std::string& path) {
-    auto* text = ui.FindAChild<engine::Text>(path);
-    return text ? text->GetText() : "<none>";
-}
-
 struct Rgb {
     int r = 0, g = 0, b = 0;
 };

@@ -24,13 +24,6 @@ namespace play::test {
 namespace {
 
 template <class T>
-std::shared_ptr<T> Open() {
-    std::shared_ptr<T> ui;
-    UIManager::TryGetAView(ui);
-    return ui && ui->Root() != nullptr ? ui : nullptr;
-}
-
-template <class T>
 int OpenCount() {
     int n = 0;
     for (const auto& [name, ui] : UIManager::_DicALLUIForms.Entries()) {
@@ -38,16 +31,6 @@ int OpenCount() {
         n += typed && typed->Root() != nullptr;
     }
     return n;
-}
-
-std::string TextOf(const UIBase& ui, const std::string& path) {
-    auto* text = ui.FindAChild<engine::Text>(path);
-    return text ? text->GetText() : "<none>";
-}
-
-bool Shows(const UIBase& ui, const std::string& path) {
-    engine::Node* node = ui.FindAChild(path);
-    return node != nullptr && node->ActiveInHierarchy();
 }
 
 class LevelEndTest : public GameScreenTest {

@@ -19,23 +19,6 @@
 namespace play::test {
 namespace {
 
-template <class T>
-std::shared_ptr<T> Open() {
-    std::shared_ptr<T> ui;
-    UIManager::TryGetAView(ui);
-    return ui && ui->Root() != nullptr ? ui : nullptr;
-}
-
-std::string TextOf(const UIBase& ui, const std::string& path) {
-    auto* text = ui.FindAChild<engine::Text>(path);
-    return text ? text->GetText() : "<none>";
-}
-
-bool Shows(const UIBase& ui, const std::string& path) {
-    engine::Node* node = ui.FindAChild(path);
-    return node != nullptr && node->ActiveInHierarchy();
-}
-
 bool HasGuide(const nlohmann::json& record) {
     for (const auto& g : record["guideTypes"]) {
         if (g == static_cast<int>(GuideType::REWARD_LEVEL_PLAY)) return true;
