@@ -86,9 +86,7 @@ BENCHMARK(BM_SaveRecordToText)->Unit(benchmark::kMicrosecond);
 // 300 star saves spread over one second, as a fast match streak asks for
 // them: each serialises the record and hands it to the store. Only the time
 // spent inside the saves counts; the gaps between them are the frames.
-void BM_PrefsStarSaveBurst(benchmark::State& state) {
-    PrefsFile file;
-    Save save = MidGameRecord();
+void RunStarSaveBurst(benchmark::State& state, Save& save) {
     constexpr int kSaves = 300;
     const auto gap = std::chrono::microseconds(1'000'000 / kSaves);
     std::chrono::nanoseconds longest{0};
@@ -107,6 +105,12 @@ void BM_PrefsStarSaveBurst(benchmark::State& state) {
     }
     state.counters["longest_save_us"] = std::chrono::duration<double, std::micro>(longest).count();
 }
+
+void BM_PrefsStarSaveBurst(benchmark::State& state) {
+    PrefsFile file;
+    Save save = MidGameRecord();
+    RunStarSaveBurst(state, save);
+}
 BENCHMARK(BM_PrefsStarSaveBurst)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The same burst while another program holds the file's write lock the whole
@@ -119,23 +123,7 @@ void BM_PrefsStarSaveBurstWhileLocked(benchmark::State& state) {
     sqlite3* other = nullptr;
     sqlite3_open(file.Path().c_str(), &other);
     sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    constexpr int kSaves = 300;
-    const auto gap = std::chrono::microseconds(1'000'000 / kSaves);
-    std::chrono::nanoseconds longest{0};
-    for (auto _ : state) {
-        std::chrono::nanoseconds inside{0};
-        for (int i = 0; i < kSaves; ++i) {
-            save.currentLevel->star = i;
-            const auto start = std::chrono::steady_clock::now();
-            LocalSave::SaveUser(save.ToText());
-            const auto spent = std::chrono::steady_clock::now() - start;
-            inside += spent;
-            longest = std::max(longest, std::chrono::duration_cast<std::chrono::nanoseconds>(spent));
-            std::this_thread::sleep_until(start + gap);
-        }
-        state.SetIterationTime(std::chrono::duration<double>(inside).count());
-    }
-    state.counters["longest_save_us"] = std::chrono::duration<double, std::micro>(longest).count();
+    RunStarSaveBurst(state, save);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 }
