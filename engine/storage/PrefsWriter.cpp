@@ -44,7 +44,7 @@ Writer::~Writer() {
     }
     wake_.notify_all();
     if (thread_.joinable()) thread_.join();
-    delete statements_;
+    statements_.reset();
     sqlite3_close_v2(db_);
 }
 
@@ -100,7 +100,7 @@ void Writer::SetPageLimit(int pages) {
 
 bool Writer::Prepare() {
     if (statements_) return true;
-    auto* s = new Statements;
+    auto s = std::make_unique<Statements>();
     const bool ok =
         sqlite3_prepare_v3(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1,
                            SQLITE_PREPARE_PERSISTENT, &s->upsert, nullptr) == SQLITE_OK &&
@@ -108,11 +108,8 @@ bool Writer::Prepare() {
                            nullptr) == SQLITE_OK &&
         sqlite3_prepare_v3(db_, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT, &s->eraseAll, nullptr) ==
             SQLITE_OK;
-    if (!ok) {
-        delete s;
-        return false;
-    }
-    statements_ = s;
+    if (!ok) return false;
+    statements_ = std::move(s);
     return true;
 }
 

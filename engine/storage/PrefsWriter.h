@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -71,7 +72,7 @@ private:
 
     sqlite3* db_;
     struct Statements;
-    Statements* statements_ = nullptr;
+    std::unique_ptr<Statements> statements_;
 
     std::mutex mutex_;
     std::condition_variable wake_;
