@@ -61,30 +61,82 @@ std::string HealthLine(Prefs::Health health, const std::string& detail) {
     return {};
 }
 
-// Opens a fresh store in place of a damaged one and hands it the rows that could be read.
+// A store at `path` holding `values`, on disk and closed when it answers true.
+bool WriteStore(const std::filesystem::path& path, const prefs::Values& values, std::string& error) {
+    auto made = prefs::LoadStore(path);
+    if (made.outcome != prefs::LoadResult::Outcome::Ok) {
+        error = made.reason;
+        return false;
+    }
+    prefs::Writer writer(made.db);
+    for (const auto& [key, value] : values) writer.Set(key, value);
+    if (writer.Flush(std::chrono::seconds(5))) return true;
+    error = writer.Health().detail;
+    if (error.empty()) error = "the rows were not written in time";
+    return false;
+}
+
+// Puts a fresh store in place of a damaged one, with the rows that could be
+// read. The fresh store is complete on disk before the damaged one moves, so
+// a run that ends at any moment leaves the damaged file in place or a
+// complete fresh store, which the next Open puts in its place (AdoptFresh).
 bool StartFresh(const std::filesystem::path& file, prefs::LoadResult& damaged) {
     auto& s = State();
     std::string error;
+    const auto building = prefs::BuildingPath(file), fresh = prefs::FreshPath(file);
+    prefs::RemoveStore(building);
+    if (!WriteStore(building, damaged.values, error) || !prefs::RenameStore(building, fresh, error)) {
+        prefs::RemoveStore(building);
+        LogError("Prefs: cannot start a fresh store for " + file.string() + " (" + damaged.reason + "): " + error +
+                 "; the file is left as it is and preferences stay in memory");
+        return false;
+    }
     const auto movedTo = prefs::MoveAside(file, error);
     if (movedTo.empty()) {
+        prefs::RemoveStore(fresh);
         LogError("Prefs: " + file.string() + " is unusable (" + damaged.reason + ") and cannot be moved aside (" +
                  error + "); it is left as it is and preferences stay in memory");
         return false;
     }
-    auto fresh = prefs::LoadStore(file);
-    if (fresh.outcome != prefs::LoadResult::Outcome::Ok) {
-        LogError("Prefs: cannot start a fresh store at " + file.string() + ": " + fresh.reason +
-                 "; preferences stay in memory");
+    auto opened = prefs::RenameStore(fresh, file, error) ? prefs::LoadStore(file) : prefs::LoadResult{};
+    if (opened.outcome != prefs::LoadResult::Outcome::Ok) {
+        LogError("Prefs: cannot start a fresh store at " + file.string() + ": " +
+                 (error.empty() ? opened.reason : error) + "; preferences stay in memory");
         return false;
     }
     s.report = {true, movedTo, damaged.values.size() + damaged.unreadable.size(), damaged.reason};
     LogError("Prefs: " + file.string() + " was unusable (" + damaged.reason + "); it is kept as " + movedTo.string() +
              " and a fresh store starts with the " + std::to_string(s.report.salvaged) + " entries that could be read");
-    s.writer = std::make_unique<prefs::Writer>(fresh.db);
+    s.writer = std::make_unique<prefs::Writer>(opened.db);
     s.values = std::move(damaged.values);
     s.unreadable = std::move(damaged.unreadable);
-    for (const auto& [key, value] : s.values) s.writer->Set(key, value);
     return true;
+}
+
+// A run that ended while a fresh store took a damaged file's place left the
+// fresh store complete: it takes the place now.
+void AdoptFresh(const std::filesystem::path& file) {
+    const auto fresh = prefs::FreshPath(file);
+    std::error_code ec;
+    if (!std::filesystem::exists(fresh, ec)) return;
+    std::string error;
+    std::filesystem::path movedTo;
+    if (std::filesystem::exists(file, ec)) {
+        movedTo = prefs::MoveAside(file, error);
+        if (movedTo.empty()) {
+            LogError("Prefs: the fresh store " + fresh.string() + " cannot take the place of " + file.string() +
+                     ", which cannot be moved aside (" + error + ")");
+            return;
+        }
+    }
+    if (!prefs::RenameStore(fresh, file, error)) {
+        LogError("Prefs: the fresh store " + fresh.string() + " cannot take the place of " + file.string() + " (" +
+                 error + ")");
+        return;
+    }
+    State().report = {true, movedTo, 0, "the run that started a fresh store for it ended first"};
+    LogError("Prefs: " + file.string() + " was replaced by a fresh store when the last run ended" +
+             (movedTo.empty() ? std::string() : "; what it held is kept as " + movedTo.string()));
 }
 
 }  // namespace
@@ -97,6 +149,7 @@ bool Prefs::Open(const std::filesystem::path& databaseFile) {
     std::error_code ec;
     if (databaseFile.has_parent_path()) std::filesystem::create_directories(databaseFile.parent_path(), ec);
 
+    AdoptFresh(databaseFile);
     auto loaded = prefs::LoadStore(databaseFile);
     switch (loaded.outcome) {
         case prefs::LoadResult::Outcome::Unusable:
@@ -111,6 +164,7 @@ bool Prefs::Open(const std::filesystem::path& databaseFile) {
             s.writer = std::make_unique<prefs::Writer>(loaded.db);
             s.values = std::move(loaded.values);
             s.unreadable = std::move(loaded.unreadable);
+            if (s.report.damaged) s.report.salvaged = s.values.size() + s.unreadable.size();
             break;
     }
     for (const auto& [key, bytes] : s.unreadable)

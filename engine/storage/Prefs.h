@@ -13,7 +13,9 @@
 //
 // A file that cannot be read as a store (not a database, damaged pages, another
 // schema) is moved aside under a dated name, and a fresh store starts with
-// every row that could still be read from it.
+// every row that could still be read from it. The fresh store is whole on disk
+// before the damaged file moves: a run killed meanwhile loses neither, and the
+// next Open finishes the swap.
 #pragma once
 
 #include <chrono>

@@ -145,16 +145,39 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& 
     std::filesystem::path target = base;
     std::error_code ec;
     for (int n = 2; std::filesystem::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
-    std::filesystem::rename(file, target, ec);
+    // The log belongs to the file it was written for; the index is rebuilt from it.
+    if (!RenameStore(file, target, error)) return {};
+    return target;
+}
+
+std::filesystem::path BuildingPath(const std::filesystem::path& file) { return file.string() + ".fresh-part"; }
+
+std::filesystem::path FreshPath(const std::filesystem::path& file) { return file.string() + ".fresh"; }
+
+bool RenameStore(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
+    std::error_code ec;
+    const std::filesystem::path fromWal = from.string() + "-wal", toWal = to.string() + "-wal";
+    const bool withWal = std::filesystem::exists(fromWal, ec);
+    if (withWal) {
+        std::filesystem::rename(fromWal, toWal, ec);
+        if (ec) {
+            error = ec.message();
+            return false;
+        }
+    }
+    std::filesystem::rename(from, to, ec);
     if (ec) {
         error = ec.message();
-        return {};
+        if (withWal) std::filesystem::rename(toWal, fromWal, ec);
+        return false;
     }
-    // The log belongs to the file it was written for; the index is rebuilt from it.
-    const std::filesystem::path wal = file.string() + "-wal";
-    if (std::filesystem::exists(wal, ec)) std::filesystem::rename(wal, target.string() + "-wal", ec);
-    std::filesystem::remove(file.string() + "-shm", ec);
-    return target;
+    std::filesystem::remove(from.string() + "-shm", ec);
+    return true;
+}
+
+void RemoveStore(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, ec);
 }
 
 }  // namespace engine::prefs

@@ -31,4 +31,16 @@ LoadResult LoadStore(const std::filesystem::path& file);
 // `error` set when the file could not be moved.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error);
 
+// A fresh store for a damaged file is built under the first name and takes
+// the second once it holds every row that could be read: a store found under
+// "<name>.fresh" is complete.
+std::filesystem::path BuildingPath(const std::filesystem::path& file);
+std::filesystem::path FreshPath(const std::filesystem::path& file);
+// Renames a closed store with its write-ahead log (the log first, so that no
+// moment leaves the file under the new name without it); false with `error`
+// set when it could not be moved, the store then as it was.
+bool RenameStore(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
+// Removes a closed store with its log and index.
+void RemoveStore(const std::filesystem::path& file);
+
 }  // namespace engine::prefs

@@ -132,6 +132,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrefsDamagedFile,
                                            DamageCase{"a_table_of_another_shape", Damage::ForeignColumns}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A run killed while a fresh store takes a damaged file's place: the fresh
+// store is complete under "<name>.fresh" before the damaged file moves, and the
+// next Open finishes the swap, whichever step the kill cut short.
+enum class KilledAt { BeforeTheMove, AfterTheMove, WhileBuilding };
+
+struct KilledCase {
+    const char* name;
+    KilledAt at;
+};
+
+class PrefsKilledWhileStartingFresh : public PrefsRecoveryTest, public ::testing::WithParamInterface<KilledCase> {};
+
+TEST_P(PrefsKilledWhileStartingFresh, keeps_the_salvaged_rows_and_the_damaged_file) {
+    const std::string damaged = "this is no database, but the player's file all the same\n" + std::string(4096, '\x7f');
+    const auto fresh = folder.Path() / (GetParam().at == KilledAt::WhileBuilding ? "prefs.db.fresh-part" : "prefs.db.fresh");
+    ASSERT_TRUE(Prefs::Open(fresh));
+    Prefs::SetString("USER_SAVE", "{\"level\":40}");
+    Prefs::Close();
+    if (GetParam().at != KilledAt::AfterTheMove) folder.Write("prefs.db", damaged);
+
+    LogCapture log;
+    ASSERT_TRUE(Prefs::Open(DbFile()));
+    const Prefs::OpenReport report = Prefs::LastOpen();
+    EXPECT_TRUE(report.damaged);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prefs.db.fresh"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prefs.db.fresh-part"));
+    if (GetParam().at == KilledAt::WhileBuilding) {
+        // A store not yet complete counts for nothing: the damaged file is dealt with anew.
+        EXPECT_FALSE(Prefs::HasKey("USER_SAVE"));
+    } else {
+        EXPECT_EQ(Prefs::GetString("USER_SAVE"), "{\"level\":40}");
+    }
+    if (GetParam().at != KilledAt::AfterTheMove) {
+        EXPECT_TRUE(storage_test::ReadFile(report.movedTo) == damaged) << report.movedTo;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, report.movedTo.string()));
+    }
+
+    Prefs::SetInt("after", 7);
+    ASSERT_TRUE(Prefs::Open(DbFile()));
+    EXPECT_FALSE(Prefs::LastOpen().damaged);
+    EXPECT_EQ(Prefs::GetInt("after"), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrefsKilledWhileStartingFresh,
+                         ::testing::Values(KilledCase{"before_the_damaged_file_moved", KilledAt::BeforeTheMove},
+                                           KilledCase{"after_the_damaged_file_moved", KilledAt::AfterTheMove},
+                                           KilledCase{"while_the_fresh_store_was_built", KilledAt::WhileBuilding}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PrefsRecoveryTest, an_empty_file_is_a_new_store_and_a_file_that_cannot_be_opened_is_left_alone) {
     folder.Write("prefs.db", "");
     ASSERT_TRUE(Prefs::Open(DbFile()));
