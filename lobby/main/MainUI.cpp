@@ -17,6 +17,7 @@
 #include "lobby/rate/RatePrompt.h"
 #include "lobby/rate/RateUI.h"
 #include "lobby/special/SpecialPaths.h"
+#include "lobby/store/StoreController.h"
 #include "play/view/GameLoadingUI.h"
 #include "ui/ViewUtils.h"
 
@@ -28,9 +29,6 @@ std::weak_ptr<MainUI>& CurrentLobby() {
     static std::weak_ptr<MainUI> current;
     return current;
 }
-
-// Free videos of each currency a run offers in the store.
-constexpr int kFreeVideosPerRun = 3;
 
 }  // namespace
 
@@ -146,9 +144,8 @@ void MainUI::Refresh() {
 
     auto* manager = Vorn3D::GameManager::Instance();
     const int unlockLevel = manager ? manager->UnlockSpecailLevel : 4;
-    const bool freeVideoLeft =
-        manager && (manager->StoreFreeCoinUsed < kFreeVideosPerRun || manager->StoreFreeGemUsed < kFreeVideosPerRun);
-    SetActive(P::kShopRedDot, freeVideoLeft);
+    const auto* store = FindAChild<StoreController>(P::kStoreLayout);
+    SetActive(P::kShopRedDot, manager && store && store->FreeVideoLeft());
     SetText(P::kSpecialLockedText,
             std::to_string(player.level) + "/" + std::to_string(unlockLevel));
     SetActive(P::kSpecialLocked, player.level < unlockLevel);

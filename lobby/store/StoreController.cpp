@@ -20,3 +20,10 @@ void StoreController::Init() {
         if (auto* entry = item.Get()) entry->InitData();
     }
 }
+
+bool StoreController::FreeVideoLeft() const {
+    for (const StoreVideoItem* item : GetNode().GetComponentsInChildren<StoreVideoItem>(true)) {
+        if (item->Used() < item->total) return true;
+    }
+    return false;
+}

@@ -18,6 +18,10 @@ public:
 
     // Each time the shop tab opens: the list from the top, every entry redrawn.
     void Init();
+    // Whether an entry has a video left this run. Asks the entries themselves,
+    // shown or not, so the lobby's red dot and the entries' own dots agree on
+    // the limit the template gives them.
+    bool FreeVideoLeft() const;
 
     StoreController() = default;
     // A copy collects the entries of its own node when it wakes.

@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "lobby/debug/DebugUI.h"
 #include "lobby/gold/GetGoldUI.h"
-#include "tests/e2e/GameScreenFixture.h"
+#include "tests/e2e/GamePopUpFixture.h"
 #include "ui/effects/Gold.h"
 #include "ui/effects/GoldFlyAnim.h"
 #include "ui/framework/UIManager.h"
@@ -27,11 +27,10 @@
 namespace play::test {
 namespace {
 
-class DebugPanelTest : public GameScreenTest {
+class DebugPanelTest : public GamePopUpTest {
 protected:
     void TearDown() override {
-        GameScreenTest::TearDown();
-        UIManager::ClearAllCache();
+        GamePopUpTest::TearDown();
         engine::Settings::Reset();
     }
     // A level of a returning player on the game screen, the panel's setting as given.
@@ -54,12 +53,6 @@ protected:
         TapGold(11);
         Run(0.3);
         return Open<DebugUI>();
-    }
-    void Tap(const UIBase& ui, const std::string& path) {
-        engine::Node* node = ui.FindAChild(path);
-        ASSERT_NE(node, nullptr) << path;
-        engine::UiSystem::Tap(*node);
-        app->Frame();
     }
     void Type(DebugUI& panel, const std::string& text) {
         auto* field = panel.FindAChild<engine::InputField>(DebugUI::Paths::InputField);
@@ -91,7 +84,6 @@ protected:
         }
         return n;
     }
-    void Shot(const char* name) { ASSERT_TRUE(app->Target()->SavePng(std::string(GAME_BINARY_DIR) + "/" + name)); }
 };
 
 TEST_F(DebugPanelTest, the_panel_is_shut_by_default_and_opens_after_eleven_quick_taps_only_with_its_setting) {

@@ -17,7 +17,7 @@
 #include "lobby/gold/GetGoldUI.h"
 #include "lobby/gold/GoldNotEnoughUI.h"
 #include "services/sdk/SDKManager.h"
-#include "tests/e2e/GameScreenFixture.h"
+#include "tests/e2e/GamePopUpFixture.h"
 #include "ui/effects/Gold.h"
 #include "ui/effects/GoldFlyAnim.h"
 #include "ui/framework/UIManager.h"
@@ -40,12 +40,8 @@ Rgb PixelAt(engine::RenderTarget& target, int x, int y) {
     return out;
 }
 
-class GoldPopUpTest : public GameScreenTest {
+class GoldPopUpTest : public GamePopUpTest {
 protected:
-    void TearDown() override {
-        GameScreenTest::TearDown();
-        UIManager::ClearAllCache();
-    }
     // A level of a player with `gold`, the game screen open.
     void PlayWithGold(int gold) {
         Boot();
@@ -54,17 +50,10 @@ protected:
         OpenLevel(3);
         ASSERT_TRUE(Screen());
     }
-    void Tap(const UIBase& ui, const std::string& path) {
-        engine::Node* node = ui.FindAChild(path);
-        ASSERT_NE(node, nullptr) << path;
-        engine::UiSystem::Tap(*node);
-        app->Frame();
-    }
     engine::Canvas* CounterCanvas() {
         engine::Node* gold = Screen()->FindAChild("TopArea/Gold");
         return gold ? gold->GetComponent<engine::Canvas>() : nullptr;
     }
-    void Shot(const char* name) { ASSERT_TRUE(app->Target()->SavePng(std::string(GAME_BINARY_DIR) + "/" + name)); }
     // Coins of the "Gold" pool flying under the game screen.
     int FlyingCoins() {
         int n = 0;

@@ -17,7 +17,7 @@
 #include "play/end/RebornUI.h"
 #include "play/game/LevelTimer.h"
 #include "services/sdk/SDKManager.h"
-#include "tests/e2e/GameScreenFixture.h"
+#include "tests/e2e/GamePopUpFixture.h"
 #include "ui/views/AdVideoUI.h"
 
 namespace play::test {
@@ -33,19 +33,8 @@ int OpenCount() {
     return n;
 }
 
-class LevelEndTest : public GameScreenTest {
+class LevelEndTest : public GamePopUpTest {
 protected:
-    void TearDown() override {
-        GameScreenTest::TearDown();
-        UIManager::ClearAllCache();
-    }
-    void Tap(const UIBase& ui, const std::string& path) {
-        engine::Node* node = ui.FindAChild(path);
-        ASSERT_NE(node, nullptr) << path;
-        engine::UiSystem::Tap(*node);
-        app->Frame();
-    }
-    void Shot(const char* name) { ASSERT_TRUE(app->Target()->SavePng(std::string(GAME_BINARY_DIR) + "/" + name)); }
     std::shared_ptr<PauseUI> Pause() {
         Tap(*Screen(), "PauseBtn");
         return Open<PauseUI>();

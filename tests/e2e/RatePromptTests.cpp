@@ -17,7 +17,7 @@
 #include "platform/url/UrlOpener.h"
 #include "services/analytics/IStaticDelegate.h"
 #include "services/analytics/AnalyticsRun.h"
-#include "tests/e2e/GameScreenFixture.h"
+#include "tests/e2e/GamePopUpFixture.h"
 #include "ui/framework/UIManager.h"
 
 namespace play::test {
@@ -28,23 +28,13 @@ constexpr const char* kFeedbackMail =
     "&body=Hello%20Vorn%20Tessel%20Bright%20Muse%20Team%2C%20%0A";
 constexpr const char* kStorePage = "https://vorn-tessel.example/store";
 
-std::shared_ptr<RateUI> OpenRate() {
-    std::shared_ptr<RateUI> ui;
-    UIManager::TryGetAView(ui);
-    return ui && ui->Root() != nullptr ? ui : nullptr;
-}
-
-class RatePromptTest : public GameScreenTest {
+class RatePromptTest : public GamePopUpTest {
 protected:
-    void SetUp() override {
-        GameScreenTest::SetUp();
-    }
     void TearDown() override {
         IStaticDelegate::_statics().resize(sinks_);
         calls.clear();
         opened.clear();
-        GameScreenTest::TearDown();
-        UIManager::ClearAllCache();
+        GamePopUpTest::TearDown();
     }
     // A player at `level` whose record is stored, booted again into the lobby;
     // links and analytics calls are recorded from then on.
@@ -66,16 +56,6 @@ protected:
         Vorn3D::GameManager::Instance()->showInterstitial = true;
         MainUI::Create();
         Run(2.0);
-    }
-    void Tap(const UIBase& ui, const std::string& path) {
-        engine::Node* node = ui.FindAChild(path);
-        ASSERT_NE(node, nullptr) << path;
-        engine::UiSystem::Tap(*node);
-        app->Frame();
-    }
-    std::string TextOf(const UIBase& ui, const std::string& path) {
-        auto* text = ui.FindAChild<engine::Text>(path);
-        return text ? text->GetText() : "<none>";
     }
     bool Shown(const UIBase& ui, const std::string& path) {
         engine::Node* node = ui.FindAChild(path);
@@ -99,7 +79,6 @@ protected:
             if (call.find("ia_review_") != std::string::npos) out.push_back(call);
         return out;
     }
-    void Shot(const char* name) { ASSERT_TRUE(app->Target()->SavePng(std::string(GAME_BINARY_DIR) + "/" + name)); }
 
     std::vector<std::string> opened;
     std::vector<std::string> calls;
@@ -110,7 +89,7 @@ private:
 
 TEST_F(RatePromptTest, a_due_player_back_from_a_won_level_is_asked_and_three_stars_send_the_feedback_mail) {
     BootReturning(6);
-    EXPECT_FALSE(OpenRate()) << "never right after start-up";
+    EXPECT_FALSE(Open<RateUI>()) << "never right after start-up";
     // One match wins the level, so the trip through the game stays short.
     engine::Prefs::SetInt("StepDone", 1);
     PlayFromLobby();
@@ -120,7 +99,7 @@ TEST_F(RatePromptTest, a_due_player_back_from_a_won_level_is_asked_and_three_sta
     Run(4.0);
     std::shared_ptr<WinUI> win;
     ASSERT_TRUE(UIManager::TryGetAView(win)) << "the level was won";
-    EXPECT_FALSE(OpenRate());
+    EXPECT_FALSE(Open<RateUI>());
     // The claim buttons fade in, then take taps.
     for (int i = 0; i < 120; ++i) {
         auto* group = win->FindAChild<engine::CanvasGroup>("Content/SpinnerContent");
@@ -135,7 +114,7 @@ TEST_F(RatePromptTest, a_due_player_back_from_a_won_level_is_asked_and_three_sta
     std::shared_ptr<RateUI> rate;
     for (int i = 0; i < 100 && !rate; ++i) {
         app->Frame();
-        rate = OpenRate();
+        rate = Open<RateUI>();
     }
     ASSERT_TRUE(MainUI::Current()) << "home in the lobby";
     ASSERT_TRUE(rate) << "due at level 7 with no answer yet, once the lobby's loading panel has gone";
@@ -167,7 +146,7 @@ TEST_F(RatePromptTest, a_due_player_back_from_a_won_level_is_asked_and_three_sta
     app->Frame();
     rate->OnClickLater();
     Run(0.3);
-    EXPECT_FALSE(OpenRate()) << "an answer closes the pop-up";
+    EXPECT_FALSE(Open<RateUI>()) << "an answer closes the pop-up";
     EXPECT_EQ(opened, std::vector<std::string>{kFeedbackMail}) << "one mail, however often it was tapped";
     EXPECT_EQ(Reviews(), std::vector<std::string>{"LogEvent(ia_review_3, pos, \"7\")"});
     const auto stored = StoredRate();
@@ -177,7 +156,7 @@ TEST_F(RatePromptTest, a_due_player_back_from_a_won_level_is_asked_and_three_sta
     EXPECT_EQ(stored["lastActionTimeStr"].get<std::string>().size(), 14u);
 
     ReturnFromGame();
-    EXPECT_FALSE(OpenRate()) << "three stars wait 72 hours";
+    EXPECT_FALSE(Open<RateUI>()) << "three stars wait 72 hours";
 }
 
 TEST_F(RatePromptTest, five_stars_open_the_store_page_and_the_player_is_never_asked_again) {
@@ -185,11 +164,11 @@ TEST_F(RatePromptTest, five_stars_open_the_store_page_and_the_player_is_never_as
     std::vector<std::string> lines;
     engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     ReturnFromGame();
-    auto rate = OpenRate();
+    auto rate = Open<RateUI>();
     ASSERT_TRUE(rate);
     Tap(*rate, RateUI::Paths::BtnSubmit);
     Run(0.3);
-    EXPECT_FALSE(OpenRate());
+    EXPECT_FALSE(Open<RateUI>());
     EXPECT_EQ(opened, std::vector<std::string>{kStorePage});
     EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                            [](const std::string& l) { return l.find("Device.RequestStoreReview()") != std::string::npos; }),
@@ -202,7 +181,7 @@ TEST_F(RatePromptTest, five_stars_open_the_store_page_and_the_player_is_never_as
     ASSERT_TRUE(MainUI::Current());
     EXPECT_TRUE(Pavane::Quillet::Model::LocalPlayer::Instance()->rateManager.rated);
     ReturnFromGame();
-    EXPECT_FALSE(OpenRate());
+    EXPECT_FALSE(Open<RateUI>());
 }
 
 TEST_F(RatePromptTest, later_asks_again_at_the_next_return_below_level_20_and_waits_a_day_from_it) {
@@ -214,17 +193,17 @@ TEST_F(RatePromptTest, later_asks_again_at_the_next_return_below_level_20_and_wa
         SCOPED_TRACE("later at level " + std::to_string(row.level));
         BootReturning(row.level);
         ReturnFromGame();
-        auto rate = OpenRate();
+        auto rate = Open<RateUI>();
         ASSERT_TRUE(rate);
         Tap(*rate, RateUI::Paths::BtnLater);
         Run(0.3);
-        EXPECT_FALSE(OpenRate());
+        EXPECT_FALSE(Open<RateUI>());
         EXPECT_TRUE(opened.empty()) << "later opens nothing";
         EXPECT_EQ(Reviews(), std::vector<std::string>{"LogEvent(ia_review_N, pos, \"" + std::to_string(row.level) + "\")"});
         EXPECT_EQ(StoredRate()["lastScore"], -1);
         EXPECT_EQ(StoredRate()["lastActionLevel"], row.level);
         ReturnFromGame();
-        EXPECT_EQ(static_cast<bool>(OpenRate()), row.askedAgain);
+        EXPECT_EQ(static_cast<bool>(Open<RateUI>()), row.askedAgain);
         TearDown();
         SetUp();
     }
@@ -233,7 +212,7 @@ TEST_F(RatePromptTest, later_asks_again_at_the_next_return_below_level_20_and_wa
 TEST_F(RatePromptTest, below_level_5_the_player_is_never_asked) {
     BootReturning(4);
     ReturnFromGame();
-    EXPECT_FALSE(OpenRate());
+    EXPECT_FALSE(Open<RateUI>());
     EXPECT_TRUE(MainUI::Current());
 }
 

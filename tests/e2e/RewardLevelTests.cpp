@@ -13,7 +13,7 @@
 #include "play/end/RebornUI.h"
 #include "play/end/RewardLevelUI.h"
 #include "play/end/SurpriseRewardUI.h"
-#include "tests/e2e/GameScreenFixture.h"
+#include "tests/e2e/GamePopUpFixture.h"
 #include "ui/framework/ScreenOpeners.h"
 
 namespace play::test {
@@ -26,19 +26,8 @@ bool HasGuide(const nlohmann::json& record) {
     return false;
 }
 
-class RewardLevelTest : public GameScreenTest {
+class RewardLevelTest : public GamePopUpTest {
 protected:
-    void TearDown() override {
-        GameScreenTest::TearDown();
-        UIManager::ClearAllCache();
-    }
-    void Tap(const UIBase& ui, const std::string& path) {
-        engine::Node* node = ui.FindAChild(path);
-        ASSERT_NE(node, nullptr) << path;
-        engine::UiSystem::Tap(*node);
-        app->Frame();
-    }
-    void Shot(const char* name) { ASSERT_TRUE(app->Target()->SavePng(std::string(GAME_BINARY_DIR) + "/" + name)); }
     // The player reaches the reward level before `level`, as the win screen leaves it.
     std::shared_ptr<RewardLevelUI> OpenRewardLevel(int level) {
         Save& player = SaveModel::GetPlayer();
