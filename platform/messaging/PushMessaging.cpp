@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/base/UrlForLog.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Wait.h"
@@ -188,7 +189,7 @@ void Register() {
         FailRegistration(run, std::string("HTTP mode without ") + PushMessaging::kServiceUrlKey);
         return;
     }
-    engine::LogInfo("Push messaging: registering with " + url);
+    engine::LogInfo("Push messaging: registering with " + engine::UrlForLog(url));
     Client().Send(PostTo(url, nlohmann::json{{"install_id", installId}}), [run](const engine::HttpResponse& response) {
         std::string why;
         if (const auto token = TokenOfAnswer(response, why)) {
