@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
+#include "services/analytics/PlayCount.h"
 #include "services/analytics/StaticModule.h"
 #include "services/sdk/SDKManager.h"
 
@@ -22,16 +23,6 @@ constexpr const char* kStartGameCountKey = "StartGameCountKey";
 constexpr const char* kWinGameCountKey = "WinGameCountKey";
 constexpr const char* kFirstLoginGameKey = "FirstLoginGameKey";
 constexpr const char* kLoginGameCountKey = "LoginGameCountKey";
-
-int Stored(const char* key) { return std::max(0, engine::Prefs::GetInt(key, 0)); }
-
-// The count after one more, stored; it stops at the int maximum.
-int CountUp(const char* key) {
-    const int stored = Stored(key);
-    const int n = stored < INT_MAX ? stored + 1 : stored;
-    engine::Prefs::SetInt(key, n);
-    return n;
-}
 
 // "yyyyMMddHHmmss"
 std::string Text(DateTime moment) {
@@ -70,22 +61,22 @@ std::optional<DateTime> Parse(const std::string& text) {
 
 }  // namespace
 
-void SDKManager::AddShowADRewardCount() { StaticModule::AFWatchADReward(CountUp(kShowADRewardCountKey)); }
-int SDKManager::GetShowADRewardCount() { return Stored(kShowADRewardCountKey); }
+void SDKManager::AddShowADRewardCount() { StaticModule::AFWatchADReward(PlayCount::Up(kShowADRewardCountKey)); }
+int SDKManager::GetShowADRewardCount() { return PlayCount::Stored(kShowADRewardCountKey); }
 
 void SDKManager::AddStartGameCount() {
-    const int count = CountUp(kStartGameCountKey);
+    const int count = PlayCount::Up(kStartGameCountKey);
     StaticModule::AFStartGame(count, "zf_startgame");
     if (GetCurrentDay() == 0) StaticModule::AFStartGame(count, "zf_startgame_first");
 }
-int SDKManager::GetStartGameCount() { return Stored(kStartGameCountKey); }
+int SDKManager::GetStartGameCount() { return PlayCount::Stored(kStartGameCountKey); }
 
 void SDKManager::AddWinGameCount() {
-    const int count = CountUp(kWinGameCountKey);
+    const int count = PlayCount::Up(kWinGameCountKey);
     StaticModule::AFWinGame(count, "zf_win");
     if (GetCurrentDay() == 0) StaticModule::AFWinGame(count, "zf_win_first");
 }
-int SDKManager::GetWinGameCount() { return Stored(kWinGameCountKey); }
+int SDKManager::GetWinGameCount() { return PlayCount::Stored(kWinGameCountKey); }
 
 DateTime SDKManager::GetFirstLoginGame() {
     if (!engine::Prefs::HasKey(kFirstLoginGameKey)) {
