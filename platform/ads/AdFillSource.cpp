@@ -136,6 +136,7 @@ std::shared_ptr<void> AdFillSource::Request(const std::string& network, const st
     // A fill that takes longer is no use to a player waiting for a video.
     request.timeoutSeconds = kAnswerSeconds;
     request.connectTimeoutSeconds = kAnswerSeconds;
+    request.maxBodyBytes = kMaxAnswerBytes;
     auto& http = client ? *client : engine::HttpClient::Shared();
     ticket->http = http.Send(std::move(request), [answer, settings](const engine::HttpResponse& response) {
         if (!response.Ok()) {

@@ -176,15 +176,13 @@ void AskServer(const Install& install) {
     request.headers = {{"Content-Type", "application/json"}, {AttributionSdk::kKeyHeader, s.devKey}};
     request.body = Dump(body);
     request.timeoutSeconds = engine::Settings::GetDouble(AttributionSdk::kTimeoutKey, 30.0);
+    request.maxBodyBytes = AttributionSdk::kMaxAnswerBytes;
     engine::LogInfo("Attribution: asking " + engine::UrlForLog(url) + " for the conversion data");
     auto& client = s.client ? *s.client : engine::HttpClient::Shared();
     client.Send(std::move(request), [run](const engine::HttpResponse& response) {
         if (!response.Ok()) {
             engine::LogWarning("Attribution: no conversion data: " + response.error);
             DeliverConversion(run, false, response.error);
-        } else if (response.body.size() > AttributionSdk::kMaxAnswerBytes) {
-            engine::LogWarning("Attribution: the conversion data is too large; dropped");
-            DeliverConversion(run, false, "the answer is too large");
         } else {
             DeliverConversion(run, true, response.body);
         }

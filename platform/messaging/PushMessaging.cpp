@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/base/UrlForLog.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Wait.h"
@@ -146,14 +147,23 @@ engine::Task<void> RaiseTokenNextFrame(unsigned run, std::string token) {
     RaiseToken(run, token);
 }
 
+// Both calls of the service: a JSON body, the configured time-out, and an
+// answer taken no larger than any answer of the service can be.
+engine::HttpRequest PostTo(const std::string& url, const nlohmann::json& body) {
+    engine::HttpRequest request;
+    request.method = engine::HttpMethod::Post;
+    request.url = url;
+    request.headers = {{"Content-Type", "application/json"}};
+    request.body = body.dump();
+    request.timeoutSeconds = engine::Settings::GetDouble(PushMessaging::kTimeoutKey, 30.0);
+    request.maxBodyBytes = PushMessaging::kMaxAnswerBytes;
+    return request;
+}
+
 // The service's answer {"token"}, or why it is none.
 std::optional<std::string> TokenOfAnswer(const engine::HttpResponse& response, std::string& why) {
     if (!response.Ok()) {
         why = response.error;
-        return std::nullopt;
-    }
-    if (response.body.size() > PushMessaging::kMaxAnswerBytes) {
-        why = "the answer is too large";
         return std::nullopt;
     }
     const auto answer = nlohmann::json::parse(response.body, nullptr, false);
@@ -179,14 +189,8 @@ void Register() {
         FailRegistration(run, std::string("HTTP mode without ") + PushMessaging::kServiceUrlKey);
         return;
     }
-    engine::HttpRequest request;
-    request.method = engine::HttpMethod::Post;
-    request.url = url;
-    request.headers = {{"Content-Type", "application/json"}};
-    request.body = nlohmann::json{{"install_id", installId}}.dump();
-    request.timeoutSeconds = engine::Settings::GetDouble(PushMessaging::kTimeoutKey, 30.0);
-    engine::LogInfo("Push messaging: registering with " + url);
-    Client().Send(std::move(request), [run](const engine::HttpResponse& response) {
+    engine::LogInfo("Push messaging: registering with " + engine::UrlForLog(url));
+    Client().Send(PostTo(url, nlohmann::json{{"install_id", installId}}), [run](const engine::HttpResponse& response) {
         std::string why;
         if (const auto token = TokenOfAnswer(response, why)) {
             RaiseToken(run, *token);
@@ -246,14 +250,8 @@ engine::Task<void> SubscribeOverHttp(unsigned run, std::string topic) {
         throw MessagingException(MessagingErrorCode::Internal,
                                  std::string("HTTP mode without ") + PushMessaging::kServiceUrlKey);
     }
-    engine::HttpRequest request;
-    request.method = engine::HttpMethod::Post;
-    request.url = url;
-    request.headers = {{"Content-Type", "application/json"}};
-    request.body = nlohmann::json{{"token", *State().token}, {"topic", topic}}.dump();
-    request.timeoutSeconds = engine::Settings::GetDouble(PushMessaging::kTimeoutKey, 30.0);
     const auto answer = std::make_shared<Answer>();
-    Send(std::move(request), answer);
+    Send(PostTo(url, nlohmann::json{{"token", *State().token}, {"topic", topic}}), answer);
     co_await Arrival(answer, run);
     if (State().run != run) throw MessagingCanceled("the service was reset");
     const engine::HttpResponse& response = *answer->response;

@@ -97,7 +97,8 @@ Outcome FromAnswer(const engine::HttpResponse& response) {
         return Failed(FetchFailureReason::Throttled, "the server asks to wait (429)");
     }
     if (!response.Ok()) {
-        return Failed(FetchFailureReason::Error, response.status > 0
+        // An answer cut off at the cap fails with a status of success: its error says why.
+        return Failed(FetchFailureReason::Error, response.status >= 400
                                                      ? "the server answered " + std::to_string(response.status)
                                                      : "no answer: " + response.error);
     }
@@ -186,6 +187,7 @@ std::shared_ptr<Arrival> StartHttpFetch(const FetchPlan& plan) {
     // The transfer may go on past the fetch's own wait, so that a late answer
     // is still taken in; this only bounds it.
     request.timeoutSeconds = std::max(120.0, plan.waitSeconds * 2);
+    request.maxBodyBytes = RemoteConfigService::kMaxAnswerBytes;
     auto& client = State().client ? *State().client : engine::HttpClient::Shared();
     const unsigned run = plan.run, serial = plan.serial;
     client.Send(std::move(request), [arrival, run, serial](const engine::HttpResponse& response) {

@@ -3,19 +3,18 @@
 // (attribution, analytics, the social SDK's app-event log).
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <string>
 
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/ScratchService.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
-#include "engine/storage/Prefs.h"
 #include "platform/analytics/AnalyticsParameter.h"
 #include "platform/social/SocialSdk.h"
 #include "services/analytics/AttributionBridge.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/NumberText.h"
+#include "services/analytics/PlayCount.h"
 #include "services/analytics/StaticModule.h"
 
 namespace {
@@ -80,30 +79,22 @@ void SendEverywhere(const std::string& name) {
     SocialSdk::LogAppEvent(name);
 }
 
-// n = the stored count + 1 (a stored negative reads as 0; the count stops at the int maximum), stored.
-int CountUp(const std::string& key) {
-    const int stored = std::max(0, engine::Prefs::GetInt(key, 0));
-    const int n = stored < INT_MAX ? stored + 1 : stored;
-    engine::Prefs::SetInt(key, n);
-    return n;
-}
-
 }  // namespace
 
 // ---- play sums ----
 
 void StaticModule::RewardLevelPlaySum() {
-    const int n = CountUp("rw_level");
+    const int n = PlayCount::Up("rw_level");
     if (In(kPlaySums, n)) LogEvent("rw_level_" + std::to_string(n));
 }
 
 void StaticModule::SpecailLevelPlaySum() {
-    const int n = CountUp("tp_level");
+    const int n = PlayCount::Up("tp_level");
     if (In(kPlaySums, n)) LogEvent("tp_level_" + std::to_string(n));
 }
 
 void StaticModule::SubSpecailLevelPlaySum(std::string_view name) {
-    const int n = CountUp("ck_" + S(name));
+    const int n = PlayCount::Up("ck_" + S(name));
     if (In(kPlaySums, n)) LogEvent("ck_" + S(name) + "_" + std::to_string(n));
 }
 

@@ -1,21 +1,22 @@
 // The play counters in the preferences, the first-run moment and the day
 // index they are measured by, and the milestone each count reports.
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <climits>
-#include <cstdio>
 #include <optional>
 #include <string>
 
+#include "core/util/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
+#include "services/analytics/PlayCount.h"
 #include "services/analytics/StaticModule.h"
 #include "services/sdk/SDKManager.h"
 
 namespace {
 
 using Pavane::Quillet::Util::DateTime;
+using Pavane::Quillet::Util::Utils;
 
 constexpr const char* kShowADRewardCountKey = "ShowADRewardCountKey";
 constexpr const char* kStartGameCountKey = "StartGameCountKey";
@@ -23,69 +24,32 @@ constexpr const char* kWinGameCountKey = "WinGameCountKey";
 constexpr const char* kFirstLoginGameKey = "FirstLoginGameKey";
 constexpr const char* kLoginGameCountKey = "LoginGameCountKey";
 
-int Stored(const char* key) { return std::max(0, engine::Prefs::GetInt(key, 0)); }
-
-// The count after one more, stored; it stops at the int maximum.
-int CountUp(const char* key) {
-    const int stored = Stored(key);
-    const int n = stored < INT_MAX ? stored + 1 : stored;
-    engine::Prefs::SetInt(key, n);
-    return n;
-}
-
 // "yyyyMMddHHmmss"
-std::string Text(DateTime moment) {
-    using namespace std::chrono;
-    const auto day = floor<days>(moment);
-    const year_month_day date{day};
-    const hh_mm_ss time{moment - day};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02u%02u%02d%02d%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    return text;
-}
+std::string Text(DateTime moment) { return Utils::ToDateTimeStr(moment); }
 
-std::optional<int> Digits(const std::string& text, std::size_t from, std::size_t count) {
-    int value = 0;
-    const char* begin = text.data() + from;
-    const auto [end, error] = std::from_chars(begin, begin + count, value);
-    if (error != std::errc() || end != begin + count) return std::nullopt;
-    return value;
-}
-
-// Exactly fourteen digits naming a real calendar moment.
+// Exactly that form: the shorter date-only text the utilities also read was never written here.
 std::optional<DateTime> Parse(const std::string& text) {
-    using namespace std::chrono;
-    if (text.size() != 14 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    const auto y = Digits(text, 0, 4), mo = Digits(text, 4, 2), d = Digits(text, 6, 2);
-    const auto h = Digits(text, 8, 2), mi = Digits(text, 10, 2), s = Digits(text, 12, 2);
-    if (!y || !mo || !d || !h || !mi || !s) return std::nullopt;
-    const year_month_day date{year{*y}, month{static_cast<unsigned>(*mo)}, day{static_cast<unsigned>(*d)}};
-    if (!date.ok() || *h > 23 || *mi > 59 || *s > 59) return std::nullopt;
-    return local_days{date} + hours{*h} + minutes{*mi} + seconds{*s};
+    return text.size() == 14 ? Utils::FromDateTimeStr(text) : std::nullopt;
 }
 
 }  // namespace
 
-void SDKManager::AddShowADRewardCount() { StaticModule::AFWatchADReward(CountUp(kShowADRewardCountKey)); }
-int SDKManager::GetShowADRewardCount() { return Stored(kShowADRewardCountKey); }
+void SDKManager::AddShowADRewardCount() { StaticModule::AFWatchADReward(PlayCount::Up(kShowADRewardCountKey)); }
+int SDKManager::GetShowADRewardCount() { return PlayCount::Stored(kShowADRewardCountKey); }
 
 void SDKManager::AddStartGameCount() {
-    const int count = CountUp(kStartGameCountKey);
+    const int count = PlayCount::Up(kStartGameCountKey);
     StaticModule::AFStartGame(count, "zf_startgame");
     if (GetCurrentDay() == 0) StaticModule::AFStartGame(count, "zf_startgame_first");
 }
-int SDKManager::GetStartGameCount() { return Stored(kStartGameCountKey); }
+int SDKManager::GetStartGameCount() { return PlayCount::Stored(kStartGameCountKey); }
 
 void SDKManager::AddWinGameCount() {
-    const int count = CountUp(kWinGameCountKey);
+    const int count = PlayCount::Up(kWinGameCountKey);
     StaticModule::AFWinGame(count, "zf_win");
     if (GetCurrentDay() == 0) StaticModule::AFWinGame(count, "zf_win_first");
 }
-int SDKManager::GetWinGameCount() { return Stored(kWinGameCountKey); }
+int SDKManager::GetWinGameCount() { return PlayCount::Stored(kWinGameCountKey); }
 
 DateTime SDKManager::GetFirstLoginGame() {
     if (!engine::Prefs::HasKey(kFirstLoginGameKey)) {

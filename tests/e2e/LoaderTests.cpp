@@ -202,8 +202,13 @@ TEST_F(LoaderTest, the_remote_photo_packages_are_fetched_and_verified_during_the
     auto options = Options();
     options.settings.emplace_back("patch.host_url", host.BaseUrl());
     Start(options);
-    ASSERT_TRUE(RunToLobby());
     auto& patches = PavaneGameV2::PatchSystem::Instance();
+    // The host answers in real time while the loader's wait counts game time:
+    // frames of no length let its answers in before that wait could run out,
+    // however busy the machine is.
+    EXPECT_TRUE(test::RunFramesUntil([&] { return patches.IsQuarryInitSuccess; },
+                                     [this] { app->Engine().StepFrames(1, 0); }));
+    ASSERT_TRUE(RunToLobby());
     EXPECT_TRUE(patches.IsQuarryInitSuccess);
     ASSERT_TRUE(patches.packageVersion);
     EXPECT_EQ(*patches.packageVersion, host.Build().version);
