@@ -4,9 +4,12 @@
 // never decides a test.
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "app/GameApp.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Settings.h"
 #include "platform/network/NetworkReachability.h"
@@ -24,7 +27,12 @@ inline bool StartThroughLoader(game::GameApp& app, int frameCap = kLoaderFrameCa
     bool forced = false;
     for (const auto& [key, value] : app.Options().settings) forced |= key == platform::Network::kReachabilitySetting;
     if (!forced) engine::Settings::Set(platform::Network::kReachabilitySetting, "lan");
-    for (int k = 0; k < frameCap && !InLobbyScene(app); ++k) app.Frame();
+    for (int k = 0; k < frameCap && !InLobbyScene(app); ++k) {
+        app.Frame();
+        // The virtual clock must not outrun a loopback server on a busy machine:
+        // while an answer is on its way, a frame also takes some real time.
+        if (engine::HttpClient::Shared().ActiveCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     return InLobbyScene(app);
 }
 
