@@ -28,24 +28,8 @@
 namespace play::test {
 namespace {
 
-class WinScreenTest : public GameScreenTest {
+class WinScreenTest : public WinScreenBase {
 protected:
-    void SetUp() override {
-        GameScreenTest::SetUp();
-        WinHooks::Reset();
-    }
-    void TearDown() override {
-        WinHooks::Reset();
-        GameScreenTest::TearDown();
-        // The screen registry outlives a run of the game.
-        UIManager::ClearAllCache();
-    }
-
-    std::shared_ptr<WinUI> Win() {
-        std::shared_ptr<WinUI> win;
-        UIManager::TryGetAView(win);
-        return win;
-    }
     int OpenWinScreens() {
         int n = 0;
         for (const auto& [name, ui] : UIManager::_DicALLUIForms.Entries()) n += std::dynamic_pointer_cast<WinUI>(ui) != nullptr;
