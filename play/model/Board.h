@@ -163,6 +163,9 @@ private:
     std::vector<int> PlainTiles() const;
     void Build(const Rules& rules, const std::vector<int>& cells, int bombIndex, int seed, const Fold& fold);
     bool MakePlayable();
+    // The types of the cells holding a tile, row-major, into types_; and back.
+    void CollectTypes();
+    void ApplyTypes();
 
     Rules rules_;
     int rows_ = 0;
