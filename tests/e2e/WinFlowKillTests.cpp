@@ -135,8 +135,7 @@ protected:
             }
             auto buttonsShown = [&] {
                 auto win = Win();
-                engine::Node* buttons = win ? win->FindAChild("Content/Buttons") : nullptr;
-                return buttons && buttons->ActiveInHierarchy();
+                return win && Shows(*win, "Content/Buttons");
             };
             if (!RunUntil(buttonsShown, 4)) fail(18);
             if (!Tap("Content/Buttons/ReStartBtn")) fail(19);

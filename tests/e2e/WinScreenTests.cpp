@@ -67,13 +67,12 @@ protected:
     }
     engine::Node* Node(const std::string& path) { return Win() ? Win()->FindAChild(path) : nullptr; }
     std::string TextOf(const std::string& path) {
-        engine::Node* n = Node(path);
-        auto* t = n ? n->GetComponent<engine::Text>() : nullptr;
-        return t ? t->GetText() : "<none>";
+        auto win = Win();
+        return win ? play::test::TextOf(*win, path) : "<none>";
     }
     bool Shown(const std::string& path) {
-        engine::Node* n = Node(path);
-        return n != nullptr && n->ActiveInHierarchy();
+        auto win = Win();
+        return win && Shows(*win, path);
     }
     void Tap(const std::string& path) {
         engine::Node* n = Node(path);
