@@ -223,7 +223,7 @@ void GameUI::OnLoadingDone(bool timedOut) {
         if (!ui) return;
         for (const auto& row : ui->BoardModel().Cells()) {
             for (const auto& cell : row) {
-                if (!cell.hasItem || (cell.type != Item::TYPE_ROCKET && cell.type != Item::TYPE_BLACK_HOLE)) continue;
+                if (!cell.hasItem || !Board::IsSpecial(cell.type)) continue;
                 Item* item = ui->board_->ViewOf(cell.id);
                 engine::Image* image = item ? item->ItemImage() : nullptr;
                 if (image == nullptr) continue;

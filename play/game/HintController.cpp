@@ -19,9 +19,6 @@
 #include "ui/views/HintUI.h"
 
 namespace play {
-namespace {
-
-}  // namespace
 
 void HintController::CannotUse() { HintUI::Create(Localization::Get("cannotuse", "Can not use"), 2); }
 

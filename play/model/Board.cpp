@@ -186,15 +186,16 @@ int Board::EnsurePlayable() {
     }
 }
 
-void Board::Redeal() {
-    pairs_.clear();
+void Board::CollectTypes() {
     types_.clear();
     for (const auto& row : grid_) {
         for (const Cell& cell : row) {
             if (cell.hasItem) types_.push_back(cell.type);
         }
     }
-    Dealer::RandomSort1(types_, random_);
+}
+
+void Board::ApplyTypes() {
     std::size_t next = 0;
     for (auto& row : grid_) {
         for (Cell& cell : row) {
@@ -203,20 +204,17 @@ void Board::Redeal() {
     }
 }
 
+void Board::Redeal() {
+    pairs_.clear();
+    CollectTypes();
+    Dealer::RandomSort1(types_, random_);
+    ApplyTypes();
+}
+
 bool Board::MakePlayable() {
-    types_.clear();
-    for (const auto& row : grid_) {
-        for (const Cell& cell : row) {
-            if (cell.hasItem) types_.push_back(cell.type);
-        }
-    }
+    CollectTypes();
     if (!Dealer::PairFirstTwo(types_)) return false;
-    std::size_t next = 0;
-    for (auto& row : grid_) {
-        for (Cell& cell : row) {
-            if (cell.hasItem) cell.type = types_[next++];
-        }
-    }
+    ApplyTypes();
     return true;
 }
 

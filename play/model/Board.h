@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "play/model/Dealer.h"
 #include "play/model/LinkablePairFinder.h"
 #include "play/model/Point.h"
 
@@ -22,9 +23,10 @@ namespace play {
 
 class Board {
 public:
-    static constexpr int TYPE_EMPTY = -1;
-    static constexpr int TYPE_ROCKET = 99;
-    static constexpr int TYPE_BLACK_HOLE = 100;
+    // The dealer's type codes: the deal and the board read one set.
+    static constexpr int TYPE_EMPTY = Dealer::TYPE_EMPTY;
+    static constexpr int TYPE_ROCKET = Dealer::TYPE_ROCKET;
+    static constexpr int TYPE_BLACK_HOLE = Dealer::TYPE_BLACK_HOLE;
     // A bomb counts down from this many seconds unless a resumed level stored others.
     static constexpr int BOMB_SECONDS = 40;
     // Random re-deals tried before the board is made playable by exchanging types.
@@ -161,6 +163,9 @@ private:
     std::vector<int> PlainTiles() const;
     void Build(const Rules& rules, const std::vector<int>& cells, int bombIndex, int seed, const Fold& fold);
     bool MakePlayable();
+    // The types of the cells holding a tile, row-major, into types_; and back.
+    void CollectTypes();
+    void ApplyTypes();
 
     Rules rules_;
     int rows_ = 0;

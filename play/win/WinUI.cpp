@@ -90,8 +90,6 @@ void WinUI::Attach() {
     LoadPhotos();
 
     topAreaGold = FindAChild(WinUIPaths::TopAreaGold);
-    starAddGoldValue = starValue / 3;
-    timeAddGoldValue = remianTimeValue / 8;
     // The game screen stored the win when the board cleared; what the screen
     // shows and pays is that stored gold.
     totalAddGoldValue = SaveModel::UnclaimedWinGold();

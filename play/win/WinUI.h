@@ -38,8 +38,6 @@ public:
     int starValue = 0;
     int timeValue = 0;
     int level = 0;
-    int starAddGoldValue = 0;
-    int timeAddGoldValue = 0;
     int totalAddGoldValue = 0;
     int remianTimeValue = 0;
     engine::NodeRef topAreaGold;

@@ -28,6 +28,7 @@
 #include "play/model/Dealer.h"
 #include "play/model/GameModel.h"
 #include "play/view/Item.h"
+#include "play/win/WinHooks.h"
 #include "play/win/WinUI.h"
 #include "ui/framework/UIManager.h"
 
@@ -168,6 +169,29 @@ protected:
     int screenWidth = 1080;
     int screenHeight = 1920;
     bool notch = false;
+};
+
+// A level played on to its win screen: the win screen's hooks start from
+// their defaults, and the screen registry, which outlives a run of the game,
+// is emptied after each test.
+class WinScreenBase : public GameScreenTest {
+protected:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        WinHooks::Reset();
+    }
+    void TearDown() override {
+        WinHooks::Reset();
+        GameScreenTest::TearDown();
+        UIManager::ClearAllCache();
+    }
+
+    // The win screen, if one was made (open or already closed).
+    std::shared_ptr<WinUI> Win() {
+        std::shared_ptr<WinUI> win;
+        UIManager::TryGetAView(win);
+        return win;
+    }
 };
 
 }  // namespace play::test

@@ -7,7 +7,6 @@
 #include "core/data/Config.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "tests/e2e/GameScreenFixture.h"
 
 namespace play::test {
@@ -15,10 +14,7 @@ namespace {
 
 class GameScreenShellTest : public GameScreenTest {
 protected:
-    std::string GoldLabel() {
-        auto* text = Screen()->FindAChild<engine::Text>("TopArea/Gold/Text");
-        return text ? text->GetText() : "<none>";
-    }
+    std::string GoldLabel() { return TextOf(*Screen(), "TopArea/Gold/Text"); }
     std::string Background() {
         auto* image = Screen()->FindAChild<engine::Image>("Bg");
         return image && image->GetSprite() ? image->GetSprite()->name : "<none>";

@@ -36,9 +36,8 @@ protected:
         app->Frame();
     }
     std::string ShortageOpenedAt() {
-        std::shared_ptr<GoldNotEnoughUI> ui;
-        UIManager::TryGetAView(ui);
-        return ui && ui->Root() != nullptr ? ui->pos : "";
+        auto ui = Open<GoldNotEnoughUI>();
+        return ui ? ui->pos : "";
     }
     // Tiles that stand away from their cell's layout position, by more than a pixel.
     int TilesOffTheirCells() {

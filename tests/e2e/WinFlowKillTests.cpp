@@ -13,7 +13,6 @@
 #include "core/data/SaveModel.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
-#include "play/win/WinHooks.h"
 #include "play/win/WinUI.h"
 #include "tests/e2e/GameScreenFixture.h"
 #include "ui/framework/UIManager.h"
@@ -47,23 +46,8 @@ struct Seen {
     int paid = -1;   // what the win screen paid; -1 when it did not pay
 };
 
-class WinFlowKillTest : public GameScreenTest, public ::testing::WithParamInterface<KillCase> {
+class WinFlowKillTest : public WinScreenBase, public ::testing::WithParamInterface<KillCase> {
 protected:
-    void SetUp() override {
-        GameScreenTest::SetUp();
-        WinHooks::Reset();
-    }
-    void TearDown() override {
-        WinHooks::Reset();
-        GameScreenTest::TearDown();
-        UIManager::ClearAllCache();
-    }
-
-    std::shared_ptr<WinUI> Win() {
-        std::shared_ptr<WinUI> win;
-        UIManager::TryGetAView(win);
-        return win;
-    }
     bool SpinnerTakesTaps() {
         auto win = Win();
         engine::Node* content = win ? win->FindAChild("Content/SpinnerContent") : nullptr;
@@ -151,8 +135,7 @@ protected:
             }
             auto buttonsShown = [&] {
                 auto win = Win();
-                engine::Node* buttons = win ? win->FindAChild("Content/Buttons") : nullptr;
-                return buttons && buttons->ActiveInHierarchy();
+                return win && Shows(*win, "Content/Buttons");
             };
             if (!RunUntil(buttonsShown, 4)) fail(18);
             if (!Tap("Content/Buttons/ReStartBtn")) fail(19);

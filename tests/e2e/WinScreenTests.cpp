@@ -28,24 +28,8 @@
 namespace play::test {
 namespace {
 
-class WinScreenTest : public GameScreenTest {
+class WinScreenTest : public WinScreenBase {
 protected:
-    void SetUp() override {
-        GameScreenTest::SetUp();
-        WinHooks::Reset();
-    }
-    void TearDown() override {
-        WinHooks::Reset();
-        GameScreenTest::TearDown();
-        // The screen registry outlives a run of the game.
-        UIManager::ClearAllCache();
-    }
-
-    std::shared_ptr<WinUI> Win() {
-        std::shared_ptr<WinUI> win;
-        UIManager::TryGetAView(win);
-        return win;
-    }
     int OpenWinScreens() {
         int n = 0;
         for (const auto& [name, ui] : UIManager::_DicALLUIForms.Entries()) n += std::dynamic_pointer_cast<WinUI>(ui) != nullptr;
@@ -83,13 +67,12 @@ protected:
     }
     engine::Node* Node(const std::string& path) { return Win() ? Win()->FindAChild(path) : nullptr; }
     std::string TextOf(const std::string& path) {
-        engine::Node* n = Node(path);
-        auto* t = n ? n->GetComponent<engine::Text>() : nullptr;
-        return t ? t->GetText() : "<none>";
+        auto win = Win();
+        return win ? play::test::TextOf(*win, path) : "<none>";
     }
     bool Shown(const std::string& path) {
-        engine::Node* n = Node(path);
-        return n != nullptr && n->ActiveInHierarchy();
+        auto win = Win();
+        return win && Shows(*win, path);
     }
     void Tap(const std::string& path) {
         engine::Node* n = Node(path);
