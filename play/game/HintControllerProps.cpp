@@ -48,10 +48,12 @@ void HintController::OnClickReset() {
     }
     InShuffle_ = true;
     ClearTip();
-    SaveModel::UseGold(resetPrice);
-    ui_.RefreshGold(-1);
+    // The new board is stored before the price: a game killed between the two
+    // writes keeps the shuffle rather than losing the gold for nothing.
     ui_.ResetCard(true);
     ui_.Controller().SaveBoard();
+    SaveModel::UseGold(resetPrice);
+    ui_.RefreshGold(-1);
     std::weak_ptr<GameUI> weak = ui_.WeakSelf();
     PlayBlockShuffleUp([weak] {
         auto ui = weak.lock();
@@ -126,16 +128,16 @@ void HintController::OnClickImage() {
     }
     InExchangeImage_ = true;
     ClearTip();
-    SaveModel::UseGold(changeImagePrice);
-    ui_.RefreshGold(-1);
-
     BoardController& board = ui_.Controller();
     const int current = board.GalleryId();
     int next = current;
     for (int draw = 0; draw < 1000 && next == current; ++draw) next = GalleryModel::GetRandomGallery();
     board.ChangeGallery(next);
     ui_.MutableLevel().galleryId = next;
+    // As for the shuffle: the new pictures are stored before their price.
     board.SaveBoard();
+    SaveModel::UseGold(changeImagePrice);
+    ui_.RefreshGold(-1);
 
     const std::vector<Item*> live = LiveTiles();
     for (Item* view : live) view->SetAlpha(0);
