@@ -30,7 +30,7 @@ void CurrentLevel::ReadFields(RecordReader& r, CurrentLevel& out) {
         r.Fail("bobmPos", "lies outside the board");
         out.bobmPos = -1;
     }
-    r.Int("bobmTime", out.bobmTime, {0, kMaxSeconds});
+    r.Int("bobmTime", out.bobmTime, {0, kMaxBombSeconds});
     r.Int("star", out.star, {0, kMaxScore});
     r.Int("levelRemainTime", out.levelRemainTime, {-1, kMaxSeconds});
     r.Int("galleryId", out.galleryId, {-1, kMaxId});

@@ -36,6 +36,8 @@ struct CurrentLevel {
     static constexpr std::size_t kMaxCells = 1024;
     static constexpr int kMaxCellType = 100;  // the black hole
     static constexpr int kMaxSeconds = 86400;
+    // A bomb starts at 40 seconds and only counts down; 0 arms a fresh one.
+    static constexpr int kMaxBombSeconds = 40;
     static constexpr int kMaxScore = 1000000;
     static constexpr int kMaxId = 999999;
 

@@ -107,6 +107,7 @@ void BoardController::CreateItems() {
     // From level 2 on every new deal holds a special pair.
     rules.specialPair = ui_.NowLevel() >= 2;
     rules.moveType = config.moveType;
+    static_assert(Board::BOMB_SECONDS == CurrentLevel::kMaxBombSeconds, "the record reads what the board counts from");
     rules.bombSeconds = level.bobmTime;
     const auto fold = [this](int type) { return Fold(type); };
 
