@@ -3,6 +3,7 @@
 // order, which is also the order of the JSON keys.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct Save {
     bool ShownRewardsLevel = false;
     int LastCompletedRewardsLevel = 0;
     std::vector<GuideType> guideTypes;
+    bool HasGuide(GuideType step) const {
+        return std::find(guideTypes.begin(), guideTypes.end(), step) != guideTypes.end();
+    }
     int rate = -1;
     // The gold of a won level not yet claimed on the win screen; the next
     // start pays it. Written only while there is one, after every other field,

@@ -23,11 +23,6 @@ namespace paths = special::paths::lobby;
 constexpr int kGuideTopic = 2;
 constexpr float kListStep = 0.05f;
 
-bool HasGuide(GuideType step) {
-    const auto& guides = SaveModel::GetPlayer().guideTypes;
-    return std::find(guides.begin(), guides.end(), step) != guides.end();
-}
-
 }  // namespace
 
 void MainUI::BindSpecailArea() {
@@ -111,12 +106,12 @@ void MainUI::CheckGuide() {
         auto* manager = Vorn3D::GameManager::Instance();
         const int unlockLevel = manager ? manager->UnlockSpecailLevel : 4;
         if (SaveModel::GetPlayer().level != unlockLevel) return;
-        if (!HasGuide(GuideType::UNLOCK_SPECAIL_CLICK_BOTTOM)) {
+        if (!SaveModel::GetPlayer().HasGuide(GuideType::UNLOCK_SPECAIL_CLICK_BOTTOM)) {
             ui->guideTarget = ViewUtils::SetOverrideSorting(ui->Root(), paths::kSpecialTab.path, true, special::kGuideOrder);
             special::PointGuideAt(ui->guideUI.Get(), ui->guideTarget.Get());
             return;
         }
-        if (HasGuide(GuideType::UNLOCK_SPECAIL_CHOUKA)) return;
+        if (SaveModel::GetPlayer().HasGuide(GuideType::UNLOCK_SPECAIL_CHOUKA)) return;
         engine::Node* target = ui->guideTarget.Get();
         SpecailItem* box = target != nullptr ? target->GetComponent<SpecailItem>() : nullptr;
         if (box == nullptr || box->SpecailNameData().ID != kGuideTopic) return;
@@ -127,7 +122,7 @@ void MainUI::CheckGuide() {
 }
 
 void MainUI::OnSpecailBoxDraw(SpecailItem&) {
-    if (HasGuide(GuideType::UNLOCK_SPECAIL_CHOUKA)) return;
+    if (SaveModel::GetPlayer().HasGuide(GuideType::UNLOCK_SPECAIL_CHOUKA)) return;
     // The box the guide raised goes back to its place and price, whichever box draws.
     if (SpecailItem* raised = guideBox_.Get()) {
         raised->SetOrderSorting(special::paths::box::kBuy.path, false, 0);

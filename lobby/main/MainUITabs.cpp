@@ -119,10 +119,9 @@ void MainUI::ShowSpecailArea() {
 void MainUI::OnClickSpecialBtn() {
     if (IsShown(P::kSpecailArea.path)) return;
     Save& player = SaveModel::GetPlayer();
-    auto& guides = player.guideTypes;
-    if (std::find(guides.begin(), guides.end(), GuideType::UNLOCK_SPECAIL_CLICK_BOTTOM) == guides.end()) {
+    if (!player.HasGuide(GuideType::UNLOCK_SPECAIL_CLICK_BOTTOM)) {
         // The first step of the special-unlock guide; the next save writes it.
-        guides.push_back(GuideType::UNLOCK_SPECAIL_CLICK_BOTTOM);
+        player.guideTypes.push_back(GuideType::UNLOCK_SPECAIL_CLICK_BOTTOM);
         if (engine::Node* guide = guideUI.Get()) guide->SetActive(false);
         // The guide raised the tab above the screen; it goes back to its place.
         ViewUtils::SetOverrideSorting(Root(), special::paths::lobby::kSpecialTab.path, false, 0);

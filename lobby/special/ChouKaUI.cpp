@@ -43,11 +43,6 @@ std::weak_ptr<ChouKaUI>& CurrentChouKa() {
     return current;
 }
 
-bool HasGuide(GuideType step) {
-    const auto& guides = SaveModel::GetPlayer().guideTypes;
-    return std::find(guides.begin(), guides.end(), step) != guides.end();
-}
-
 }  // namespace
 
 ChouKaUI::GridLook ChouKaUI::GridFor(int count) {
@@ -321,7 +316,7 @@ void ChouKaUI::OnClickShopBtn() { LogUtils::LogGreen("OnClickShopBtn"); }
 void ChouKaUI::OnClickBtnContinue() { Close(); }
 
 void ChouKaUI::OnClickBtnPlay() {
-    if (!HasGuide(GuideType::UNLOCK_SPECAIL_PLAY)) {
+    if (!SaveModel::GetPlayer().HasGuide(GuideType::UNLOCK_SPECAIL_PLAY)) {
         guideTarget = ViewUtils::SetOverrideSorting(Root(), paths::kPlay.path, false, 0);
         if (engine::Node* guide = guideUI.Get()) guide->SetActive(false);
         SaveModel::GetPlayer().guideTypes.push_back(GuideType::UNLOCK_SPECAIL_PLAY);
@@ -337,7 +332,7 @@ void ChouKaUI::CheckGuide() {
         if (!ui || ui->Root() == nullptr) return;
         auto* manager = Vorn3D::GameManager::Instance();
         const int unlockLevel = manager ? manager->UnlockSpecailLevel : 4;
-        if (SaveModel::GetPlayer().level != unlockLevel || HasGuide(GuideType::UNLOCK_SPECAIL_PLAY)) return;
+        if (SaveModel::GetPlayer().level != unlockLevel || SaveModel::GetPlayer().HasGuide(GuideType::UNLOCK_SPECAIL_PLAY)) return;
         ui->guideTarget = ViewUtils::SetOverrideSorting(ui->Root(), paths::kPlay.path, true, special::kGuideOrder);
         special::PointGuideAt(ui->guideUI.Get(), ui->guideTarget.Get());
     });

@@ -20,10 +20,6 @@ namespace {
 
 constexpr const char* kDefaultPreview = "Images/Bg/photo_bg_preview_0";
 
-bool HasGuide(const Save& save, GuideType type) {
-    return std::find(save.guideTypes.begin(), save.guideTypes.end(), type) != save.guideTypes.end();
-}
-
 }  // namespace
 
 std::shared_ptr<RewardLevelUI> RewardLevelUI::Create(std::shared_ptr<engine::Sprite> sprite, PhotoPtr photo) {
@@ -93,7 +89,7 @@ void RewardLevelUI::Attach() {
 }
 
 void RewardLevelUI::CheckGuide() {
-    if (HasGuide(SaveModel::GetPlayer(), GuideType::REWARD_LEVEL_PLAY)) return;
+    if (SaveModel::GetPlayer().HasGuide(GuideType::REWARD_LEVEL_PLAY)) return;
     // Above the guide's mask: the photo, the tip and the button it points at.
     for (const char* path : {Paths::PhotoBg, Paths::TipText, Paths::PlayBtn}) {
         ViewUtils::SetOverrideSorting(Root(), path, true, UIManager::kRaisedSortingOrder);
@@ -117,7 +113,7 @@ void RewardLevelUI::OnClickPlay() {
     ViewUtils::SetOverrideSorting(Root(), Paths::PlayBtn, false, 0);
     if (engine::Node* guide = guideUI.Get()) guide->SetActive(false);
     Save& save = SaveModel::GetPlayer();
-    if (!HasGuide(save, GuideType::REWARD_LEVEL_PLAY)) save.guideTypes.push_back(GuideType::REWARD_LEVEL_PLAY);
+    if (!save.HasGuide(GuideType::REWARD_LEVEL_PLAY)) save.guideTypes.push_back(GuideType::REWARD_LEVEL_PLAY);
     // Without a reward photo the level keeps the photo it has.
     if (photo) {
         if (save.currentLevel) save.currentLevel->curPhoto = photo;

@@ -151,8 +151,7 @@ void WinUI::Refresh() {
 
     const Save& save = SaveModel::GetPlayer();
     if (level + 1 == WinHooks::Get().unlockSpecialLevel()) {
-        const bool offerSeen = std::find(save.guideTypes.begin(), save.guideTypes.end(),
-                                         GuideType::REWARD_LEVEL_PLAY) != save.guideTypes.end();
+        const bool offerSeen = save.HasGuide(GuideType::REWARD_LEVEL_PLAY);
         SetActive(WinUIPaths::ReStartBtn, offerSeen);
         SetActive(WinUIPaths::BackHomeBtn, !offerSeen);
         return;
