@@ -57,7 +57,7 @@ void UILoadingScene::OnStart() {
     if (auto* player = LocalPlayer::Instance()) player->Init();
     auto& patches = PavaneGameV2::PatchSystem::Instance();
     patches.SetVersionName(LocalPlayer::Instance() ? LocalPlayer::Instance()->RemoteAssetBundleVersion : "V110");
-    routine_ = StartRoutine(AfterPatches(patches.OnInitAsync()));
+    StartRoutine(AfterPatches(patches.OnInitAsync()));
 }
 
 engine::Routine UILoadingScene::AfterPatches(engine::Task<bool> init) {

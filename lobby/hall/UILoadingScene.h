@@ -16,7 +16,6 @@
 #include <string>
 
 #include "engine/runtime/Routine.h"
-#include "engine/runtime/RoutineHandle.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/FieldReader.h"
@@ -71,6 +70,5 @@ private:
 
     std::string barPath_, progressTextPath_, noWifiTextPath_;
     engine::Handle<engine::Image> bar_;
-    engine::RoutineHandle routine_;
     std::string stopReason_;
 };
