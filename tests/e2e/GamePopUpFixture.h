@@ -15,11 +15,6 @@ namespace play::test {
 
 class GamePopUpTest : public GameScreenTest {
 protected:
-    void TearDown() override {
-        GameScreenTest::TearDown();
-        // The screen registry outlives a run of the game.
-        UIManager::ClearAllCache();
-    }
     // Taps the node at `path` below the screen, then one frame.
     void Tap(const UIBase& ui, const std::string& path) {
         engine::Node* node = ui.FindAChild(path);

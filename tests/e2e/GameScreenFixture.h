@@ -63,6 +63,8 @@ protected:
     }
     void TearDown() override {
         app.reset();
+        // The screen registry outlives a run of the game.
+        UIManager::ClearAllCache();
         SaveModel::Reset();
         GameHooks::Reset();
         Board::maxSilentRedeals = 20;
@@ -172,8 +174,7 @@ protected:
 };
 
 // A level played on to its win screen: the win screen's hooks start from
-// their defaults, and the screen registry, which outlives a run of the game,
-// is emptied after each test.
+// their defaults.
 class WinScreenBase : public GameScreenTest {
 protected:
     void SetUp() override {
@@ -183,7 +184,6 @@ protected:
     void TearDown() override {
         WinHooks::Reset();
         GameScreenTest::TearDown();
-        UIManager::ClearAllCache();
     }
 
     // The win screen, if one was made (open or already closed).

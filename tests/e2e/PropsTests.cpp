@@ -18,10 +18,6 @@ namespace {
 
 class PropsTest : public GameScreenTest {
 protected:
-    void TearDown() override {
-        GameScreenTest::TearDown();
-        UIManager::ClearAllCache();
-    }
     std::shared_ptr<GameUI> PlayWithGold(int gold) {
         Boot();
         SaveModel::GetPlayer().gold = gold;

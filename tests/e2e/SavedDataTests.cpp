@@ -23,10 +23,6 @@ protected:
         GameScreenTest::SetUp();
         std::filesystem::create_directories(dir);
     }
-    void TearDown() override {
-        GameScreenTest::TearDown();
-        UIManager::ClearAllCache();
-    }
 
     int Lines(const std::string& part) const {
         int n = 0;

@@ -23,10 +23,6 @@ namespace {
 
 class SpecialTilesTest : public GameScreenTest {
 protected:
-    void TearDown() override {
-        GameScreenTest::TearDown();
-        UIManager::ClearAllCache();
-    }
     // Level `level` on the drawn board, resumed as a stored snapshot with a fixed deal seed.
     std::shared_ptr<GameUI> PlayBoard(const std::vector<std::string>& rows, int level = 2, int seed = 5) {
         Boot();

@@ -17,10 +17,6 @@ namespace {
 
 class TutorialTest : public GameScreenTest {
 protected:
-    void TearDown() override {
-        GameScreenTest::TearDown();
-        UIManager::ClearAllCache();
-    }
     bool Active(std::string_view path) {
         engine::Node* node = Screen()->FindAChild(path);
         return node != nullptr && node->ActiveSelf();
