@@ -82,7 +82,6 @@ void GalleryUI::Attach() {
             if (auto self = weak.lock()) self->OnClickHeart();
         });
     }
-    SetText(Paths::HintText, kHintText);
     goldText = FindAChild<engine::Text>(Paths::GoldText);
     BuildItems();
 }
@@ -91,6 +90,7 @@ void GalleryUI::Refresh() {
     if (Root() == nullptr) return;
     if (auto* text = goldText.Get()) text->SetText(std::to_string(SaveModel::GetPlayer().gold));
     SetText(Paths::Title, Localization::Get("album", "Album"));
+    SetText(Paths::HintText, Localization::Get("unlock_more_pictures", kHintText));
     if (previewPhoto_) SetText(PreviewPanel(), Paths::PreviewTitle, Localization::Format("level", previewPhoto_->ID + 1));
 }
 

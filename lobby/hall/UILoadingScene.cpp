@@ -84,6 +84,8 @@ engine::Routine UILoadingScene::Loading() {
         Stop("The game cannot start: the table " + tables.table + " is wrong (" + tables.message + ")");
         co_return;
     }
+    // The scene's keyed label was read before the UI hooked the table in.
+    if (auto* text = progressText.Get()) text->SetText(Localization::Get("loading", "Loading"));
     SaveModel::DeSerialize();
     if (auto& recordLoaded = GetHooks().recordLoaded) recordLoaded();
     SetProgress(0.1f);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/localization/Localization.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -35,6 +36,11 @@ int OpenCount() {
 
 class LevelEndTest : public GamePopUpTest {
 protected:
+    void TearDown() override {
+        GamePopUpTest::TearDown();
+        // A selected language is the process's; the next test starts from its own store.
+        Localization::Reset();
+    }
     std::shared_ptr<PauseUI> Pause() {
         Tap(*Screen(), "PauseBtn");
         return Open<PauseUI>();
@@ -70,6 +76,44 @@ protected:
         Run(0.3);
     }
 };
+
+TEST_F(LevelEndTest, the_pause_pop_up_speaks_the_selected_language) {
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* on;
+        const char* off;
+        const char* continueText;
+        const char* restart;
+        const char* home;
+        const char* shot;
+    };
+    const Case cases[] = {
+        {"German", "Pause", "AN", "AUS", "WEITER", "NEU STARTEN", "MENÜ", "pause_de.png"},
+        {"ChineseSimplified", "暂停", "开", "关", "继续", "重新开始", "主页", "pause_zh.png"},
+    };
+    Boot();
+    auto ui = OpenLevel(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Localization::language(c.language);
+        auto pause = Pause();
+        ASSERT_TRUE(pause);
+        EXPECT_EQ(TextOf(*pause, "TitleText"), c.title);
+        for (const char* row : {"Sound", "Music"}) {
+            EXPECT_EQ(TextOf(*pause, std::string(row) + "/SwitchBtn/OnImage/Text"), c.on) << row;
+            EXPECT_EQ(TextOf(*pause, std::string(row) + "/SwitchBtn/OffImage/Text"), c.off) << row;
+        }
+        EXPECT_EQ(TextOf(*pause, "ContinueBtn/Text"), c.continueText);
+        EXPECT_EQ(TextOf(*pause, "ReStarBtn/Text"), c.restart);
+        EXPECT_EQ(TextOf(*pause, "HomeBtn/Text"), c.home);
+        Run(0.5);
+        Shot(c.shot);
+        Tap(*pause, "ContinueBtn");
+        Run(0.3);
+        ASSERT_FALSE(Open<PauseUI>());
+    }
+}
 
 TEST_F(LevelEndTest, pause_continues_once_goes_home_keeping_the_snapshot_and_restarts_on_a_fresh_board) {
     Boot();

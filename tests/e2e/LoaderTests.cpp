@@ -15,6 +15,7 @@
 #include "app/GameApp.h"
 #include "core/base/MessageCenter.h"
 #include "core/data/SaveModel.h"
+#include "core/localization/Localization.h"
 #include "core/patch/PatchSystem.h"
 #include "core/util/TarnHelper.h"
 #include "engine/base/Log.h"
@@ -291,6 +292,59 @@ TEST_P(LoaderConsentTest, a_required_form_holds_the_services_until_the_player_an
 INSTANTIATE_TEST_SUITE_P(Answers, LoaderConsentTest,
                          ::testing::Values(ConsentCase{"agreed", true, true}, ConsentCase{"refused", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The loader's label and the consent form in the player's stored language:
+// the scene is built before the table is hooked in, the form after.
+struct StoredLanguageCase {
+    const char* language;
+    const char* loading;
+    const char* title;
+    const char* agree;
+    const char* refuse;
+};
+
+class LoaderLanguageTest : public LoaderTest, public ::testing::WithParamInterface<StoredLanguageCase> {
+protected:
+    void TearDown() override {
+        LoaderTest::TearDown();
+        // The selection is the process's; the next test starts from its own store.
+        Localization::Reset();
+    }
+};
+
+TEST_P(LoaderLanguageTest, the_label_and_the_consent_form_show_the_stored_language) {
+    ASSERT_TRUE(engine::Prefs::Open(dir / "prefs.db"));
+    engine::Prefs::SetString("Language", GetParam().language);
+    engine::Prefs::Close();
+    Localization::Reset();
+    auto options = Options();
+    options.settings.emplace_back("consent.status", "required");
+    Start(options);
+    std::shared_ptr<ConsentUI> form;
+    while (!form && Now() < 5) {
+        app->Frame();
+        UIManager::TryGetAView(form);
+    }
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(LoaderText("progressbar/progressText"));
+    EXPECT_EQ(LoaderText("progressbar/progressText")->GetText(), GetParam().loading);
+    auto textOf = [&form](const std::string& path) {
+        engine::Node* node = form->FindAChild(path);
+        auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
+        return text ? text->GetText() : std::string("(none)");
+    };
+    EXPECT_EQ(textOf(ConsentUI::Paths::Title), GetParam().title);
+    EXPECT_EQ(textOf(std::string(ConsentUI::Paths::AgreeBtn) + "/Text"), GetParam().agree);
+    EXPECT_EQ(textOf(std::string(ConsentUI::Paths::RefuseBtn) + "/Text"), GetParam().refuse);
+    EXPECT_EQ(textOf(ConsentUI::Paths::Body), Localization::Get("consent_body", ""));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LoaderLanguageTest,
+    ::testing::Values(StoredLanguageCase{"English", "Loading", "Your privacy", "Agree", "Do not agree"},
+                      StoredLanguageCase{"German", "Wird geladen", "Deine Privatsphäre", "Zustimmen", "Nicht zustimmen"},
+                      StoredLanguageCase{"ChineseSimplified", "加载中", "你的隐私", "同意", "不同意"}),
+    [](const auto& info) { return std::string(info.param.language); });
 
 TEST_F(LoaderTest, the_consent_step_chains_once_and_without_a_controller_ends_with_a_logged_error) {
     Start(Options());

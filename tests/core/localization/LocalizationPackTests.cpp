@@ -2,7 +2,9 @@
 // the key and IV of the packed settings, and the game reads it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <iterator>
 
 #include <nlohmann/json.hpp>
@@ -68,6 +70,49 @@ TEST_F(LocalizationPack, the_game_reads_every_language_of_the_packed_table) {
     engine::Resources::SetRoots(savedRoots);
     engine::Resources::ClearCache();
     engine::Settings::Reset();
+}
+
+// Every "key" a template's text or localised text carries, with its file.
+void CollectKeys(const nlohmann::json& value, const std::string& file, std::set<std::pair<std::string, std::string>>& keys) {
+    if (value.is_object()) {
+        const auto type = value.find("type");
+        const auto key = value.find("key");
+        if (type != value.end() && type->is_string() && (*type == "Text" || *type == "LocalizedText") &&
+            key != value.end() && key->is_string()) {
+            keys.emplace(key->get<std::string>(), file);
+        }
+        for (const auto& item : value.items()) CollectKeys(item.value(), file, keys);
+    } else if (value.is_array()) {
+        for (const auto& item : value) CollectKeys(item, file, keys);
+    }
+}
+
+TEST_F(LocalizationPack, every_key_of_a_template_has_a_text_in_every_language) {
+    std::set<std::pair<std::string, std::string>> keys;
+    for (const char* folder : {"/Prefabs", "/Scenes"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(GAME_RESOURCE_DIR + std::string(folder))) {
+            if (entry.path().extension() != ".json") continue;
+            CollectKeys(nlohmann::json::parse(ReadFile(entry.path().string())), entry.path().filename().string(), keys);
+        }
+    }
+    ASSERT_FALSE(keys.empty());
+    Localization::Reset();
+    ASSERT_TRUE(Localization::LoadCSV(source_));
+    const auto& table = Localization::dictionary();
+    const std::size_t languages = Localization::knownLanguages().size();
+    EXPECT_EQ(languages, 12u);
+    for (const auto& [key, file] : keys) {
+        const auto row = table.find(key);
+        if (row == table.end()) {
+            ADD_FAILURE() << file << ": no row for \"" << key << "\"";
+            continue;
+        }
+        ASSERT_EQ(row->second.size(), languages) << key;
+        for (std::size_t i = 0; i < languages; ++i) {
+            EXPECT_FALSE(row->second[i].empty()) << file << ": \"" << key << "\" has no " << Localization::knownLanguages()[i];
+        }
+    }
+    Localization::Reset();
 }
 
 }  // namespace
