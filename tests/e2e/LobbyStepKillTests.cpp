@@ -44,13 +44,15 @@ struct Shape {
     int owned = 0;
     bool hasSet = false;   // the bought set unlocked and in use
     bool lastDrawn = false;  // the last owned photo is a drawn special photo not yet played
+    bool drawGuided = false;  // the special-unlock guide's draw step is done
 
     bool operator==(const Shape&) const = default;
 };
 
 std::string Describe(const Shape& s) {
     return "gold " + std::to_string(s.gold) + ", gem " + std::to_string(s.gem) + ", owned " + std::to_string(s.owned) +
-           (s.hasSet ? ", the set" : "") + (s.lastDrawn ? ", a drawn photo last" : "");
+           (s.hasSet ? ", the set" : "") + (s.lastDrawn ? ", a drawn photo last" : "") +
+           (s.drawGuided ? ", the guide's draw step" : "");
 }
 
 Shape ShapeOf(const Save& save) {
@@ -62,6 +64,7 @@ Shape ShapeOf(const Save& save) {
     s.hasSet = has(save.galleryIds) && has(save.currentGalleryIds);
     const PhotoPtr last = save.ownPhotoIds.empty() ? nullptr : save.ownPhotoIds.back();
     s.lastDrawn = last && last->Category == PhotoCategory::SPECIAL && last->Status == PhotoStatus::Unknown;
+    s.drawGuided = save.HasGuide(GuideType::UNLOCK_SPECAIL_CHOUKA);
     return s;
 }
 
@@ -75,6 +78,9 @@ class LobbyStepKillTest;
 
 struct StepCase {
     const char* name;
+    // The player's level and whether the special-unlock guide is done.
+    int level;
+    bool guideDone;
     // Makes the screen where the step is one tap away; answers false when it cannot.
     bool (*prepare)(LobbyStepKillTest&);
     // What the step changes: the record as prepared, changed.
@@ -110,17 +116,20 @@ public:
         return o;
     }
 
-    // A returning player past the special area's unlock, its guides done,
-    // owning 3,000 photos besides what the game grants.
-    bool BootLarge() {
+    // A returning player at `level` owning 3,000 photos besides what the game
+    // grants; the special-unlock guide is done, or only its first step.
+    bool BootLarge(int level, bool guideDone) {
         const auto options = QuickVideos();
         Boot(&options);
         Save& player = SaveModel::GetPlayer();
-        player.level = 6;
+        player.level = level;
         player.gold = 2000;
         player.gem = 50;
-        player.guideTypes = {GuideType::UNLOCK_SPECAIL_CLICK_BOTTOM, GuideType::UNLOCK_SPECAIL_CHOUKA,
-                             GuideType::UNLOCK_SPECAIL_PLAY};
+        player.guideTypes = {GuideType::UNLOCK_SPECAIL_CLICK_BOTTOM};
+        if (guideDone) {
+            player.guideTypes.push_back(GuideType::UNLOCK_SPECAIL_CHOUKA);
+            player.guideTypes.push_back(GuideType::UNLOCK_SPECAIL_PLAY);
+        }
         for (int i = 0; i < kLargeRecord; ++i) {
             auto photo = std::make_shared<Photo>();
             photo->ID = kFirstLargeId + i;
@@ -165,7 +174,7 @@ public:
     // The child: prepares, reports, and is killed at the point.
     [[noreturn]] void RunChild(const KillCase& kill, int reportFd) {
         auto fail = [](int code) { _exit(code); };
-        if (!BootLarge()) fail(10);
+        if (!BootLarge(kill.step->level, kill.step->guideDone)) fail(10);
         if (!kill.step->prepare(*this)) fail(11);
         if (!engine::Prefs::Flush()) fail(12);
         Seen seen;
@@ -212,12 +221,27 @@ Shape Drawn(Shape s, int gold, int gem) {
 }
 
 const StepCase kDrawWithGold{
-    "draw_with_gold", OpenTopics, [](Shape s) { return Drawn(s, 300, 0); },
+    "draw_with_gold", 6, true, OpenTopics, [](Shape s) { return Drawn(s, 300, 0); },
     [](LobbyStepKillTest& t, const std::function<bool()>& stored) { return DrawFrom(t, 1, stored); }};
 
 const StepCase kDrawWithDiamonds{
-    "draw_with_diamonds", OpenTopics, [](Shape s) { return Drawn(s, 0, 10); },
+    "draw_with_diamonds", 6, true, OpenTopics, [](Shape s) { return Drawn(s, 0, 10); },
     [](LobbyStepKillTest& t, const std::function<bool()>& stored) { return DrawFrom(t, 3, stored); }};
+
+// At the unlock level the guide makes topic 2's draw free; the draw records the guide's step.
+const StepCase kFreeGuidedDraw{
+    "free_guided_draw", 4, false,
+    [](LobbyStepKillTest& t) {
+        t.OpenSpecialTab();
+        t.Run(1.0);  // the boxes' scale animation
+        return t.Box(2) != nullptr && t.Box(2)->isFree;
+    },
+    [](Shape s) {
+        s = Drawn(s, 0, 0);
+        s.drawGuided = true;
+        return s;
+    },
+    [](LobbyStepKillTest& t, const std::function<bool()>& stored) { return DrawFrom(t, 2, stored); }};
 
 // The album's tile-set list, shown in a holder of its own as the album does not show it.
 bool OpenTileSets(LobbyStepKillTest& t) {
@@ -246,7 +270,7 @@ bool OpenTileSets(LobbyStepKillTest& t) {
 }
 
 const StepCase kTileSetPurchase{
-    "tile_set_purchase", OpenTileSets,
+    "tile_set_purchase", 6, true, OpenTileSets,
     [](Shape s) {
         s.gold -= 800;
         s.hasSet = true;
@@ -261,7 +285,7 @@ bool OpenShop(LobbyStepKillTest& t) {
 
 // The coin entry's video, watched to its end and closed: its reward is the step.
 const StepCase kStoreVideoReward{
-    "store_video_reward", OpenShop,
+    "store_video_reward", 6, true, OpenShop,
     [](Shape s) {
         s.gold += 100;
         return s;
@@ -305,7 +329,8 @@ TEST_P(LobbyStepKillTest, the_restarted_game_has_the_whole_step_or_none_of_it) {
 }
 
 std::vector<KillCase> AllCases() {
-    const StepCase* steps[] = {&kDrawWithGold, &kDrawWithDiamonds, &kTileSetPurchase, &kStoreVideoReward};
+    const StepCase* steps[] = {&kDrawWithGold, &kDrawWithDiamonds, &kFreeGuidedDraw, &kTileSetPurchase,
+                               &kStoreVideoReward};
     const std::pair<KillPoint, const char*> points[] = {{KillPoint::BeforeStep, "before_the_step"},
                                                         {KillPoint::AtFirstStore, "at_its_first_store"},
                                                         {KillPoint::ReturnedUnflushed, "returned_not_flushed"},
