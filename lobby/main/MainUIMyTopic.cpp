@@ -218,8 +218,9 @@ void MainUI::OnShowSpecailPhotoPreviewPopup(const PhotoPtr& photo) {
 void MainUI::OnClickedBtnHeart() {
     const PhotoPtr photo = SpecailPhotoPreviewPhoto;
     if (!photo) return;
-    SaveModel::SetPhotoStatus(photo->ID, photo->Status == PhotoStatus::Heart ? PhotoStatus::Own : PhotoStatus::Heart);
-    SetPreviewHeart(photo->Status);
+    const PhotoStatus next = photo->Status == PhotoStatus::Heart ? PhotoStatus::Own : PhotoStatus::Heart;
+    if (!SaveModel::SetPhotoStatus(photo->ID, next)) return;
+    SetPreviewHeart(next);
 }
 
 void MainUI::OnClickedBtnDownload() {
