@@ -9,7 +9,21 @@ int LocalSave::client_id = 0;
 
 std::string LocalSave::LoadUser() { return engine::Prefs::GetString(KEY_LOCAL_SAVE_USER, ""); }
 
-void LocalSave::SaveUser(const std::string& userInfoStr) { engine::Prefs::SetString(KEY_LOCAL_SAVE_USER, userInfoStr); }
+namespace {
+
+std::function<void()>& UserSavedHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+}  // namespace
+
+void LocalSave::SaveUser(const std::string& userInfoStr) {
+    engine::Prefs::SetString(KEY_LOCAL_SAVE_USER, userInfoStr);
+    if (UserSavedHook()) UserSavedHook()();
+}
+
+void LocalSave::SetUserSavedHookForTesting(std::function<void()> hook) { UserSavedHook() = std::move(hook); }
 
 int LocalSave::GetLocalID() {
     if (client_id != 0) return client_id;

@@ -2,6 +2,7 @@
 // and a few typed helpers. Every set is durable at once in the store.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -16,6 +17,9 @@ public:
 
     static std::string LoadUser();
     static void SaveUser(const std::string& userInfoStr);
+    // Tests: run after each record handed to the store (empty: none), so that
+    // a test can stop the game at an exact write.
+    static void SetUserSavedHookForTesting(std::function<void()> hook);
 
     // A per-install number, drawn once and kept under "LocalID".
     static int GetLocalID();

@@ -2,7 +2,8 @@
 // first run, changes currencies, progress and difficulty, and writes the whole
 // record back as compact JSON under "USER_SAVE".
 //
-// Screens read and change `player` directly and then call ForceStorageSave.
+// Screens read `player`; every change of it is one of the methods below,
+// which stores once.
 // The reward and shortage pop-ups belong to the UI layer, which registers
 // itself in `uiHooks`; without it the save model still works (headless).
 #pragma once
@@ -114,6 +115,44 @@ public:
     // The owned record with the photo's ID when there is one (nothing changes);
     // otherwise appends this very record and answers null. Does not store.
     static PhotoPtr AddOwnPhotoIds(const PhotoPtr& photo);
+
+    // ---- the lobby's steps ----
+    // Each changes every field of its step and stores once, so that a run
+    // killed at any moment has the step whole or not at all. A step that is
+    // refused changes nothing.
+    enum class Currency { Gold, Gem };
+    // A draw of the special area: `cost` (0 for a free draw) paid in
+    // `currency` and the drawn photos owned as drawn, not yet played
+    // (Unknown); `guideStep` (UNKNOWN for none) recorded when missing.
+    // Refused when the balance is short of the cost, or, as a bug, when the
+    // draw is empty or holds a photo already owned; otherwise answers the photos.
+    static std::optional<std::vector<PhotoPtr>> DrawPhotos(Currency currency, int cost,
+                                                           const std::vector<PhotoPtr>& drawn,
+                                                           GuideType guideStep = GuideType::UNKNOWN);
+    // A tile-image set bought for `price` gold: unlocked and put in use.
+    // Refused when the set is owned already or the gold is short.
+    static bool BuyGallery(int galleryId, int price);
+    // Gold and diamonds granted together (a store video's rewards, the debug panel).
+    static void GrantCurrencies(int gold, int gem);
+    // An owned photo's like or dislike; false when no photo of that ID is owned.
+    static bool SetPhotoStatus(int photoId, PhotoStatus status);
+    // A guide step done; stores only when it was missing.
+    static void RecordGuide(GuideType step);
+    // The how-to-play guide has been shown.
+    static void RecordHowToPlayGuide();
+    // The level in progress becomes a special level of `photo`, with
+    // `guideStep` (UNKNOWN for none) recorded when missing.
+    static void StartSpecialLevel(const PhotoPtr& photo, GuideType guideStep = GuideType::UNKNOWN);
+    // The next level started from the lobby: it takes the lobby's level type
+    // and photo, `nextPhoto` becoming that photo when the record has none.
+    static void StartLobbyLevel(const PhotoPtr& nextPhoto);
+    // The lobby shown: a special level in progress falls back to the lobby's
+    // level type; without a photo for the next level `nextPhoto` becomes it,
+    // owned. Stores only what changed.
+    static void EnterLobby(const PhotoPtr& nextPhoto);
+    // The debug panel's jump: `photos` owned, the level in progress cleared
+    // and `level` made the next one.
+    static void JumpToLevel(int level, const std::vector<PhotoPtr>& photos);
 
     // Forgets the record in memory (tests, debug panel).
     static void Reset();

@@ -2,6 +2,7 @@
 // store, the granted currency with its coin fly, the ad SDKs' debugging
 // screens and the one-match-wins switch.
 #include <charconv>
+#include <functional>
 
 #include "core/data/Config.h"
 #include "core/data/SaveModel.h"
@@ -24,16 +25,14 @@ namespace {
 // Every fifth level has its reward photo.
 constexpr int kRewardEvery = 5;
 
-bool Owned(int id) {
-    for (const auto& own : SaveModel::GetPlayer().ownPhotoIds)
-        if (own && own->ID == id) return true;
-    return false;
-}
-
-void Own(const PhotoPtr& photo) {
-    if (!photo || Owned(photo->ID)) return;
-    photo->Status = PhotoStatus::Own;
-    SaveModel::AddOwnPhotoIds(photo);
+// The reward pop-up of a grant already stored; without it the fly still runs.
+void ShowGrant(int value, std::function<void()> fly) {
+    if (SaveModel::uiHooks.openGetGoldUI) {
+        SaveModel::uiHooks.openGetGoldUI(value, std::move(fly));
+        return;
+    }
+    engine::LogWarning("GetGoldUI is not available");
+    fly();
 }
 
 // Coins or gems fly from `burst` into the counter at `counterPath` of the
@@ -89,17 +88,14 @@ bool DebugUI::SkipLevel(int level) {
         return false;
     }
     const std::vector<PhotoPtr> rewards = Config::Instance().GetPhotoConfigsByCategory(PhotoCategory::REWARDS);
+    std::vector<PhotoPtr> photos;
     for (int i = 0; i < level; ++i) {
-        Own(levels[static_cast<std::size_t>(i)]);
+        photos.push_back(levels[static_cast<std::size_t>(i)]);
         if ((i + 1) % kRewardEvery != 0) continue;
         const std::size_t count = static_cast<std::size_t>((i + 1) / kRewardEvery);
-        if (rewards.size() >= count) Own(rewards[count - 1]);
+        if (rewards.size() >= count) photos.push_back(rewards[count - 1]);
     }
-    SaveModel::ClearCurrentLevel();
-    Save& player = SaveModel::GetPlayer();
-    player.level = level;
-    player.currentLevel->level = level;
-    SaveModel::ForceStorageSave();
+    SaveModel::JumpToLevel(level, photos);
     engine::LogInfo("DebugUI: jumped to level " + std::to_string(level));
     play::GameUI::Create();
     return true;
@@ -124,8 +120,9 @@ void DebugUI::OnClickClearData() {
 void DebugUI::OnClickAdd1000Coins() {
     engine::NodeRef screen = topAreaGoldRoot;
     engine::NodeRef panel = root;
-    SaveModel::AddGold(kGrant, true, [screen, panel] { Fly("Gold", screen, Paths::TopAreaGold, panel); });
-    SaveModel::AddGem(kGrant, true, [screen, panel] { Fly("Gem", screen, Paths::TopAreaGem, panel); });
+    SaveModel::GrantCurrencies(kGrant, kGrant);
+    ShowGrant(kGrant, [screen, panel] { Fly("Gold", screen, Paths::TopAreaGold, panel); });
+    ShowGrant(kGrant, [screen, panel] { Fly("Gem", screen, Paths::TopAreaGem, panel); });
 }
 
 // ---- the ad SDKs' debugging screens ----

@@ -261,9 +261,8 @@ void GalleryUI::ScrollStripTo(const std::string& itemName) {
 
 void GalleryUI::OnClickHeart() {
     if (!previewPhoto_) return;
-    previewPhoto_->Status = previewLiked_ ? PhotoStatus::Own : PhotoStatus::Heart;
+    if (!SaveModel::SetPhotoStatus(previewPhoto_->ID, previewLiked_ ? PhotoStatus::Own : PhotoStatus::Heart)) return;
     previewLiked_ = !previewLiked_;
-    SaveModel::ForceStorageSave();
     if (engine::Node* grid = FindAChild(Paths::Grid)) {
         if (engine::Node* item = grid->Find(previewItem_)) SetActive(item, Paths::ItemHeart, previewLiked_);
     }

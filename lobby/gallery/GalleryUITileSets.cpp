@@ -66,8 +66,7 @@ void GalleryUI::OnClickPayBtn(engine::NodeRef item, int id) {
     const auto data = GalleryModel::GetGalleryById(id);
     if (!data) return;
     if (!SaveModel::CheckGold(data->gold, true, kBuyPlacement)) return;
-    if (!SaveModel::UseGold(data->gold)) return;
-    GalleryModel::UnlockGallery(id);
+    if (!SaveModel::BuyGallery(id, data->gold)) return;
     if (auto* text = goldText.Get()) text->SetText(std::to_string(SaveModel::GetPlayer().gold));
     if (engine::Node* node = item.Get()) SetupGalleryItem(*node, *data);
 }

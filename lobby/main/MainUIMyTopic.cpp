@@ -163,10 +163,6 @@ void MainUI::OnClickBtnQuickStart() {
         return;
     }
     if (auto* manager = Vorn3D::GameManager::Instance()) manager->showInterstitial = true;
-    Save& save = SaveModel::GetPlayer();
-    save.currentLevel->CurGameLevelType = GameLevelType::SPECIAL;
-    save.currentLevel->curPhoto = candidates.front();
-    SaveModel::ForceStorageSave();
     special::OpenSpecialLevel(candidates.front());
 }
 
@@ -222,10 +218,9 @@ void MainUI::OnShowSpecailPhotoPreviewPopup(const PhotoPtr& photo) {
 void MainUI::OnClickedBtnHeart() {
     const PhotoPtr photo = SpecailPhotoPreviewPhoto;
     if (!photo) return;
-    const PhotoStatus before = photo->Status;
-    photo->Status = before == PhotoStatus::Heart ? PhotoStatus::Own : PhotoStatus::Heart;
-    SetPreviewHeart(photo->Status);
-    SaveModel::ForceStorageSave();
+    const PhotoStatus next = photo->Status == PhotoStatus::Heart ? PhotoStatus::Own : PhotoStatus::Heart;
+    if (!SaveModel::SetPhotoStatus(photo->ID, next)) return;
+    SetPreviewHeart(next);
 }
 
 void MainUI::OnClickedBtnDownload() {

@@ -130,6 +130,5 @@ void MainUI::OnSpecailBoxDraw(SpecailItem&) {
     }
     guideBox_.Reset();
     if (engine::Node* guide = guideUI.Get()) guide->SetActive(false);
-    // The draw's save writes it.
-    SaveModel::GetPlayer().guideTypes.push_back(GuideType::UNLOCK_SPECAIL_CHOUKA);
+    // The box's draw records the step in its own store.
 }

@@ -118,10 +118,9 @@ void MainUI::ShowSpecailArea() {
 
 void MainUI::OnClickSpecialBtn() {
     if (IsShown(P::kSpecailArea.path)) return;
-    Save& player = SaveModel::GetPlayer();
-    if (!player.HasGuide(GuideType::UNLOCK_SPECAIL_CLICK_BOTTOM)) {
-        // The first step of the special-unlock guide; the next save writes it.
-        player.guideTypes.push_back(GuideType::UNLOCK_SPECAIL_CLICK_BOTTOM);
+    if (!SaveModel::GetPlayer().HasGuide(GuideType::UNLOCK_SPECAIL_CLICK_BOTTOM)) {
+        // The first step of the special-unlock guide.
+        SaveModel::RecordGuide(GuideType::UNLOCK_SPECAIL_CLICK_BOTTOM);
         if (engine::Node* guide = guideUI.Get()) guide->SetActive(false);
         // The guide raised the tab above the screen; it goes back to its place.
         ViewUtils::SetOverrideSorting(Root(), special::paths::lobby::kSpecialTab.path, false, 0);
@@ -145,13 +144,13 @@ void MainUI::OnClickPlay() {
     auto* manager = Vorn3D::GameManager::Instance();
     if (manager) manager->showInterstitial = true;
     StaticModule::LogEvent("hm_play");
-    Save& player = SaveModel::GetPlayer();
-    player.currentLevel->CurGameLevelType = player.CurGameLevelType;
+    const Save& player = SaveModel::GetPlayer();
+    PhotoPtr next;
     if (!player.curPhoto && manager) {
-        player.curPhoto = player.CurGameLevelType == GameLevelType::REWARDS ? manager->GetNextRewardsLevelPhoto()
-                                                                            : manager->GetNextLevelPhoto();
+        next = player.CurGameLevelType == GameLevelType::REWARDS ? manager->GetNextRewardsLevelPhoto()
+                                                                 : manager->GetNextLevelPhoto();
     }
-    player.currentLevel->curPhoto = player.curPhoto;
+    SaveModel::StartLobbyLevel(next);
     std::shared_ptr<MainUI> keep = std::static_pointer_cast<MainUI>(shared_from_this());
     play::GameUI::Create();
     // The game screen replaces the lobby; one that does not go through the

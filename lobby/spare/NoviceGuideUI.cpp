@@ -35,8 +35,7 @@ void NoviceGuideUI::Attach() {
         });
     }
     AddBtnListener(Paths::OKBtn, [] { play::GameUI::Create(); });
-    SaveModel::GetPlayer().guide = true;
-    SaveModel::ForceStorageSave();
+    SaveModel::RecordHowToPlayGuide();
     ShowStep();
 }
 

@@ -289,17 +289,16 @@ void ChouKaUI::OnClickBtnDraw() {
     LogUtils::LogGreen("On clicked BtnBuy num:1, CostType:" + std::to_string(_specailNameData.CostType) +
                        ", Price:" + std::to_string(_specailNameData.Price));
     std::weak_ptr<ChouKaUI> weak = Self();
-    const bool paid = special::PayForDraw(_specailNameData, _specailNameData.Price, [weak] {
+    const bool enough = special::CanPay(_specailNameData, _specailNameData.Price, [weak] {
         if (auto ui = weak.lock()) ui->Close();
     });
-    if (!paid) return;
+    if (!enough) return;
     ChouKa();
 }
 
 void ChouKaUI::ChouKa() {
-    const auto drawn = special::Draw(remianPhotos, 1);
+    const auto drawn = special::PayAndOwn(_specailNameData, _specailNameData.Price, special::Draw(remianPhotos, 1));
     if (drawn.empty()) return;
-    special::OwnDrawn(drawn);
     _photos.push_back(drawn.front());
     SizeGrid();
     const engine::NodeRef card = MakeCard(drawn.front());
@@ -319,9 +318,8 @@ void ChouKaUI::OnClickBtnPlay() {
     if (!SaveModel::GetPlayer().HasGuide(GuideType::UNLOCK_SPECAIL_PLAY)) {
         guideTarget = ViewUtils::SetOverrideSorting(Root(), paths::kPlay.path, false, 0);
         if (engine::Node* guide = guideUI.Get()) guide->SetActive(false);
-        SaveModel::GetPlayer().guideTypes.push_back(GuideType::UNLOCK_SPECAIL_PLAY);
     }
-    special::OpenSpecialLevel(_photos.front());
+    special::OpenSpecialLevel(_photos.front(), GuideType::UNLOCK_SPECAIL_PLAY);
 }
 
 void ChouKaUI::CheckGuide() {

@@ -232,14 +232,16 @@ void SpecailItem::OnBtnBuy() {
         return;
     }
     const int cost = isFree ? 0 : n * _specailNameData.Price;
-    if (!special::PayForDraw(_specailNameData, cost)) return;
-    ChouKa();
+    if (!special::CanPay(_specailNameData, cost)) return;
+    ChouKa(cost);
 }
 
-void SpecailItem::ChouKa() {
+void SpecailItem::ChouKa(int cost) {
     if (_callback) _callback(*this);
     const int n = Quantity();
-    chouZhongPhotos = special::OwnDrawn(special::Draw(remianPhotos, n));
+    // The first draw from any box completes the guide's draw step, in the draw's own store.
+    chouZhongPhotos = special::PayAndOwn(_specailNameData, cost, special::Draw(remianPhotos, n),
+                                         GuideType::UNLOCK_SPECAIL_CHOUKA);
     if (!chouZhongPhotos.empty()) ChouKaUI::Create(chouZhongPhotos);
     GetRemainPhotos();
 }

@@ -65,7 +65,7 @@ public:
     void OnBtnDecrease() { ChangeQuantity(-1); }
     void ChangeQuantity(int more);
     void OnBtnBuy();
-    void ChouKa();
+    void ChouKa(int cost);
     void SetFree(bool free);
     // The child at the direct path, with its canvas raised (or lowered) to `order`.
     engine::Node* SetOrderSorting(std::string_view path, bool isOverride, int order);

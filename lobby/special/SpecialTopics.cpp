@@ -70,42 +70,33 @@ std::string WithoutBlanks(std::string_view name) {
     return out;
 }
 
-bool PayForDraw(const SpecailNameData& topic, int cost, const std::function<void()>& beforeShop) {
+bool CanPay(const SpecailNameData& topic, int cost, const std::function<void()>& beforeShop) {
     const bool diamonds = topic.CostType != 0;
     const bool enough = diamonds ? SaveModel::CheckGem(cost) : SaveModel::CheckGold(cost);
-    if (!enough) {
-        HintUI::Create(diamonds ? Localization::Get("not_enough_diamonds", "Not enough Diamonds")
-                                : Localization::Get("not_enough_coins", "Not enough Coins"),
-                       kToastSeconds);
-        if (beforeShop) beforeShop();
-        MessageCenter::SendMessage(MyMessageType::MAIN_UI, MyMessage::SHOW_SHOP, topic.CostType);
-        return false;
-    }
-    const bool paid = diamonds ? SaveModel::UseGem(cost) : SaveModel::UseGold(cost);
-    if (!paid) return false;
+    if (enough) return true;
+    HintUI::Create(diamonds ? Localization::Get("not_enough_diamonds", "Not enough Diamonds")
+                            : Localization::Get("not_enough_coins", "Not enough Coins"),
+                   kToastSeconds);
+    if (beforeShop) beforeShop();
+    MessageCenter::SendMessage(MyMessageType::MAIN_UI, MyMessage::SHOW_SHOP, topic.CostType);
+    return false;
+}
+
+std::vector<PhotoPtr> PayAndOwn(const SpecailNameData& topic, int cost, const std::vector<PhotoPtr>& drawn,
+                                GuideType guideStep) {
+    const auto currency = topic.CostType != 0 ? SaveModel::Currency::Gem : SaveModel::Currency::Gold;
+    auto owned = SaveModel::DrawPhotos(currency, cost, drawn, guideStep);
+    if (!owned) return {};
     MessageCenter::SendMessage(MyMessageType::MAIN_UI, MyMessage::REFRESH_RES, -cost);
-    return true;
+    return *owned;
 }
 
-std::vector<PhotoPtr> OwnDrawn(const std::vector<PhotoPtr>& drawn) {
-    std::vector<PhotoPtr> added;
-    for (const PhotoPtr& photo : drawn) {
-        if (!photo) continue;
-        photo->Status = PhotoStatus::Unknown;
-        if (SaveModel::AddOwnPhotoIds(photo) == nullptr) added.push_back(photo);
-    }
-    SaveModel::ForceStorageSave();
-    return added;
-}
-
-void OpenSpecialLevel(const PhotoPtr& photo) {
+void OpenSpecialLevel(const PhotoPtr& photo, GuideType guideStep) {
     if (!photo) {
         engine::LogWarning("A special level was asked for without a photo");
         return;
     }
-    Save& save = SaveModel::GetPlayer();
-    save.currentLevel->CurGameLevelType = GameLevelType::SPECIAL;
-    save.currentLevel->curPhoto = photo;
+    SaveModel::StartSpecialLevel(photo, guideStep);
     play::GameUI::Create();
 }
 

@@ -1,6 +1,6 @@
 // What the special area's screens share about topics and draws: a topic's
 // photos and the ones still to draw, the draw itself, a topic's shown name,
-// paying for a draw, and taking drawn photos into the record.
+// and the draw with its price as one step of the record.
 //
 // A draw gives every remaining photo a random key, sorts by key (ties keep
 // table order) and takes the first n: a uniform draw without repetition,
@@ -40,19 +40,22 @@ std::string LocalizedFormat(const std::string& key, const std::string& fallback,
 // The name with every blank removed, as analytics events carry it.
 std::string WithoutBlanks(std::string_view name);
 
-// Pays `cost` in the topic's currency. Short of it: the toast, then
-// `beforeShop` (when given), then the lobby is asked for its shop tab with
-// the topic's currency; nothing is paid and the answer is false. Paid: the
-// counters are asked to refresh (payload -cost).
-bool PayForDraw(const SpecailNameData& topic, int cost, const std::function<void()>& beforeShop = {});
+// Whether the topic's currency covers `cost`; nothing changes. Short of it:
+// the toast, then `beforeShop` (when given), then the lobby is asked for its
+// shop tab with the topic's currency, and the answer is false.
+bool CanPay(const SpecailNameData& topic, int cost, const std::function<void()>& beforeShop = {});
 
-// Takes the drawn photos into the record as drawn and not yet played
-// (Unknown), then stores it. Answers the photos that were really added: a
-// photo already owned is neither added again nor counted.
-std::vector<PhotoPtr> OwnDrawn(const std::vector<PhotoPtr>& drawn);
+// The draw, one step of the record: `cost` in the topic's currency and the
+// drawn photos owned as drawn, not yet played (Unknown), with `guideStep`
+// (UNKNOWN for none). Paid: the counters are asked to refresh (payload
+// -cost) and the photos are answered; refused: nothing changes, and the
+// answer is empty.
+std::vector<PhotoPtr> PayAndOwn(const SpecailNameData& topic, int cost, const std::vector<PhotoPtr>& drawn,
+                                GuideType guideStep = GuideType::UNKNOWN);
 
 // Plays the photo as a special level: the level in progress becomes a special
-// level of that photo and the game screen opens (it replaces the lobby).
-void OpenSpecialLevel(const PhotoPtr& photo);
+// level of that photo, with `guideStep` (UNKNOWN for none), in one store, and
+// the game screen opens (it replaces the lobby).
+void OpenSpecialLevel(const PhotoPtr& photo, GuideType guideStep = GuideType::UNKNOWN);
 
 }  // namespace special

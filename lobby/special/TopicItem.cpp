@@ -70,8 +70,5 @@ void TopicItem::OnClickedBtnPhotoItem() {
 
 void TopicItem::OnClickedBtnPlay() {
     if (auto* manager = Vorn3D::GameManager::Instance()) manager->showInterstitial = true;
-    SaveModel::GetPlayer().currentLevel->CurGameLevelType = GameLevelType::SPECIAL;
-    SaveModel::GetPlayer().currentLevel->curPhoto = _photo;
-    SaveModel::ForceStorageSave();
     special::OpenSpecialLevel(_photo);
 }

@@ -1,6 +1,10 @@
 // Binding, badge, the video request and the reward of one store entry.
 #include "lobby/store/StoreVideoItem.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "core/data/SaveModel.h"
 #include "core/localization/Localization.h"
 #include "engine/base/Log.h"
@@ -77,22 +81,29 @@ void StoreVideoItem::OnVideoResult(bool watched) {
         engine::LogError("StoreVideoItem: no game manager to count the video on");
         return;
     }
-    engine::Handle<StoreVideoItem> self(this);
+    // Every reward of the video in one store: a run killed meanwhile has all of them or none.
+    int gold = 0;
+    int gem = 0;
+    std::vector<GoodsType> flights;
+    auto sum = [](int& total, int count) {
+        total = static_cast<int>(std::clamp<long long>(static_cast<long long>(total) + count,
+                                                       std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
     for (const StoreRewardData& reward : rewards) {
         if (reward.GoodsID == GoodsType::CASH) {
             ++manager->StoreFreeCoinUsed;
-            SaveModel::AddGold(reward.Count, false, [self] {
-                if (auto* item = self.Get()) item->FlyInto(GoodsType::CASH);
-            });
+            sum(gold, reward.Count);
+            flights.push_back(GoodsType::CASH);
         } else if (reward.GoodsID == GoodsType::GEM) {
             ++manager->StoreFreeGemUsed;
-            SaveModel::AddGem(reward.Count, false, [self] {
-                if (auto* item = self.Get()) item->FlyInto(GoodsType::GEM);
-            });
+            sum(gem, reward.Count);
+            flights.push_back(GoodsType::GEM);
         } else {
             engine::LogWarning("StoreVideoItem: a reward of " + GoodsTypeName(reward.GoodsID) + " is not granted here");
         }
     }
+    if (!flights.empty()) SaveModel::GrantCurrencies(gold, gem);
+    for (GoodsType kind : flights) FlyInto(kind);
     InitData();
 }
 

@@ -2,9 +2,6 @@
 // plays the real game to an empty board, goes on to a fixed point of the win
 // screen and is killed there; the game restarted on its data folder has the
 // level, the photo and the gold, the gold paid exactly once.
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "play/win/WinUI.h"
 #include "tests/e2e/GameScreenFixture.h"
+#include "tests/support/KilledChild.h"
 #include "ui/framework/UIManager.h"
 
 namespace play::test {
@@ -45,6 +43,8 @@ struct Seen {
     int reward = 0;  // the stored win's gold
     int paid = -1;   // what the win screen paid; -1 when it did not pay
 };
+
+using Child = ::test::KilledChild<Seen>;
 
 class WinFlowKillTest : public WinScreenBase, public ::testing::WithParamInterface<KillCase> {
 protected:
@@ -99,13 +99,9 @@ protected:
         }
         auto report = [&] {
             seen.reward = SaveModel::UnclaimedWinGold() > 0 ? SaveModel::UnclaimedWinGold() : seen.reward;
-            if (write(reportFd, &seen, sizeof seen) != sizeof seen) fail(11);
+            Child::Send(reportFd, seen, 11);
         };
-        auto kill = [&](bool durable) {
-            if (durable && !engine::Prefs::Flush()) fail(12);
-            raise(SIGKILL);
-            fail(13);
-        };
+        auto kill = [&](bool durable) { Child::Kill(durable, 12); };
         if (!ui->Won()) fail(14);
         seen.reward = SaveModel::UnclaimedWinGold();
         if (point == KillPoint::BoardClearedAtOnce) {
@@ -170,22 +166,9 @@ protected:
 };
 
 TEST_P(WinFlowKillTest, the_restarted_game_has_the_level_the_photo_and_the_gold_paid_once) {
-    int fds[2];
-    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        RunChild(GetParam().point, fds[1]);
-    }
-    close(fds[1]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the child stopped on its own, code " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-    Seen seen;
-    ASSERT_EQ(read(fds[0], &seen, sizeof seen), static_cast<ssize_t>(sizeof seen));
-    close(fds[0]);
+    const auto run = Child::Run([&](int reportFd) { RunChild(GetParam().point, reportFd); });
+    ASSERT_EQ(run.error, "");
+    const Seen seen = run.report;
     ASSERT_GT(seen.reward, 0) << "a level that pays nothing proves nothing";
 
     const Save after = Restarted();

@@ -316,23 +316,8 @@ void UIManager::RemoveFadeOutBlackImage() {
 // ---- the lobby ----
 
 void UIManager::ShowLobbyView() {
-    Save& player = SaveModel::GetPlayer();
-    if (player.currentLevel->CurGameLevelType == GameLevelType::SPECIAL) {
-        player.currentLevel->CurGameLevelType = player.CurGameLevelType;
-    }
-    if (!player.curPhoto && hooks.getNextLevelPhoto) {
-        if (PhotoPtr next = hooks.getNextLevelPhoto()) {
-            player.curPhoto = next;
-            const bool owned = std::any_of(player.ownPhotoIds.begin(), player.ownPhotoIds.end(),
-                                           [&](const PhotoPtr& p) { return p && p->ID == next->ID; });
-            if (!owned) {
-                next->Status = PhotoStatus::Own;
-                SaveModel::AddOwnPhotoIds(next);
-                SaveModel::ForceStorageSave();
-            }
-        }
-    }
-    player.currentLevel->curPhoto = player.curPhoto;
+    const Save& player = SaveModel::GetPlayer();
+    SaveModel::EnterLobby(!player.curPhoto && hooks.getNextLevelPhoto ? hooks.getNextLevelPhoto() : nullptr);
     // Both sit above the screen manager: they are opened by name.
     ScreenOpeners::Open(player.level > 1 ? LobbyUIName : GameUIName);
 }
