@@ -6,10 +6,17 @@
 #include "engine/base/Random.h"
 
 int LocalSave::client_id = 0;
+LocalSave::UserWrites LocalSave::userWrites;
 
 std::string LocalSave::LoadUser() { return engine::Prefs::GetString(KEY_LOCAL_SAVE_USER, ""); }
 
-void LocalSave::SaveUser(const std::string& userInfoStr) { engine::Prefs::SetString(KEY_LOCAL_SAVE_USER, userInfoStr); }
+void LocalSave::SaveUser(const std::string& userInfoStr) {
+    ++userWrites.count;
+    userWrites.bytes += static_cast<long long>(userInfoStr.size());
+    engine::Prefs::SetString(KEY_LOCAL_SAVE_USER, userInfoStr);
+}
+
+LocalSave::UserWrites LocalSave::UserWriteTotals() { return userWrites; }
 
 int LocalSave::GetLocalID() {
     if (client_id != 0) return client_id;

@@ -16,6 +16,13 @@ public:
 
     static std::string LoadUser();
     static void SaveUser(const std::string& userInfoStr);
+    // The record's writes of this run, and their bytes: what a step of play
+    // costs the disk (benchmarks and tests read it).
+    struct UserWrites {
+        long long count = 0;
+        long long bytes = 0;
+    };
+    static UserWrites UserWriteTotals();
 
     // A per-install number, drawn once and kept under "LocalID".
     static int GetLocalID();
@@ -78,4 +85,5 @@ public:
 
 private:
     static int client_id;
+    static UserWrites userWrites;
 };
