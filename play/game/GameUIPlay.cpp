@@ -134,7 +134,8 @@ void GameUI::HideTwoItem(std::vector<Point>& path, bool isSpecial) {
 
 void GameUI::SaveBombSeconds(int seconds) {
     currentLevel->bobmTime = seconds;
-    if (KeptLevel() && !win) SaveModel::StoreBombSeconds(seconds);
+    // After the level ended the record holds the next game's snapshot.
+    if (KeptLevel() && !win && !lost_) SaveModel::StoreBombSeconds(seconds);
 }
 
 const CurrentLevel* GameUI::KeptLevel() const {
