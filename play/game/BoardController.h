@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/data/SaveModel.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Vector.h"
-#include "core/data/SaveModel.h"
 #include "play/model/Board.h"
 #include "play/model/Point.h"
 
