@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 
 int LocalSave::client_id = 0;
+LocalSave::UserWrites LocalSave::userWrites;
 
 std::string LocalSave::LoadUser() { return engine::Prefs::GetString(KEY_LOCAL_SAVE_USER, ""); }
 
@@ -19,11 +20,15 @@ std::function<void()>& UserSavedHook() {
 }  // namespace
 
 void LocalSave::SaveUser(const std::string& userInfoStr) {
+    ++userWrites.count;
+    userWrites.bytes += static_cast<long long>(userInfoStr.size());
     engine::Prefs::SetString(KEY_LOCAL_SAVE_USER, userInfoStr);
     if (UserSavedHook()) UserSavedHook()();
 }
 
 void LocalSave::SetUserSavedHookForTesting(std::function<void()> hook) { UserSavedHook() = std::move(hook); }
+
+LocalSave::UserWrites LocalSave::UserWriteTotals() { return userWrites; }
 
 int LocalSave::GetLocalID() {
     if (client_id != 0) return client_id;

@@ -20,6 +20,13 @@ public:
     // Tests: run after each record handed to the store (empty: none), so that
     // a test can stop the game at an exact write.
     static void SetUserSavedHookForTesting(std::function<void()> hook);
+    // The record's writes of this run, and their bytes: what a step of play
+    // costs the disk (benchmarks and tests read it).
+    struct UserWrites {
+        long long count = 0;
+        long long bytes = 0;
+    };
+    static UserWrites UserWriteTotals();
 
     // A per-install number, drawn once and kept under "LocalID".
     static int GetLocalID();
@@ -82,4 +89,5 @@ public:
 
 private:
     static int client_id;
+    static UserWrites userWrites;
 };

@@ -197,7 +197,10 @@ const std::string& SaveModel::SavePath() {
     return path;
 }
 
-void SaveModel::Reset() { player.reset(); }
+void SaveModel::Reset() {
+    player.reset();
+    shownWin.reset();
+}
 
 void SaveModel::SetTimeUnit(float value) {
     GetPlayer().timeUnit = value;
@@ -273,12 +276,19 @@ PhotoPtr SaveModel::GrantLevelPhoto() {
     return won;
 }
 
-void SaveModel::StoreWin(bool levelUp, int score, int secondsLeft) {
+void SaveModel::StoreWin(bool levelUp, int score, int secondsLeft, const std::function<PhotoPtr()>& nextLevelPhoto) {
     Save& save = GetPlayer();
     if (levelUp) StepLevel(save);
-    if (!GrantLevelPhoto()) engine::LogWarning("The won level has no photo to grant");
+    ShownWin won;
+    won.type = save.currentLevel ? save.currentLevel->CurGameLevelType : GameLevelType::NORMAL;
+    // A normal win has raised the saved level already; the others leave it.
+    won.level = won.type == GameLevelType::NORMAL ? save.level - 1 : save.level;
+    won.photo = GrantLevelPhoto();
+    if (!won.photo) engine::LogWarning("The won level has no photo to grant");
     // Added, never replaced: an earlier win not yet paid stays owed.
     Add(save.unclaimedWinGold, WinGold(score, secondsLeft));
+    ChooseNextGame(won.level, nextLevelPhoto);
+    shownWin = std::move(won);
     ForceStorageSave();
 }
 
@@ -305,7 +315,11 @@ void SaveModel::PayUnclaimedWin() {
 }
 
 void SaveModel::ResetItemList(const Board* itemList) {
-    CurrentLevel& level = *GetPlayer().currentLevel;
+    WriteBoard(*GetPlayer().currentLevel, itemList);
+    ForceStorageSave();
+}
+
+void SaveModel::WriteBoard(CurrentLevel& level, const Board* itemList) {
     level.itemTypeList.clear();
     // A board without a bomb keeps no bomb cell, so a bomb that went off never
     // comes back armed on resume.
@@ -322,7 +336,6 @@ void SaveModel::ResetItemList(const Board* itemList) {
             }
         }
     }
-    ForceStorageSave();
 }
 
 void SaveModel::ClearCurrentLevel() {

@@ -96,7 +96,17 @@ public:
     // and the gold it earned (the win screen's rule: score / 3 + seconds left / 8)
     // kept as an unclaimed win, all in one store. A run that ends before the
     // claim has the gold paid at its next start.
-    static void StoreWin(bool levelUp, int score, int secondsLeft);
+    //
+    // The same store also makes the choice of the next game, so that a run
+    // killed on the win screen starts the next level right: the next drawn
+    // special photo while any is left (the snapshot stays SPECIAL with it as
+    // its photo), else the reward level when the saved level is a multiple of
+    // 5 and that reward level was not the one just completed, else the next
+    // normal level with the photo `nextLevelPhoto` answers (asked after the
+    // won photo is owned). The snapshot starts afresh unless a special photo
+    // follows. What the win screen shows of it is kept for TakeShownWin.
+    static void StoreWin(bool levelUp, int score, int secondsLeft,
+                         const std::function<PhotoPtr()>& nextLevelPhoto = {});
     static int WinGold(int score, int secondsLeft);
     static int UnclaimedWinGold();
     // The win screen's claim: pays the unclaimed gold times `multiplier` and
@@ -157,7 +167,61 @@ public:
     // Forgets the record in memory (tests, debug panel).
     static void Reset();
 
+    // ---- steps of play ----
+    // Each changes every field of one step of a level and stores once, so a
+    // kill leaves the step whole or absent. The game screen plays on its own
+    // copy of the level; a step given that copy (`level`, null for a level the
+    // record does not keep: a special level plays on a record of its own)
+    // makes it the stored snapshot, with `board` row by row as ResetItemList
+    // writes it (null: the snapshot's board stored empty).
+
+    // What the win screen shows of the win StoreWin stored: the level won (the
+    // saved level before a normal win's level up), its type and its photo.
+    // Kept in memory only: a restarted run shows no win screen.
+    struct ShownWin {
+        int level = 0;
+        GameLevelType type = GameLevelType::NORMAL;
+        PhotoPtr photo;
+    };
+    // The win stored last, once; nothing when none was stored since.
+    static std::optional<ShownWin> TakeShownWin();
+
+    // A level set up on its deal: its set, seed, seconds and score with the board.
+    static void StoreLevelStart(const CurrentLevel* level, const Board& board);
+    // A match: the board after it and the level's score with the match's stars,
+    // which may still be flying.
+    static void StoreMatch(const CurrentLevel* level, const Board* board);
+    // A revive: the new countdown's seconds, the score and the board.
+    static void StoreRevive(const CurrentLevel* level, const Board& board);
+    // A prop paid in gold with the board it made (a shuffle's deal, a new tile
+    // set). Refused, changing nothing, when the gold is short.
+    static bool StoreProp(int price, const CurrentLevel* level, const Board& board);
+    // Seconds left on the running countdown, and on the bomb tile.
+    static void StoreLevelSeconds(int seconds);
+    static void StoreBombSeconds(int seconds);
+    // The level is played again on a fresh board: the snapshot no longer resumes.
+    static void StoreRestart();
+    // A lost level: a fresh snapshot, the winning streak 0 and the difficulty
+    // two steps lower (1, 2, 3 give 1; 4 gives 2).
+    static void StoreLoss();
+    // The reward level's offer taken: the guide step recorded, `photo` (when
+    // there is one) the level's photo, the offer shown for this level.
+    static void StoreRewardLevelStart(const PhotoPtr& photo);
+    static void StoreTutorialDone();
+    static void StoreBombGuideShown();
+    // The won photo's like or dislike.
+    static void StoreWonPhotoStatus(const PhotoPtr& photo, PhotoStatus status);
+
 private:
     static void KeepBackup(const std::string& text);
     static void PayUnclaimedWin();
+
+    // ---- steps of play ----
+    static std::optional<ShownWin> shownWin;
+    // The board into a snapshot, as ResetItemList describes; stores nothing.
+    static void WriteBoard(CurrentLevel& level, const Board* itemList);
+    // `level` and `board` made the stored snapshot; stores nothing.
+    static void TakeLevel(const CurrentLevel* level, const Board* board);
+    // The next game after a win of `wonLevel`; stores nothing.
+    static void ChooseNextGame(int wonLevel, const std::function<PhotoPtr()>& nextLevelPhoto);
 };

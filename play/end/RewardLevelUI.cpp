@@ -112,15 +112,7 @@ void RewardLevelUI::OnClickPlay() {
     played_ = true;
     ViewUtils::SetOverrideSorting(Root(), Paths::PlayBtn, false, 0);
     if (engine::Node* guide = guideUI.Get()) guide->SetActive(false);
-    Save& save = SaveModel::GetPlayer();
-    if (!save.HasGuide(GuideType::REWARD_LEVEL_PLAY)) save.guideTypes.push_back(GuideType::REWARD_LEVEL_PLAY);
-    // Without a reward photo the level keeps the photo it has.
-    if (photo) {
-        if (save.currentLevel) save.currentLevel->curPhoto = photo;
-        save.curPhoto = photo;
-    }
-    save.ShownRewardsLevel = true;
-    SaveModel::ForceStorageSave();
+    SaveModel::StoreRewardLevelStart(photo);
     auto keep = shared_from_this();
     Close();
     GameUI::Create();

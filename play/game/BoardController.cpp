@@ -132,7 +132,7 @@ void BoardController::CreateItems() {
         }
     }
     ui_.Timer().ResetBomb();
-    SaveBoard();
+    SaveModel::StoreLevelStart(ui_.KeptLevel(), Snapshot());
 }
 
 engine::Handle<Item> BoardController::CreateItem(int i, int j, int type, bool isBomb) {
@@ -317,12 +317,9 @@ void BoardController::DoMoveAni() {
     }
 }
 
-// ---- saves ----
+// ---- the stored snapshot ----
 
-void BoardController::SaveBoard() {
-    // A special level plays on a record of its own: its board never replaces the
-    // stored normal level's snapshot.
-    if (ui_.Level().CurGameLevelType == GameLevelType::SPECIAL) return;
+SaveModel::Board BoardController::Snapshot() const {
     SaveModel::Board saved;
     saved.reserve(board_.Cells().size());
     for (const auto& row : board_.Cells()) {
@@ -333,12 +330,7 @@ void BoardController::SaveBoard() {
             out.push_back({cell.hasItem, cell.type, bomb, bomb ? board_.BombSeconds() : 0.0f});
         }
     }
-    SaveModel::ResetItemList(saved);
-}
-
-void BoardController::ClearSavedBoard() {
-    if (ui_.Level().CurGameLevelType == GameLevelType::SPECIAL) return;
-    SaveModel::ResetItemList(nullptr);
+    return saved;
 }
 
 // ---- reads ----

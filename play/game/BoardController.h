@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/data/SaveModel.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Vector.h"
 #include "play/model/Board.h"
@@ -51,8 +52,8 @@ public:
     void AllItemCancleClick();
     // The cells (by id) the next HideTwoItem removes: a pair taken by a special tile.
     void SetSelection(std::vector<int> ids) { clickList_ = std::move(ids); }
-    void SaveBoard();
-    void ClearSavedBoard();
+    // The board as the record's snapshot keeps it, row by row.
+    SaveModel::Board Snapshot() const;
 
     // ---- reads ----
     const Board& Model() const { return board_; }

@@ -30,7 +30,8 @@ void GameBackground::SetBackground() {
 }
 
 void GameBackground::LoadLevelPhoto(bool withPreview) {
-    const PhotoPtr photo = SaveModel::GetPlayer().currentLevel->curPhoto;
+    const CurrentLevel* kept = ui_.KeptLevel();
+    const PhotoPtr photo = kept ? kept->curPhoto : ui_.Level().curPhoto;
     if (!photo) {
         // No photo chosen for the level: the default background, and play goes on.
         ApplyBackground(nullptr);

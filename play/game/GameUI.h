@@ -18,6 +18,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,11 @@ public:
 
     // Bomb seconds of the stored snapshot (not during a special level).
     void SaveBombSeconds(int seconds);
+    // The level as the record keeps it: null for a special level, which plays
+    // on a record of its own and never replaces the stored snapshot.
+    const CurrentLevel* KeptLevel() const;
+    // The score once every launched star has arrived.
+    int ScoreWithStarsInFlight() const { return _score + (needAddStarCount - addStarCount); }
     // Shows or hides the full-screen input blocker.
     void SetInputMask(bool on);
 
@@ -144,6 +150,8 @@ public:
     std::vector<Point> TipItems() const;
     // The selected cells, first tap first.
     std::vector<Point> Selection() const;
+    // The screen's own copy of the level; the record's snapshot changes only
+    // through the save model's steps.
     const CurrentLevel& Level() const { return *currentLevel; }
     CurrentLevel& MutableLevel() { return *currentLevel; }
     const LevelConfig& LevelConfigInUse() const { return config; }
@@ -185,6 +193,7 @@ private:
     int nowLevel = 0;
     LevelConfig config;
     CurrentLevelPtr currentLevel;
+    std::optional<CurrentLevel> tutorialRecord_;
     int _score = 0;
     int addStarCount = 0;
     int needAddStarCount = 0;

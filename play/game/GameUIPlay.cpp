@@ -21,6 +21,7 @@
 #include "play/game/SpecialTiles.h"
 #include "play/game/TopBar.h"
 #include "play/model/GameModel.h"
+#include "play/win/WinHooks.h"
 #include "play/win/WinUI.h"
 #include "ui/framework/ScreenOpeners.h"
 #include "ui/framework/UIManager.h"
@@ -30,31 +31,33 @@ namespace play {
 // ---- snapshot ----
 
 void GameUI::initCurrentLevel() {
-    Save& player = SaveModel::GetPlayer();
+    // The screen plays on a copy: the record's snapshot takes it when the level
+    // is set up, and then with each step of play.
+    const Save& player = SaveModel::GetPlayer();
+    tutorialRecord_.reset();
     if (player.level == 1) {
         currentLevel = std::make_shared<CurrentLevel>(::Config::Instance().GetGuideLevelConfig());
+        // The tutorial plays its fixed board: the record keeps its own snapshot,
+        // only with the tutorial's board in it.
+        tutorialRecord_ = player.currentLevel ? *player.currentLevel : CurrentLevel{};
         return;
     }
-    const CurrentLevelPtr stored = player.currentLevel;
-    if (stored->CurGameLevelType == GameLevelType::SPECIAL) {
+    const CurrentLevel stored = player.currentLevel ? *player.currentLevel : CurrentLevel{};
+    if (stored.CurGameLevelType == GameLevelType::SPECIAL) {
         currentLevel = std::make_shared<CurrentLevel>();
-        currentLevel->level = stored->level;
-        currentLevel->curPhoto = stored->curPhoto;
-        currentLevel->CurGameLevelType = stored->CurGameLevelType;
+        currentLevel->level = stored.level;
+        currentLevel->curPhoto = stored.curPhoto;
+        currentLevel->CurGameLevelType = stored.CurGameLevelType;
+    } else if (stored.level != player.level) {
+        currentLevel = std::make_shared<CurrentLevel>();
+        currentLevel->level = player.level;
+        currentLevel->curPhoto = player.curPhoto;
+        currentLevel->CurGameLevelType = player.CurGameLevelType;
+        currentLevel->ShownRewardsLevel = player.ShownRewardsLevel;
     } else {
-        stored->curPhoto = player.curPhoto;
-        stored->CurGameLevelType = player.CurGameLevelType;
-        if (stored->level != player.level) {
-            auto fresh = std::make_shared<CurrentLevel>();
-            fresh->level = player.level;
-            fresh->curPhoto = player.curPhoto;
-            fresh->CurGameLevelType = player.CurGameLevelType;
-            fresh->ShownRewardsLevel = player.ShownRewardsLevel;
-            player.currentLevel = fresh;
-            currentLevel = fresh;
-        } else {
-            currentLevel = stored;
-        }
+        currentLevel = std::make_shared<CurrentLevel>(stored);
+        currentLevel->curPhoto = player.curPhoto;
+        currentLevel->CurGameLevelType = player.CurGameLevelType;
     }
     if (currentLevel->CurGameLevelType == GameLevelType::SPECIAL) {
         GameHooks::Get().specailLevelPlaySum();
@@ -112,21 +115,32 @@ void GameUI::HideTwoItem(std::vector<Point>& path, bool isSpecial) {
         GameFinish();
         finished = true;
     }
+    // The match and its stars' score in one store; the stars still fly.
+    currentLevel->star = ScoreWithStarsInFlight();
     if (board_->Model().IsFinish()) {
-        board_->ClearSavedBoard();
+        // The win's store takes the cleared board with it.
         if (!finished) GameFinish();
         return;
     }
-    board_->SaveBoard();
+    // After a win the record has moved on to the next game.
+    if (!win) {
+        const SaveModel::Board board = board_->Snapshot();
+        SaveModel::StoreMatch(KeptLevel(), &board);
+    }
     // A special removal finds the pairs once its last pair is gone: a re-deal
     // between its pairs would re-type the victims still to leave.
     if (!specials_->Running()) CheckHaveCanLink();
 }
 
 void GameUI::SaveBombSeconds(int seconds) {
-    if (currentLevel->CurGameLevelType == GameLevelType::SPECIAL) return;
-    SaveModel::GetPlayer().currentLevel->bobmTime = seconds;
-    SaveModel::ForceStorageSave();
+    currentLevel->bobmTime = seconds;
+    // After the level ended the record holds the next game's snapshot.
+    if (KeptLevel() && !win && !lost_) SaveModel::StoreBombSeconds(seconds);
+}
+
+const CurrentLevel* GameUI::KeptLevel() const {
+    if (tutorialRecord_) return &*tutorialRecord_;
+    return currentLevel->CurGameLevelType == GameLevelType::SPECIAL ? nullptr : currentLevel.get();
 }
 
 // ---- score ----
@@ -157,11 +171,10 @@ void GameUI::OnMessage(const KeyValuesUpdate& message) {
     }
 }
 
+// The record took the score with the match that launched the stars.
 void GameUI::AddScore(int score, bool) {
     _score += score;
-    currentLevel->star = _score;
     topBar_->SetScore(_score);
-    SaveModel::ForceStorageSave();
 }
 
 void GameUI::ClearScore() {
@@ -188,9 +201,10 @@ void GameUI::GameFinish() {
         GameHooks::Get().addWinGameCount();
         GameHooks::Get().countWonGame();
     }
-    // The level, its photo and its gold in one store now, so that no moment of
-    // the win screen can lose them; the stars still in flight count to the score.
-    SaveModel::StoreWin(normal, _score + (needAddStarCount - addStarCount), currentLevel->levelRemainTime);
+    // The level, its photo, its gold and the next game in one store now, so
+    // that no moment of the win screen can lose them; the stars still in
+    // flight count to the score.
+    SaveModel::StoreWin(normal, ScoreWithStarsInFlight(), currentLevel->levelRemainTime, WinHooks::Get().nextLevelPhoto);
 }
 
 void GameUI::GameOver() {
@@ -215,31 +229,26 @@ GameUI::BackToGameAction GameUI::MakeBackToGameAction() {
 }
 
 void GameUI::BackToGame(const std::string& code) {
-    Save& player = SaveModel::GetPlayer();
     if (code == GameModel::BACK_GAME_CLOSE) {
         BackToMainUI();
     } else if (code == GameModel::BACK_GAME_CONTIUE) {
         StartTiming(true);
     } else if (code == GameModel::BACK_GAME_RESTART) {
         currentLevel->level = -1;
-        SaveModel::ForceStorageSave();
+        if (KeptLevel()) SaveModel::StoreRestart();
         GameUI::Create();
     } else if (code == GameModel::BACK_GAME_FAIL) {
         if (lost_) return;
         revivePending_ = false;
         lost_ = true;
-        SaveModel::ClearCurrentLevel();
-        player.winningStreak = 0;
-        player.curDiffId = std::min(player.curDiffId - 2, 4);
-        if (player.curDiffId < 2) player.curDiffId = 1;
-        SaveModel::ForceStorageSave();
+        SaveModel::StoreLoss();
         ScreenOpeners::Open(ScreenNames::LoseUI);
     } else if (code == GameModel::BACK_GAME_ADDTIME) {
         if (lost_) return;
         revivePending_ = false;
         timer_->StartAddTime(120);
-        currentLevel->star = _score;
-        board_->SaveBoard();
+        currentLevel->star = ScoreWithStarsInFlight();
+        SaveModel::StoreRevive(KeptLevel(), board_->Snapshot());
     }
 }
 

@@ -135,10 +135,9 @@ void GuideController::PlaceFinger() {
 }
 
 void GuideController::Complete() {
-    SaveModel::GetPlayer().guide = true;
     // Stored at once: a player who leaves right after the fifth match never
     // sees the tutorial again.
-    SaveModel::ForceStorageSave();
+    SaveModel::StoreTutorialDone();
     StaticModule::AFTutorialCompleted(true, "GuideLevel", "Level 1", "Guide");
     pair_.clear();
     Raise({});

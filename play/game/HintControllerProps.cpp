@@ -48,11 +48,9 @@ void HintController::OnClickReset() {
     }
     InShuffle_ = true;
     ClearTip();
-    // The new board is stored before the price: a game killed between the two
-    // writes keeps the shuffle rather than losing the gold for nothing.
+    // The price and the new deal in one store.
     ui_.ResetCard(true);
-    ui_.Controller().SaveBoard();
-    SaveModel::UseGold(resetPrice);
+    SaveModel::StoreProp(resetPrice, ui_.KeptLevel(), ui_.Controller().Snapshot());
     ui_.RefreshGold(-1);
     std::weak_ptr<GameUI> weak = ui_.WeakSelf();
     PlayBlockShuffleUp([weak] {
@@ -134,9 +132,8 @@ void HintController::OnClickImage() {
     for (int draw = 0; draw < 1000 && next == current; ++draw) next = GalleryModel::GetRandomGallery();
     board.ChangeGallery(next);
     ui_.MutableLevel().galleryId = next;
-    // As for the shuffle: the new pictures are stored before their price.
-    board.SaveBoard();
-    SaveModel::UseGold(changeImagePrice);
+    // As for the shuffle: the price and the new pictures in one store.
+    SaveModel::StoreProp(changeImagePrice, ui_.KeptLevel(), board.Snapshot());
     ui_.RefreshGold(-1);
 
     const std::vector<Item*> live = LiveTiles();

@@ -43,7 +43,7 @@ void LevelTimer::InitTime() {
             CurrentLevel& current = ui->MutableLevel();
             if (std::abs(left - current.levelRemainTime) > 1) {
                 current.levelRemainTime = left;
-                SaveModel::ForceStorageSave();
+                if (ui->KeptLevel() && !ui->Won()) SaveModel::StoreLevelSeconds(left);
             }
         });
     }

@@ -188,15 +188,14 @@ void SpecialTiles::Finish() {
 // ---- the bomb guide ----
 
 void SpecialTiles::Guide() {
-    Save& player = SaveModel::GetPlayer();
+    const Save& player = SaveModel::GetPlayer();
     const Board& board = ui_.BoardModel();
     if (!board.HasBomb() || player.bobmGuide) return;
     Item* view = ui_.ViewAt(board.BombCell());
     if (view == nullptr) return;
     // The overlay shows a picture of the cell; the cell itself keeps counting behind it.
     GuideUI::Create(&view->GetNode(), [] {}, BOMB_TIP);
-    player.bobmGuide = true;
-    SaveModel::ForceStorageSave();
+    SaveModel::StoreBombGuideShown();
 }
 
 }  // namespace play

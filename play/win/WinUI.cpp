@@ -67,7 +67,7 @@ void WinUI::Attach() {
     AudioManager::Instance()->PlaySingle("Sound/gameFinish");
 
     const Save& save = SaveModel::GetPlayer();
-    level = save.currentLevel->CurGameLevelType == GameLevelType::NORMAL ? save.level - 1 : save.level;
+    TakeWin();
 
     buttons = FindAChild(WinUIPaths::Buttons);
     spinnerContent = FindAChild(WinUIPaths::SpinnerContent);
@@ -86,7 +86,6 @@ void WinUI::Attach() {
     bind(WinUIPaths::AdBtn, &WinUI::OnClickDoubleClaim);
     bind(WinUIPaths::NothanksBtn, &WinUI::OnClickClaim);
 
-    GrantPhoto();
     LoadPhotos();
 
     topAreaGold = FindAChild(WinUIPaths::TopAreaGold);
@@ -110,11 +109,17 @@ void WinUI::Attach() {
     PlayStampAnimation();
 }
 
-void WinUI::GrantPhoto() {
-    // A screen opened on a win the game screen did not store stores it now, so
-    // that the claim below pays it once, like any other.
-    if (SaveModel::UnclaimedWinGold() == 0) SaveModel::StoreWin(false, starValue, remianTimeValue);
-    photo = SaveModel::GrantLevelPhoto();
+void WinUI::TakeWin() {
+    std::optional<SaveModel::ShownWin> won = SaveModel::TakeShownWin();
+    if (!won) {
+        // A screen opened on a win the game screen did not store stores it now,
+        // so that the claim pays it once, like any other.
+        SaveModel::StoreWin(false, starValue, remianTimeValue, WinHooks::Get().nextLevelPhoto);
+        won = SaveModel::TakeShownWin();
+    }
+    level = won->level;
+    playedType_ = won->type;
+    photo = won->photo;
     if (!photo) engine::LogWarning("WinUI: the level has no photo to grant");
 }
 
@@ -158,7 +163,7 @@ void WinUI::Refresh() {
     }
     SetActive(WinUIPaths::ReStartBtn, true);
     SetActive(WinUIPaths::BackHomeBtn, false);
-    if (save.currentLevel->CurGameLevelType == GameLevelType::SPECIAL) {
+    if (playedType_ == GameLevelType::SPECIAL) {
         const bool left = !SpecialPhotosToWin(save).empty();
         SetActive(WinUIPaths::ReStartBtn, left);
         SetActive(WinUIPaths::BackHomeBtn, !left);
@@ -168,7 +173,7 @@ void WinUI::Refresh() {
 // ---- the photo's marks and the gallery ----
 
 void WinUI::SetStatus(PhotoStatus status) {
-    if (photo) photo->Status = status;
+    SaveModel::StoreWonPhotoStatus(photo, status);
     Refresh();
 }
 
@@ -237,10 +242,8 @@ void WinUI::OnClickHome() {
 }
 
 void WinUI::Close() {
-    const bool first = !closed_;
-    closed_ = true;
+    // The next game was chosen and stored with the win: leaving stores nothing.
     UIBase::Close();
-    if (first) ChooseNextGame(level, WinHooks::Get().nextLevelPhoto);
 }
 
 void WinUI::OnDestroyRoot() {

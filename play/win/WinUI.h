@@ -38,6 +38,7 @@ public:
     int starValue = 0;
     int timeValue = 0;
     int level = 0;
+    GameLevelType playedType_ = GameLevelType::NORMAL;
     int totalAddGoldValue = 0;
     int remianTimeValue = 0;
     engine::NodeRef topAreaGold;
@@ -86,7 +87,9 @@ public:
 
 private:
     void Attach();
-    void GrantPhoto();
+    // The win the game screen stored (or, opened without one, stores it now):
+    // the level won, its type and its photo.
+    void TakeWin();
     void LoadPhotos();
     void PlayStampAnimation();
     void OnStampDone();
@@ -102,7 +105,6 @@ private:
     int multiplier_ = 3;
     bool paid_ = false;
     bool leaving_ = false;
-    bool closed_ = false;
     bool photoLoaded_ = false;
     bool saving_ = false;
     int paidAmount_ = 0;

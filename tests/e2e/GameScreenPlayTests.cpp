@@ -18,12 +18,16 @@ TEST_F(GameScreenTest, a_level_played_pair_by_pair_empties_the_board_and_raises_
     ASSERT_EQ(ui->Level().level, 2);
     ASSERT_FALSE(ui->CanLinkList().empty());
 
-    // After every star the stored record already holds the score shown.
+    // After every star the stored record already holds the score of every
+    // match made, the stars still flying included.
     int checks = 0;
     MessageCenter::DelMessageDelivery probe([&](const KeyValuesUpdate& m) {
         if (m.Key() != MyMessage::REFRESH_STAR) return;
         ++checks;
-        EXPECT_EQ(StoredRecord()["currentLevel"]["star"].get<int>(), Screen()->Score());
+        // Once won, the record holds the next level's fresh snapshot.
+        if (Screen()->Won()) return;
+        EXPECT_EQ(StoredRecord()["currentLevel"]["star"].get<int>(),
+                  Screen()->Score() + Screen()->StarsLaunched() - Screen()->StarsArrived());
     });
     MessageCenter::AddMsgListener(MyMessageType::GAME_UI, probe);
 

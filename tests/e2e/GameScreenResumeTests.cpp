@@ -145,7 +145,7 @@ TEST_F(GameScreenTest, a_tampered_snapshot_deals_a_new_board) {
         SCOPED_TRACE(c.what);
         Boot();
         auto ui = OpenLevel(3);
-        std::vector<int> cells = ui->Level().itemTypeList;
+        std::vector<int> cells = SaveModel::GetPlayer().currentLevel->itemTypeList;
         ASSERT_FALSE(cells.empty());
         ui.reset();
         c.tamper(cells);

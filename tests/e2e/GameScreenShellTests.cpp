@@ -55,12 +55,12 @@ TEST_F(GameScreenShellTest, the_special_background_shows_the_stored_photo_and_th
     auto ui = OpenLevel(3);
     const auto specials = Config::Instance().GetPhotoConfigsByCategory(PhotoCategory::SPECIAL);
     ASSERT_FALSE(specials.empty());
-    SaveModel::GetPlayer().currentLevel->curPhoto = specials.front();
+    ui->MutableLevel().curPhoto = specials.front();
     ui->SetSpecailLevelBG();
     Run(0.5);
     EXPECT_EQ(Background(), specials.front()->AssetName);
 
-    SaveModel::GetPlayer().currentLevel->curPhoto = nullptr;
+    ui->MutableLevel().curPhoto = nullptr;
     ui->SetSpecailLevelBG();
     Run(0.5);
     EXPECT_EQ(Background(), "photo_bg_0");

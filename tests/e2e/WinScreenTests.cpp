@@ -189,7 +189,7 @@ TEST_F(WinScreenTest, the_tutorial_claims_by_itself_once_without_the_needle) {
     EXPECT_EQ(Gold(), goldBefore + win->totalAddGoldValue);
 }
 
-TEST_F(WinScreenTest, home_leaves_once_and_chooses_the_next_game_once) {
+TEST_F(WinScreenTest, home_leaves_once_and_leaving_chooses_no_other_game) {
     Boot();
     OpenLevel(3);
     PlayBoard();
@@ -219,7 +219,7 @@ TEST_F(WinScreenTest, home_leaves_once_and_chooses_the_next_game_once) {
     win->Close();
     Run(0.5);
     EXPECT_EQ(lobbies, 1);
-    EXPECT_EQ(choices, 1);
+    EXPECT_EQ(choices, 0) << "the next game was chosen and stored with the win";
     EXPECT_FALSE(Win());
     EXPECT_EQ(SaveModel::GetPlayer().CurGameLevelType, GameLevelType::NORMAL) << "level 4 is not a reward level";
 }

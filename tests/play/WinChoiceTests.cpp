@@ -1,10 +1,12 @@
 // The win screen's two rules that stand without a screen: the needle's swing
-// and multiplier zones over time, and the choice of the next game on leaving.
+// and multiplier zones over time, and the choice of the next game that the
+// win stores with it.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "core/data/LocalSave.h"
 #include "core/data/SaveModel.h"
 #include "engine/storage/Prefs.h"
 #include "play/win/NextGame.h"
@@ -136,10 +138,21 @@ TEST_F(NextGameTest, the_choice_follows_special_photos_left_multiples_of_5_and_t
         }
         const auto next = MakePhoto(9, PhotoCategory::LEVEL, PhotoStatus::Unknown);
         int asked = 0;
-        ChooseNextGame(c.wonLevel, [&] {
+        const long long writes = LocalSave::UserWriteTotals().count;
+        // The saved level is the one after the win: no level up here.
+        SaveModel::StoreWin(false, 9, 8, [&] {
             ++asked;
+            EXPECT_TRUE(SaveModel::GetPlayer().ownPhotoIds.size() >= 2u) << "asked once the won photo is owned";
             return next;
         });
+        EXPECT_EQ(LocalSave::UserWriteTotals().count - writes, 1) << "the win and the choice in one store";
+        const auto shown = SaveModel::TakeShownWin();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->level, c.wonLevel);
+        EXPECT_EQ(shown->type, c.played);
+        ASSERT_TRUE(shown->photo);
+        EXPECT_EQ(shown->photo->ID, 1);
+        EXPECT_FALSE(SaveModel::TakeShownWin()) << "taken once";
         EXPECT_EQ(save.LastCompletedRewardsLevel, c.lastRewardAfter);
         if (c.keepsSnapshot) {
             EXPECT_EQ(save.currentLevel->CurGameLevelType, GameLevelType::SPECIAL);
