@@ -25,6 +25,7 @@
 #include "play/game/GameUI.h"
 #include "play/model/Board.h"
 #include "play/view/Item.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ public:
         tweens_ = std::make_unique<engine::TweenRunner>(*engine_);
         ::Config::Instance().Init();
         SaveModel::Reset();
-        Save& player = SaveModel::GetPlayer();
+        Save& player = TestPlayer();
         player.guide = true;
         // Levels past the fixed opening draw their size by difficulty: open until the largest board
         // comes up, one without a bomb, whose pulse would change every frame.

@@ -19,6 +19,7 @@
 #include "lobby/main/MainUI.h"
 #include "play/view/GameLoadingUI.h"
 #include "ui/framework/UIManager.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ public:
         std::filesystem::remove_all(dir_);
         // A first run stores the record of a player past the tutorial; the second opens the lobby.
         Boot();
-        Save& player = SaveModel::GetPlayer();
+        Save& player = TestPlayer();
         player.level = 12;
         player.gold = 1250;
         player.gem = 30;

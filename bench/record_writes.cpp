@@ -24,6 +24,7 @@
 #include "play/win/WinUI.h"
 #include "tests/support/StartThroughLoader.h"
 #include "ui/framework/UIManager.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ public:
         app_ = std::make_unique<game::GameApp>(o);
         if (!test::StartThroughLoader(*app_)) return;
         Run(6.0);
-        Save& player = SaveModel::GetPlayer();
+        Save& player = TestPlayer();
         player.guide = true;
         player.level = 30;
         player.curDiffId = 4;

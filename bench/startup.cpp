@@ -30,6 +30,7 @@
 #include "engine/ui/UiSystem.h"
 #include "lobby/main/MainUI.h"
 #include "play/game/GameUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 extern char** environ;
 
@@ -108,7 +109,7 @@ public:
             game::GameApp app(o);
             if (test::StartThroughLoader(app)) {
                 for (int k = 0; k < 10; ++k) app.Frame();
-                Save& player = SaveModel::GetPlayer();
+                Save& player = TestPlayer();
                 player.level = kLevel;
                 player.curDiffId = kTopDifficulty;
                 player.gold = 1250;

@@ -17,6 +17,7 @@
 #include "engine/ui/UiSystem.h"
 #include "lobby/main/MainUI.h"
 #include "play/game/GameUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void PrepareReturningPlayer() {
     SaveModel::Reset();
     game::GameApp app(Options(true));
     if (!test::StartThroughLoader(app)) return;
-    Save& player = SaveModel::GetPlayer();
+    Save& player = TestPlayer();
     player.level = 5;
     player.guide = true;
     SaveModel::ForceStorageSave();

@@ -80,10 +80,7 @@ bool GalleryModel::GalleryUsed(int id) {
 }
 
 void GalleryModel::UnlockGallery(int id) {
-    Save& save = SaveModel::GetPlayer();
-    if (!Contains(save.galleryIds, id)) save.galleryIds.push_back(id);
-    if (!Contains(save.currentGalleryIds, id)) save.currentGalleryIds.push_back(id);
-    SaveModel::ForceStorageSave();
+    SaveModel::UnlockGallerySet(id);
     RebuildLists();
 }
 
@@ -93,20 +90,20 @@ void GalleryModel::UseGallery(int id) {
     engine::LogInfo("UseGallery " + std::to_string(id) + " not owned:" + Bool(!owned));
     engine::LogInfo("UseGallery " + std::to_string(id) + " in use:" + Bool(used));
     if (!owned || used) return;
-    Save& save = SaveModel::GetPlayer();
-    engine::LogInfo("UseGallery sets in use:" + std::to_string(save.currentGalleryIds.size()));
-    if (!Contains(save.currentGalleryIds, id)) save.currentGalleryIds.push_back(id);
-    currentGalleryData = Config::Instance().GetGalleryDataByIds(save.currentGalleryIds);
-    SaveModel::ForceStorageSave();
+    std::vector<int> inUse = SaveModel::GetPlayer().currentGalleryIds;
+    engine::LogInfo("UseGallery sets in use:" + std::to_string(inUse.size()));
+    if (!Contains(inUse, id)) inUse.push_back(id);
+    SaveModel::SetGallerySetsInUse(std::move(inUse));
+    currentGalleryData = Config::Instance().GetGalleryDataByIds(SaveModel::GetPlayer().currentGalleryIds);
 }
 
 bool GalleryModel::UnloadGallery(int id) {
     if (!HaveThisGallery(id)) return false;
-    Save& save = SaveModel::GetPlayer();
+    std::vector<int> inUse = SaveModel::GetPlayer().currentGalleryIds;
     const int minGalleryCount = JsonExtention::GetInt(Config::Instance().commonNode(), "minGalleryCount", false, 1);
-    if (minGalleryCount >= int(save.currentGalleryIds.size())) return false;
-    std::erase(save.currentGalleryIds, id);
-    currentGalleryData = Config::Instance().GetGalleryDataByIds(save.currentGalleryIds);
-    SaveModel::ForceStorageSave();
+    if (minGalleryCount >= int(inUse.size())) return false;
+    std::erase(inUse, id);
+    SaveModel::SetGallerySetsInUse(std::move(inUse));
+    currentGalleryData = Config::Instance().GetGalleryDataByIds(SaveModel::GetPlayer().currentGalleryIds);
     return true;
 }

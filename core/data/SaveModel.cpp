@@ -74,7 +74,9 @@ void ShowGain(int value, bool showAnime, std::function<void()> callback) {
 
 // ---- the record ----
 
-Save& SaveModel::GetPlayer() {
+const Save& SaveModel::GetPlayer() { return Player(); }
+
+Save& SaveModel::Player() {
     if (!player) CreateSave();
     return *player;
 }
@@ -122,7 +124,7 @@ void SaveModel::DeSerialize() {
     const std::string text = LocalSave::LoadUser();
     if (text.empty()) {
         engine::LogInfo("USER_SAVE: none stored; a new record starts");
-        GetPlayer();
+        Player();
         ForceStorageSave();
         return;
     }
@@ -163,7 +165,7 @@ void SaveModel::KeepBackup(const std::string& text) {
 }
 
 void SaveModel::CheckSave() {
-    Save& save = GetPlayer();
+    Save& save = Player();
     const auto& common = Config::Instance().commonNode();
     std::vector<int> defaultGallery;
     if (const auto* node = JsonExtention::GetNode(common, "defaultGallery")) {
@@ -186,7 +188,7 @@ void SaveModel::CheckSave() {
     ForceStorageSave();
 }
 
-void SaveModel::ForceStorageSave() { LocalSave::SaveUser(GetPlayer().ToText()); }
+void SaveModel::ForceStorageSave() { LocalSave::SaveUser(Player().ToText()); }
 
 void SaveModel::OnApplicationPauseOrQuit() {
     if (player) ForceStorageSave();
@@ -203,59 +205,59 @@ void SaveModel::Reset() {
 }
 
 void SaveModel::SetTimeUnit(float value) {
-    GetPlayer().timeUnit = value;
+    Player().timeUnit = value;
     ForceStorageSave();
 }
 
 // ---- currencies ----
 
 void SaveModel::AddGold(int value, bool showAnime, std::function<void()> callback) {
-    Add(GetPlayer().gold, value);
+    Add(Player().gold, value);
     ForceStorageSave();
     ShowGain(value, showAnime, std::move(callback));
 }
 
-bool SaveModel::UseGold(int value) { return Use(GetPlayer().gold, value, "金币为负数"); }
+bool SaveModel::UseGold(int value) { return Use(Player().gold, value, "金币为负数"); }
 
 bool SaveModel::CheckGold(int value, bool needTip, const std::string& pos) {
-    return Check(GetPlayer().gold, value, needTip, pos);
+    return Check(Player().gold, value, needTip, pos);
 }
 
 void SaveModel::AddGem(int value, bool showAnime, std::function<void()> callback) {
-    Add(GetPlayer().gem, value);
+    Add(Player().gem, value);
     ForceStorageSave();
     ShowGain(value, showAnime, std::move(callback));
 }
 
-bool SaveModel::UseGem(int value) { return Use(GetPlayer().gem, value, "金币为负数"); }
+bool SaveModel::UseGem(int value) { return Use(Player().gem, value, "金币为负数"); }
 
 bool SaveModel::CheckGem(int value, bool needTip, const std::string& pos) {
-    return Check(GetPlayer().gem, value, needTip, pos);
+    return Check(Player().gem, value, needTip, pos);
 }
 
-bool SaveModel::UseHint(int value) { return Use(GetPlayer().hint, value, "提示道具数据量为负数"); }
+bool SaveModel::UseHint(int value) { return Use(Player().hint, value, "提示道具数据量为负数"); }
 
 // ---- switches ----
 
-bool SaveModel::SoundSwith() { return GetPlayer().soundSwitch; }
+bool SaveModel::SoundSwith() { return Player().soundSwitch; }
 void SaveModel::SoundSwith(bool on) {
-    GetPlayer().soundSwitch = on;
+    Player().soundSwitch = on;
     ForceStorageSave();
 }
-bool SaveModel::MusicSwith() { return GetPlayer().musicSwitch; }
+bool SaveModel::MusicSwith() { return Player().musicSwitch; }
 void SaveModel::MusicSwith(bool on) {
-    GetPlayer().musicSwitch = on;
+    Player().musicSwitch = on;
     ForceStorageSave();
 }
-bool SaveModel::NotifySwitch() { return GetPlayer().notifySwitch; }
-void SaveModel::NotifySwitch(bool on) { GetPlayer().notifySwitch = on; }
-bool SaveModel::VibrationSwitch() { return GetPlayer().vibrationSwitch; }
-void SaveModel::VibrationSwitch(bool on) { GetPlayer().vibrationSwitch = on; }
+bool SaveModel::NotifySwitch() { return Player().notifySwitch; }
+void SaveModel::NotifySwitch(bool on) { Player().notifySwitch = on; }
+bool SaveModel::VibrationSwitch() { return Player().vibrationSwitch; }
+void SaveModel::VibrationSwitch(bool on) { Player().vibrationSwitch = on; }
 
 // ---- progress ----
 
 void SaveModel::LevelUp() {
-    StepLevel(GetPlayer());
+    StepLevel(Player());
     ForceStorageSave();
 }
 
@@ -264,7 +266,7 @@ void SaveModel::LevelUp() {
 int SaveModel::WinGold(int score, int secondsLeft) { return std::max(0, score) / 3 + std::max(0, secondsLeft) / 8; }
 
 PhotoPtr SaveModel::GrantLevelPhoto() {
-    Save& save = GetPlayer();
+    Save& save = Player();
     const PhotoPtr won = save.currentLevel ? save.currentLevel->curPhoto : nullptr;
     if (!won) return nullptr;
     if (PhotoPtr owned = AddOwnPhotoIds(won)) {
@@ -277,7 +279,7 @@ PhotoPtr SaveModel::GrantLevelPhoto() {
 }
 
 void SaveModel::StoreWin(bool levelUp, int score, int secondsLeft, const std::function<PhotoPtr()>& nextLevelPhoto) {
-    Save& save = GetPlayer();
+    Save& save = Player();
     if (levelUp) StepLevel(save);
     ShownWin won;
     won.type = save.currentLevel ? save.currentLevel->CurGameLevelType : GameLevelType::NORMAL;
@@ -292,10 +294,10 @@ void SaveModel::StoreWin(bool levelUp, int score, int secondsLeft, const std::fu
     ForceStorageSave();
 }
 
-int SaveModel::UnclaimedWinGold() { return GetPlayer().unclaimedWinGold; }
+int SaveModel::UnclaimedWinGold() { return Player().unclaimedWinGold; }
 
 int SaveModel::ClaimWin(int multiplier) {
-    Save& save = GetPlayer();
+    Save& save = Player();
     if (save.unclaimedWinGold <= 0) return 0;
     const int amount = Saturate(std::int64_t(save.unclaimedWinGold) * std::max(1, multiplier));
     Add(save.gold, amount);
@@ -305,7 +307,7 @@ int SaveModel::ClaimWin(int multiplier) {
 }
 
 void SaveModel::PayUnclaimedWin() {
-    Save& save = GetPlayer();
+    Save& save = Player();
     if (save.unclaimedWinGold <= 0) return;
     engine::LogInfo("USER_SAVE: the last run ended before its win was claimed; " +
                     std::to_string(save.unclaimedWinGold) + " gold is paid now");
@@ -315,7 +317,7 @@ void SaveModel::PayUnclaimedWin() {
 }
 
 void SaveModel::ResetItemList(const Board* itemList) {
-    WriteBoard(*GetPlayer().currentLevel, itemList);
+    WriteBoard(*Player().currentLevel, itemList);
     ForceStorageSave();
 }
 
@@ -339,14 +341,14 @@ void SaveModel::WriteBoard(CurrentLevel& level, const Board* itemList) {
 }
 
 void SaveModel::ClearCurrentLevel() {
-    Save& save = GetPlayer();
+    Save& save = Player();
     save.currentLevel = std::make_shared<CurrentLevel>();
     save.ShownRewardsLevel = false;
     ForceStorageSave();
 }
 
 bool SaveModel::IsGalleryUnlock(int galleryId) {
-    const auto& ids = GetPlayer().galleryIds;
+    const auto& ids = Player().galleryIds;
     return std::find(ids.begin(), ids.end(), galleryId) != ids.end();
 }
 
@@ -355,7 +357,7 @@ PhotoPtr SaveModel::AddOwnPhotoIds(const PhotoPtr& photo) {
         engine::LogWarning("AddOwnPhotoIds without a photo");
         return nullptr;
     }
-    auto& owned = GetPlayer().ownPhotoIds;
+    auto& owned = Player().ownPhotoIds;
     for (const auto& own : owned)
         if (own && own->ID == photo->ID) return own;
     owned.push_back(photo);

@@ -2,8 +2,8 @@
 // first run, changes currencies, progress and difficulty, and writes the whole
 // record back as compact JSON under "USER_SAVE".
 //
-// Screens read `player`; every change of it is one of the methods below,
-// which stores once.
+// Others read the record through GetPlayer, read-only; every change of it is
+// one of the steps below, which changes all its fields and stores once.
 // The reward and shortage pop-ups belong to the UI layer, which registers
 // itself in `uiHooks`; without it the save model still works (headless).
 #pragma once
@@ -42,9 +42,6 @@ public:
     // A second goes to "USER_SAVE_BACKUP_2" and so on: no backup replaces another.
     static constexpr const char* KEY_BACKUP = "USER_SAVE_BACKUP";
 
-    // Unset until DeSerialize, GetPlayer or CreateSave.
-    static std::optional<Save> player;
-
     // The record's layout version. Kept beside the record, never inside it:
     // the stored JSON is read field by field and needs no version to be read.
     static constexpr int version = 1;
@@ -53,7 +50,8 @@ public:
     // preferences store; nothing writes or reads this path.
     static const std::string& SavePath();
 
-    static Save& GetPlayer();
+    // The record, read-only: every change is one of the steps below.
+    static const Save& GetPlayer();
     static void CreateSave();
     // Start-up load, after the configuration tables. The record is read field
     // by field (see Save::Read); an unclaimed win left by the last run is paid.
@@ -142,6 +140,10 @@ public:
     // A tile-image set bought for `price` gold: unlocked and put in use.
     // Refused when the set is owned already or the gold is short.
     static bool BuyGallery(int galleryId, int price);
+    // A tile-image set granted without a price: owned and in use.
+    static void UnlockGallerySet(int galleryId);
+    // The in-use list of tile-image sets becomes `inUse`, in one store.
+    static void SetGallerySetsInUse(std::vector<int> inUse);
     // Gold and diamonds granted together (a store video's rewards, the debug panel).
     static void GrantCurrencies(int gold, int gem);
     // An owned photo's like or dislike; false when no photo of that ID is owned.
@@ -213,6 +215,13 @@ public:
     static void StoreWonPhotoStatus(const PhotoPtr& photo, PhotoStatus status);
 
 private:
+    // Tests set up a record through this door; nothing else may write it.
+    friend struct SaveModelTestAccess;
+    // Unset until DeSerialize, GetPlayer or CreateSave.
+    static std::optional<Save> player;
+    // The record to change, made when there is none; the steps' own door.
+    static Save& Player();
+
     static void KeepBackup(const std::string& text);
     static void PayUnclaimedWin();
 

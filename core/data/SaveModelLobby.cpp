@@ -38,7 +38,7 @@ const char* CurrencyName(SaveModel::Currency currency) { return currency == Save
 
 std::optional<std::vector<PhotoPtr>> SaveModel::DrawPhotos(Currency currency, int cost, const std::vector<PhotoPtr>& drawn,
                                                            GuideType guideStep) {
-    Save& save = GetPlayer();
+    Save& save = Player();
     int& balance = currency == Currency::Gem ? save.gem : save.gold;
     if (cost < 0 || balance < cost) {
         engine::LogInfo("A draw of " + std::to_string(cost) + " " + CurrencyName(currency) + " is refused: the balance is " +
@@ -72,7 +72,7 @@ std::optional<std::vector<PhotoPtr>> SaveModel::DrawPhotos(Currency currency, in
 }
 
 bool SaveModel::BuyGallery(int galleryId, int price) {
-    Save& save = GetPlayer();
+    Save& save = Player();
     if (Contains(save.galleryIds, galleryId)) {
         engine::LogWarning("Tile set " + std::to_string(galleryId) + " is owned already; it is not bought again");
         return false;
@@ -90,15 +90,27 @@ bool SaveModel::BuyGallery(int galleryId, int price) {
     return true;
 }
 
+void SaveModel::UnlockGallerySet(int galleryId) {
+    Save& save = Player();
+    if (!Contains(save.galleryIds, galleryId)) save.galleryIds.push_back(galleryId);
+    if (!Contains(save.currentGalleryIds, galleryId)) save.currentGalleryIds.push_back(galleryId);
+    ForceStorageSave();
+}
+
+void SaveModel::SetGallerySetsInUse(std::vector<int> inUse) {
+    Player().currentGalleryIds = std::move(inUse);
+    ForceStorageSave();
+}
+
 void SaveModel::GrantCurrencies(int gold, int gem) {
-    Save& save = GetPlayer();
+    Save& save = Player();
     Gain(save.gold, gold);
     Gain(save.gem, gem);
     ForceStorageSave();
 }
 
 bool SaveModel::SetPhotoStatus(int photoId, PhotoStatus status) {
-    const PhotoPtr photo = Owned(GetPlayer(), photoId);
+    const PhotoPtr photo = Owned(Player(), photoId);
     if (!photo) {
         engine::LogWarning("Photo " + std::to_string(photoId) + " is not owned; its mark stays unset");
         return false;
@@ -109,16 +121,16 @@ bool SaveModel::SetPhotoStatus(int photoId, PhotoStatus status) {
 }
 
 void SaveModel::RecordGuide(GuideType step) {
-    if (AddGuide(GetPlayer(), step)) ForceStorageSave();
+    if (AddGuide(Player(), step)) ForceStorageSave();
 }
 
 void SaveModel::RecordHowToPlayGuide() {
-    GetPlayer().guide = true;
+    Player().guide = true;
     ForceStorageSave();
 }
 
 void SaveModel::StartSpecialLevel(const PhotoPtr& photo, GuideType guideStep) {
-    Save& save = GetPlayer();
+    Save& save = Player();
     save.currentLevel->CurGameLevelType = GameLevelType::SPECIAL;
     save.currentLevel->curPhoto = photo;
     AddGuide(save, guideStep);
@@ -126,7 +138,7 @@ void SaveModel::StartSpecialLevel(const PhotoPtr& photo, GuideType guideStep) {
 }
 
 void SaveModel::StartLobbyLevel(const PhotoPtr& nextPhoto) {
-    Save& save = GetPlayer();
+    Save& save = Player();
     save.currentLevel->CurGameLevelType = save.CurGameLevelType;
     if (!save.curPhoto) save.curPhoto = nextPhoto;
     save.currentLevel->curPhoto = save.curPhoto;
@@ -134,7 +146,7 @@ void SaveModel::StartLobbyLevel(const PhotoPtr& nextPhoto) {
 }
 
 void SaveModel::EnterLobby(const PhotoPtr& nextPhoto) {
-    Save& save = GetPlayer();
+    Save& save = Player();
     bool changed = false;
     if (save.currentLevel->CurGameLevelType == GameLevelType::SPECIAL &&
         save.currentLevel->CurGameLevelType != save.CurGameLevelType) {
@@ -157,7 +169,7 @@ void SaveModel::EnterLobby(const PhotoPtr& nextPhoto) {
 }
 
 void SaveModel::JumpToLevel(int level, const std::vector<PhotoPtr>& photos) {
-    Save& save = GetPlayer();
+    Save& save = Player();
     for (const PhotoPtr& photo : photos) {
         if (!photo || Owned(save, photo->ID)) continue;
         photo->Status = PhotoStatus::Own;

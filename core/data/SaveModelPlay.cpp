@@ -36,13 +36,13 @@ std::optional<SaveModel::ShownWin> SaveModel::TakeShownWin() {
 
 void SaveModel::TakeLevel(const CurrentLevel* level, const Board* board) {
     if (!level) return;
-    CurrentLevel& stored = Snapshot(GetPlayer());
+    CurrentLevel& stored = Snapshot(Player());
     stored = *level;
     WriteBoard(stored, board);
 }
 
 void SaveModel::ChooseNextGame(int wonLevel, const std::function<PhotoPtr()>& nextLevelPhoto) {
-    Save& save = GetPlayer();
+    Save& save = Player();
     const GameLevelType played = Snapshot(save).CurGameLevelType;
     if (played == GameLevelType::SPECIAL) {
         if (auto left = SpecialPhotosLeft(save); !left.empty()) {
@@ -77,7 +77,7 @@ void SaveModel::StoreRevive(const CurrentLevel* level, const Board& board) {
 }
 
 bool SaveModel::StoreProp(int price, const CurrentLevel* level, const Board& board) {
-    Save& save = GetPlayer();
+    Save& save = Player();
     const std::int64_t left = std::int64_t(save.gold) - std::max(0, price);
     if (left < 0) {
         engine::LogInfo("金币为负数");
@@ -90,22 +90,22 @@ bool SaveModel::StoreProp(int price, const CurrentLevel* level, const Board& boa
 }
 
 void SaveModel::StoreLevelSeconds(int seconds) {
-    Snapshot(GetPlayer()).levelRemainTime = seconds;
+    Snapshot(Player()).levelRemainTime = seconds;
     ForceStorageSave();
 }
 
 void SaveModel::StoreBombSeconds(int seconds) {
-    Snapshot(GetPlayer()).bobmTime = seconds;
+    Snapshot(Player()).bobmTime = seconds;
     ForceStorageSave();
 }
 
 void SaveModel::StoreRestart() {
-    Snapshot(GetPlayer()).level = -1;
+    Snapshot(Player()).level = -1;
     ForceStorageSave();
 }
 
 void SaveModel::StoreLoss() {
-    Save& save = GetPlayer();
+    Save& save = Player();
     save.currentLevel = std::make_shared<CurrentLevel>();
     save.ShownRewardsLevel = false;
     save.winningStreak = 0;
@@ -115,7 +115,7 @@ void SaveModel::StoreLoss() {
 }
 
 void SaveModel::StoreRewardLevelStart(const PhotoPtr& photo) {
-    Save& save = GetPlayer();
+    Save& save = Player();
     if (!save.HasGuide(GuideType::REWARD_LEVEL_PLAY)) save.guideTypes.push_back(GuideType::REWARD_LEVEL_PLAY);
     // Without a reward photo the level keeps the photo it has.
     if (photo) {
@@ -127,12 +127,12 @@ void SaveModel::StoreRewardLevelStart(const PhotoPtr& photo) {
 }
 
 void SaveModel::StoreTutorialDone() {
-    GetPlayer().guide = true;
+    Player().guide = true;
     ForceStorageSave();
 }
 
 void SaveModel::StoreBombGuideShown() {
-    GetPlayer().bobmGuide = true;
+    Player().bobmGuide = true;
     ForceStorageSave();
 }
 

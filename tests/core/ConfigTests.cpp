@@ -8,6 +8,7 @@
 #include "core/data/Config.h"
 #include "core/data/SaveModel.h"
 #include "engine/base/Random.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace {
 
@@ -183,8 +184,8 @@ TEST_F(ConfigTest, difficulty_draw_uses_the_seeded_source_and_both_rows) {
 }
 
 TEST_F(ConfigTest, level_choice_reads_the_saved_difficulty_and_time_unit) {
-    SaveModel::GetPlayer().curDiffId = 1;
-    SaveModel::GetPlayer().timeUnit = 2.0f;
+    TestPlayer().curDiffId = 1;
+    TestPlayer().timeUnit = 2.0f;
     const LevelConfig row = config().GetLevelConfigByLevel(30);
     EXPECT_EQ(row.level, 7);
     EXPECT_EQ(row.time, 80);

@@ -12,6 +12,7 @@
 #include "core/data/GalleryModel.h"
 #include "core/data/LocalSave.h"
 #include "core/data/SaveModel.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Config::Instance().Init());
         SaveModel::DeSerialize();
-        Save& save = SaveModel::GetPlayer();
+        Save& save = TestPlayer();
         save.gold = 500;
         save.gem = 20;
         save.ownPhotoIds = {SpecialPhoto(1, PhotoStatus::Heart)};
@@ -111,13 +112,13 @@ TEST_F(SaveModelLobbyStepsTest, a_tile_set_is_bought_once_with_its_price_in_one_
     EXPECT_TRUE(GalleryModel::GalleryUsed(7));
     EXPECT_EQ(LocalSave::LoadUser(), Memory());
 
-    SaveModel::GetPlayer().gold = 100;
+    TestPlayer().gold = 100;
     EXPECT_FALSE(SaveModel::BuyGallery(7, 10)) << "never paid twice";
     EXPECT_EQ(SaveModel::GetPlayer().gold, 100);
 }
 
 TEST_F(SaveModelLobbyStepsTest, granted_currencies_saturate_and_are_stored_together) {
-    SaveModel::GetPlayer().gold = std::numeric_limits<int>::max() - 1;
+    TestPlayer().gold = std::numeric_limits<int>::max() - 1;
     SaveModel::GrantCurrencies(10, -100);
     EXPECT_EQ(SaveModel::GetPlayer().gold, std::numeric_limits<int>::max());
     EXPECT_EQ(SaveModel::GetPlayer().gem, 0);
@@ -134,7 +135,7 @@ TEST_F(SaveModelLobbyStepsTest, a_mark_is_set_only_on_an_owned_photo) {
 }
 
 TEST_F(SaveModelLobbyStepsTest, the_lobby_owns_the_next_photo_once_and_stores_only_a_change) {
-    Save& save = SaveModel::GetPlayer();
+    Save& save = TestPlayer();
     save.currentLevel->CurGameLevelType = GameLevelType::SPECIAL;
     const PhotoPtr next = SpecialPhoto(5);
     next->Category = PhotoCategory::LEVEL;

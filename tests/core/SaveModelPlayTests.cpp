@@ -10,6 +10,7 @@
 #include "core/data/Config.h"
 #include "core/data/LocalSave.h"
 #include "core/data/SaveModel.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(SaveModelPlayTest, each_step_stores_once_with_every_field_it_changes) {
         {"bomb guide shown", [] { SaveModel::StoreBombGuideShown(); }, [](const Save& s) { EXPECT_TRUE(s.bobmGuide); }},
         {"won photo marked", [] {
              auto won = MakePhoto(302);
-             SaveModel::GetPlayer().ownPhotoIds.push_back(won);
+             TestPlayer().ownPhotoIds.push_back(won);
              SaveModel::StoreWonPhotoStatus(won, PhotoStatus::Heart);
          },
          [](const Save& s) {
@@ -107,7 +108,7 @@ TEST_F(SaveModelPlayTest, each_step_stores_once_with_every_field_it_changes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SaveModel::player = Save{};
+        SaveModelTestAccess::Slot() = Save{};
         EXPECT_EQ(WritesOf(c.step), 1);
         c.check(Stored());
     }
@@ -120,8 +121,8 @@ TEST_F(SaveModelPlayTest, a_lost_level_clears_the_snapshot_ends_the_streak_and_l
     } cases[] = {{1, 1}, {2, 1}, {3, 1}, {4, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.difficulty);
-        SaveModel::player = Save{};
-        Save& save = SaveModel::GetPlayer();
+        SaveModelTestAccess::Slot() = Save{};
+        Save& save = TestPlayer();
         save.curDiffId = c.difficulty;
         save.winningStreak = 3;
         save.ShownRewardsLevel = true;
@@ -136,7 +137,7 @@ TEST_F(SaveModelPlayTest, a_lost_level_clears_the_snapshot_ends_the_streak_and_l
 }
 
 TEST_F(SaveModelPlayTest, steps_of_a_level_the_record_does_not_keep_and_a_prop_short_of_gold_change_nothing) {
-    Save& save = SaveModel::GetPlayer();
+    Save& save = TestPlayer();
     save.gold = 100;
     save.currentLevel->itemTypeList = {-1, 5, 5, -1};
     save.currentLevel->star = 4;
@@ -160,7 +161,7 @@ TEST_F(SaveModelPlayTest, steps_of_a_level_the_record_does_not_keep_and_a_prop_s
 }
 
 TEST_F(SaveModelPlayTest, a_reward_level_started_without_a_photo_keeps_the_photo_it_has) {
-    Save& save = SaveModel::GetPlayer();
+    Save& save = TestPlayer();
     save.curPhoto = MakePhoto(7);
     save.currentLevel->curPhoto = save.curPhoto;
     SaveModel::StoreRewardLevelStart(nullptr);

@@ -17,6 +17,7 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "support/TempFolder.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace {
 
@@ -53,11 +54,11 @@ TEST_F(SaveModelTest, first_run_stores_a_new_record_with_the_default_sets) {
 TEST_F(SaveModelTest, a_stored_record_is_loaded_and_checked) {
     LocalSave::SaveUser(R"({"level":9,"gold":45,"galleryIds":[5],"currentGalleryIds":[5],"extra":1})");
     SaveModel::DeSerialize();
-    EXPECT_EQ(SaveModel::player->level, 9);
-    EXPECT_EQ(SaveModel::player->gold, 45);
-    EXPECT_EQ(SaveModel::player->galleryIds, (std::vector<int>{5, 1, 2}));
+    EXPECT_EQ(SaveModelTestAccess::Slot()->level, 9);
+    EXPECT_EQ(SaveModelTestAccess::Slot()->gold, 45);
+    EXPECT_EQ(SaveModelTestAccess::Slot()->galleryIds, (std::vector<int>{5, 1, 2}));
     // Only one default set joins, to reach "minGalleryCount" 2 in use.
-    EXPECT_EQ(SaveModel::player->currentGalleryIds, (std::vector<int>{5, 1}));
+    EXPECT_EQ(SaveModelTestAccess::Slot()->currentGalleryIds, (std::vector<int>{5, 1}));
     EXPECT_EQ(Stored().galleryIds, (std::vector<int>{5, 1, 2}));
 }
 
@@ -67,8 +68,8 @@ TEST_F(SaveModelTest, a_record_with_faulty_fields_keeps_the_rest_and_its_text_un
     LocalSave::SaveUser(first);
     SaveModel::DeSerialize();
     EXPECT_EQ(engine::Prefs::GetString(SaveModel::KEY_BACKUP), first);
-    EXPECT_EQ(SaveModel::player->level, 12);
-    EXPECT_EQ(SaveModel::player->gem, 4);
+    EXPECT_EQ(SaveModelTestAccess::Slot()->level, 12);
+    EXPECT_EQ(SaveModelTestAccess::Slot()->gem, 4);
     EXPECT_EQ(Stored().gold, 300);
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "USER_SAVE.gold is not a 32-bit integer; the default is used"));
     EXPECT_TRUE(log.Has("The stored USER_SAVE is kept as it was under USER_SAVE_BACKUP"));
@@ -78,7 +79,7 @@ TEST_F(SaveModelTest, a_record_with_faulty_fields_keeps_the_rest_and_its_text_un
     const std::string second = "not json at all";
     LocalSave::SaveUser(second);
     SaveModel::DeSerialize();
-    EXPECT_EQ(SaveModel::player->level, 1);
+    EXPECT_EQ(SaveModelTestAccess::Slot()->level, 1);
     EXPECT_EQ(engine::Prefs::GetString(SaveModel::KEY_BACKUP), first) << "an earlier backup is never replaced";
     EXPECT_EQ(engine::Prefs::GetString(std::string(SaveModel::KEY_BACKUP) + "_2"), second);
 
@@ -133,9 +134,9 @@ TEST_F(SaveModelTest, the_start_logs_the_records_size_and_key_fields_never_the_r
 TEST_F(SaveModelTest, negative_stored_balances_load_as_zero) {
     LocalSave::SaveUser(R"({"gold":-40,"gem":-1,"hint":-2})");
     SaveModel::DeSerialize();
-    EXPECT_EQ(SaveModel::player->gold, 0);
-    EXPECT_EQ(SaveModel::player->gem, 0);
-    EXPECT_EQ(SaveModel::player->hint, 0);
+    EXPECT_EQ(SaveModelTestAccess::Slot()->gold, 0);
+    EXPECT_EQ(SaveModelTestAccess::Slot()->gem, 0);
+    EXPECT_EQ(SaveModelTestAccess::Slot()->hint, 0);
     EXPECT_EQ(Stored().gold, 0);
 }
 
@@ -154,11 +155,11 @@ class SaveModelSpend : public SaveModelTest, public ::testing::WithParamInterfac
 
 TEST_P(SaveModelSpend, refuses_a_spend_below_zero_and_keeps_the_balance) {
     const auto& c = GetParam();
-    SaveModel::GetPlayer().*c.field = c.balance;
+    TestPlayer().*c.field = c.balance;
     SaveModel::ForceStorageSave();
     coretest::LogCapture log;
     EXPECT_EQ(c.use(c.spend), c.accepted);
-    EXPECT_EQ(SaveModel::player.value().*c.field, c.after);
+    EXPECT_EQ(SaveModelTestAccess::Slot().value().*c.field, c.after);
     EXPECT_EQ(Stored().*c.field, c.after);
     EXPECT_EQ(log.Has(engine::LogLevel::Info, c.refusalLine), !c.accepted);
 }
@@ -178,10 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveModelTest, gains_floor_at_zero_and_saturate_at_the_int_maximum) {
     SaveModel::AddGold(-500);
-    EXPECT_EQ(SaveModel::player->gold, 0);
+    EXPECT_EQ(SaveModelTestAccess::Slot()->gold, 0);
     SaveModel::AddGold(std::numeric_limits<int>::max());
     SaveModel::AddGold(10);
-    EXPECT_EQ(SaveModel::player->gold, std::numeric_limits<int>::max());
+    EXPECT_EQ(SaveModelTestAccess::Slot()->gold, std::numeric_limits<int>::max());
     SaveModel::AddGem(std::numeric_limits<int>::max());
     SaveModel::AddGem(std::numeric_limits<int>::max());
     EXPECT_EQ(Stored().gem, std::numeric_limits<int>::max());
@@ -216,7 +217,7 @@ TEST_F(SaveModelTest, without_the_ui_the_callback_still_runs) {
 TEST_F(SaveModelTest, a_failed_check_with_a_tip_opens_the_shortage_popup) {
     std::vector<std::string> opened;
     SaveModel::uiHooks.openGoldNotEnoughUI = [&](const std::string& pos) { opened.push_back(pos); };
-    SaveModel::GetPlayer().gem = 2;
+    TestPlayer().gem = 2;
     EXPECT_TRUE(SaveModel::CheckGold(300, true, "a"));
     EXPECT_FALSE(SaveModel::CheckGold(301, false, "b"));
     EXPECT_FALSE(SaveModel::CheckGold(301, true, "ig_prop_hint"));
@@ -242,7 +243,7 @@ TEST_F(SaveModelTest, quitting_or_backgrounding_stores_pending_changes) {
     EXPECT_FALSE(engine::Prefs::HasKey(LocalSave::KEY_LOCAL_SAVE_USER)) << "nothing loaded, nothing to store";
     SaveModel::GetPlayer();
     SaveModel::VibrationSwitch(false);
-    SaveModel::GetPlayer().guide = true;
+    TestPlayer().guide = true;
     SaveModel::OnApplicationPauseOrQuit();
     EXPECT_FALSE(Stored().vibrationSwitch);
     EXPECT_TRUE(Stored().guide);
@@ -290,7 +291,7 @@ TEST_F(SaveModelTest, reset_item_list_writes_the_board_row_by_row) {
 
 TEST_F(SaveModelTest, clear_current_level_replaces_the_snapshot) {
     SaveModel::GetPlayer().currentLevel->star = 40;
-    SaveModel::GetPlayer().ShownRewardsLevel = true;
+    TestPlayer().ShownRewardsLevel = true;
     SaveModel::ClearCurrentLevel();
     EXPECT_EQ(Stored().currentLevel->star, 0);
     EXPECT_FALSE(Stored().ShownRewardsLevel);
@@ -301,12 +302,12 @@ TEST_F(SaveModelTest, owned_photos_are_kept_by_reference_once_per_id) {
     photo->ID = 12;
     EXPECT_EQ(SaveModel::AddOwnPhotoIds(photo), nullptr);
     photo->Status = PhotoStatus::Heart;
-    EXPECT_EQ(SaveModel::player->ownPhotoIds.at(0)->Status, PhotoStatus::Heart) << "the same record, not a copy";
+    EXPECT_EQ(SaveModelTestAccess::Slot()->ownPhotoIds.at(0)->Status, PhotoStatus::Heart) << "the same record, not a copy";
 
     auto again = std::make_shared<Photo>();
     again->ID = 12;
     EXPECT_EQ(SaveModel::AddOwnPhotoIds(again), photo);
-    EXPECT_EQ(SaveModel::player->ownPhotoIds.size(), 1u);
+    EXPECT_EQ(SaveModelTestAccess::Slot()->ownPhotoIds.size(), 1u);
     EXPECT_EQ(SaveModel::AddOwnPhotoIds(nullptr), nullptr);
     EXPECT_TRUE(Stored().ownPhotoIds.empty()) << "callers store";
 }
@@ -330,7 +331,7 @@ PhotoPtr LevelPhoto(int id, PhotoStatus status = PhotoStatus::Unknown) {
 }
 
 TEST_F(SaveModelTest, a_won_level_is_stored_in_one_write_and_its_claim_pays_once) {
-    Save& save = SaveModel::GetPlayer();
+    Save& save = TestPlayer();
     save.level = 6;
     save.currentLevel->curPhoto = LevelPhoto(21);
     SaveModel::ForceStorageSave();
@@ -358,7 +359,7 @@ TEST_F(SaveModelTest, a_win_left_unclaimed_is_paid_by_the_next_start_once) {
     SaveModel::Reset();
     coretest::LogCapture log;
     SaveModel::DeSerialize();
-    EXPECT_EQ(SaveModel::player->gold, 320);
+    EXPECT_EQ(SaveModelTestAccess::Slot()->gold, 320);
     EXPECT_EQ(Stored().gold, 320);
     EXPECT_EQ(Stored().unclaimedWinGold, 0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "20 gold is paid now"));
@@ -370,7 +371,7 @@ TEST_F(SaveModelTest, a_win_left_unclaimed_is_paid_by_the_next_start_once) {
 }
 
 TEST_F(SaveModelTest, a_special_win_keeps_the_level_and_a_photo_won_again_keeps_its_mark) {
-    Save& save = SaveModel::GetPlayer();
+    Save& save = TestPlayer();
     save.level = 9;
     save.ownPhotoIds.push_back(LevelPhoto(30, PhotoStatus::Heart));
     save.currentLevel->curPhoto = LevelPhoto(30);
@@ -400,8 +401,8 @@ TEST_F(SaveModelTest, the_save_path_lies_in_the_data_folder_and_the_stored_recor
     SaveModel::Reset();
     LocalSave::SaveUser(R"({"version":7,"level":5,"gold":12})");
     SaveModel::DeSerialize();
-    EXPECT_EQ(SaveModel::player->level, 5);
-    EXPECT_EQ(SaveModel::player->gold, 12);
+    EXPECT_EQ(SaveModelTestAccess::Slot()->level, 5);
+    EXPECT_EQ(SaveModelTestAccess::Slot()->gold, 12);
     EXPECT_EQ(nlohmann::json::parse(LocalSave::LoadUser()).count("version"), 0u);
     EXPECT_FALSE(std::filesystem::exists(path)) << "the record lives in the preferences store only";
     engine::DataDir::Set({});

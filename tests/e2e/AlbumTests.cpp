@@ -14,6 +14,7 @@
 #include "support/PicturesFolder.h"
 #include "tests/e2e/LobbyPopUpFixture.h"
 #include "engine/ui/ScrollRect.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace lobby::test {
 namespace {
@@ -213,7 +214,7 @@ TEST_F(AlbumTest, a_late_picture_of_a_photo_no_longer_shown_does_not_take_the_do
     options.settings.push_back({"patch.host_url", host.BaseUrl()});
     options.settings.push_back({"patch.scramble_key_secret", kKey});
     Boot(&options);
-    Save& player = SaveModel::GetPlayer();
+    Save& player = TestPlayer();
     player.level = 9;
     player.ownPhotoIds = {remote(1), remote(2)};
     SaveModel::ForceStorageSave();

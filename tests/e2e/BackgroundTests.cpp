@@ -19,6 +19,7 @@
 #include "platform/social/SocialSdk.h"
 #include "support/JsonLines.h"
 #include "tests/e2e/GameScreenFixture.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(BackgroundTest, a_long_absence_leaves_the_shown_reminder_in_the_tray) {
     if (!::test::StartThroughLoader(app)) _exit(2);
     for (int i = 0; i < 20; ++i) app.Frame();
     SaveModel::VibrationSwitch(false);
-    SaveModel::GetPlayer().gold += 77;
+    TestPlayer().gold += 77;
     if (toBackground) {
         engine::Input::InjectWindowEvent(WindowEvent::Minimised);
         app.Frame();

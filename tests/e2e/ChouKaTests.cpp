@@ -16,6 +16,7 @@
 #include "lobby/settings/SettingUI.h"
 #include "play/game/GameUI.h"
 #include "tests/e2e/SpecialFixture.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace lobby::test {
 namespace {
@@ -178,7 +179,7 @@ TEST_F(ChouKaTest, one_more_without_the_money_closes_the_result_and_opens_the_sh
     BootPlayer(5, 5400, 0);
     DrawFromBox(2, 1);  // 500 paid, 4900 left: nine more photos' worth
     RunReveal();
-    SaveModel::GetPlayer().gold = 499;
+    TestPlayer().gold = 499;
     TapResult(result::kDraw.path);
     EXPECT_EQ(Toast(), "Not enough Coins");
     EXPECT_FALSE(Result());

@@ -23,6 +23,7 @@
 #include "ui/effects/GoldFlyAnim.h"
 #include "ui/framework/UIManager.h"
 #include "ui/views/HintUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -134,7 +135,7 @@ TEST_F(DebugPanelTest, a_level_jump_owns_the_earlier_level_photos_and_every_fift
     // A photo owned and liked before keeps its mark and is not listed twice.
     auto liked = std::make_shared<Photo>(*levels[1]);
     liked->Status = PhotoStatus::Heart;
-    SaveModel::GetPlayer().ownPhotoIds = {liked};
+    TestPlayer().ownPhotoIds = {liked};
     SaveModel::ForceStorageSave();
 
     auto panel = OpenPanel();

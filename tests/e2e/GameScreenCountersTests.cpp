@@ -11,6 +11,7 @@
 #include "services/sdk/SDKManager.h"
 #include "support/JsonLines.h"
 #include "tests/e2e/GameScreenFixture.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(GameScreenCountersTest, a_won_normal_level_counts_a_win_and_the_remote_le
 TEST_F(GameScreenCountersTest, reward_and_special_levels_count_their_plays) {
     Boot();
     Run(2.0);
-    SaveModel::GetPlayer().CurGameLevelType = GameLevelType::REWARDS;
+    TestPlayer().CurGameLevelType = GameLevelType::REWARDS;
     OpenLevel(5);
     EXPECT_EQ(engine::Prefs::GetInt("rw_level"), 1);
     EXPECT_EQ(EventCount("rw_level_1"), 1);

@@ -31,6 +31,7 @@
 #include "play/win/WinHooks.h"
 #include "play/win/WinUI.h"
 #include "ui/framework/UIManager.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 
@@ -94,7 +95,7 @@ protected:
     }
     // Opens a new game screen at `level`, as the lobby would.
     std::shared_ptr<GameUI> OpenLevel(int level) {
-        SaveModel::GetPlayer().level = level;
+        TestPlayer().level = level;
         SaveModel::ForceStorageSave();
         auto ui = GameUI::Create();
         Run(1.0);

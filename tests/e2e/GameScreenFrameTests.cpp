@@ -13,6 +13,7 @@
 #include "play/view/LineItem.h"
 #include "tests/e2e/GameScreenFixture.h"
 #include "ui/framework/ScreenOpeners.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -135,7 +136,7 @@ TEST_F(GameScreenTest, the_pop_up_answers_lose_restart_or_resume) {
     };
     for (Diff d : {Diff{1, 1}, Diff{2, 1}, Diff{3, 1}, Diff{4, 2}}) {
         auto ui = OpenLevel(5);
-        Save& player = SaveModel::GetPlayer();
+        Save& player = TestPlayer();
         player.curDiffId = d.before;
         player.winningStreak = 3;
         int lost = 0;

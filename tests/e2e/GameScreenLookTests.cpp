@@ -14,6 +14,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiGeometry.h"
 #include "tests/e2e/GameScreenFixture.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -170,8 +171,8 @@ TEST_F(GameScreenLookTest, on_a_tablet_the_largest_board_takes_a_smaller_contain
         screenHeight = shape.height;
         notch = shape.notch;
         Boot();
-        SaveModel::GetPlayer().curDiffId = 4;  // the hardest class plays the largest boards only
-        SaveModel::GetPlayer().bobmGuide = true;  // the bomb's one-time guide would cover the board
+        TestPlayer().curDiffId = 4;  // the hardest class plays the largest boards only
+        TestPlayer().bobmGuide = true;  // the bomb's one-time guide would cover the board
         auto ui = OpenLevel(22);
         ASSERT_EQ(ui->LevelConfigInUse().size, "4");
         engine::Node* box = ui->ItemContent();

@@ -10,6 +10,7 @@
 #include "play/view/ViewPaths.h"
 #include "tests/e2e/GameScreenFixture.h"
 #include "ui/framework/ScreenOpeners.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -174,7 +175,7 @@ TEST_F(GameScreenTest, a_board_without_a_linkable_pair_is_redealt_into_a_playabl
         SCOPED_TRACE("re-deals before the exchange: " + std::to_string(bound));
         Board::maxSilentRedeals = bound;
         Boot();
-        Save& player = SaveModel::GetPlayer();
+        Save& player = TestPlayer();
         player.level = 2;
         player.currentLevel->level = 2;
         player.currentLevel->itemTypeList = kStuckBoard;

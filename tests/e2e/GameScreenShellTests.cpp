@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
 #include "tests/e2e/GameScreenFixture.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -24,7 +25,7 @@ protected:
 TEST_F(GameScreenShellTest, the_gold_counts_up_in_steps_with_halves_to_the_even_neighbour) {
     Boot();
     auto ui = OpenLevel(3);
-    SaveModel::GetPlayer().gold = 301;
+    TestPlayer().gold = 301;
     ui->StartGoldAni(7.5f, 0.2f, 2.5f);
     EXPECT_EQ(GoldLabel(), "296");  // 301 - 5
     Run(0.3);
@@ -40,7 +41,7 @@ TEST_F(GameScreenShellTest, the_gold_counts_up_in_steps_with_halves_to_the_even_
         if (level == engine::LogLevel::Error) errors.emplace_back(line);
     });
     for (float step : {0.0f, -2.0f}) {
-        SaveModel::GetPlayer().gold = 40;
+        TestPlayer().gold = 40;
         ui->StartGoldAni(50.0f, 0.2f, step);
         EXPECT_EQ(GoldLabel(), "40") << step;
         Run(0.5);
@@ -72,7 +73,7 @@ TEST_F(GameScreenShellTest, restart_game_opens_the_stored_level_on_a_new_screen)
     TapPair(ui->CanLinkList().front());
     Run(3.0);
     const std::vector<int> stored = BoardTypes();
-    SaveModel::GetPlayer().gold = 500;
+    TestPlayer().gold = 500;
     ui->StartGoldAni(400.0f, 0.2f, 1.0f);  // a count still running when the screen goes
     std::weak_ptr<GameUI> old = ui;
     ui->RestartGame();

@@ -24,6 +24,7 @@
 #include "ui/views/AdLoadingUI.h"
 #include "ui/views/AdVideoUI.h"
 #include "ui/views/HintUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -45,7 +46,7 @@ protected:
     // A level of a player with `gold`, the game screen open.
     void PlayWithGold(int gold) {
         Boot();
-        SaveModel::GetPlayer().gold = gold;
+        TestPlayer().gold = gold;
         SaveModel::ForceStorageSave();
         OpenLevel(3);
         ASSERT_TRUE(Screen());

@@ -16,6 +16,7 @@
 #include "lobby/settings/SettingUI.h"
 #include "lobby/settings/UILanguageItem.h"
 #include "tests/e2e/LobbyPopUpFixture.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace lobby::test {
 namespace {
@@ -37,7 +38,7 @@ protected:
     // The lobby with its shop tab, the settings and the picker over it, in English.
     std::shared_ptr<LanguageUI> OpenPicker() {
         Boot();
-        SaveModel::GetPlayer().level = 9;
+        TestPlayer().level = 9;
         SaveModel::ForceStorageSave();
         Boot();
         Localization::language("English");

@@ -20,6 +20,7 @@
 #include "services/sdk/SDKManager.h"
 #include "tests/e2e/GamePopUpFixture.h"
 #include "ui/views/AdVideoUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -234,9 +235,9 @@ TEST_F(LevelEndTest, the_bomb_opens_the_revive_once_and_a_watched_video_gives_12
 TEST_F(LevelEndTest, five_idle_seconds_lose_the_level_and_the_lose_pop_up_pays_its_video_once) {
     auto reborn = BombGoesOff();
     ASSERT_TRUE(reborn);
-    SaveModel::GetPlayer().curDiffId = 4;
-    SaveModel::GetPlayer().winningStreak = 3;
-    SaveModel::GetPlayer().gold = 50;
+    TestPlayer().curDiffId = 4;
+    TestPlayer().winningStreak = 3;
+    TestPlayer().gold = 50;
     Run(4.0);
     EXPECT_TRUE(Open<RebornUI>());
     Run(1.3);

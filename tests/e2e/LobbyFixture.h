@@ -24,6 +24,7 @@
 #include "lobby/main/MainUI.h"
 #include "play/game/GameHooks.h"
 #include "ui/framework/UIManager.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace lobby::test {
 
@@ -63,7 +64,7 @@ protected:
     // A first run stores the record, then the game starts again with it.
     void BootReturning(int level, int gold, int gem) {
         Boot();
-        Save& player = SaveModel::GetPlayer();
+        Save& player = TestPlayer();
         player.level = level;
         player.gold = gold;
         player.gem = gem;

@@ -23,6 +23,7 @@
 #include "tests/e2e/LobbyFixture.h"
 #include "ui/framework/UIManager.h"
 #include "ui/views/HintUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace lobby::test {
 
@@ -94,7 +95,7 @@ protected:
     // A returning player (saved level `level`) who owns `photos`, in the lobby.
     void BootOwning(std::vector<PhotoPtr> photos, int level = 9, int gold = 1250, int gem = 15) {
         Boot();
-        Save& player = SaveModel::GetPlayer();
+        Save& player = TestPlayer();
         player.level = level;
         player.gold = gold;
         player.gem = gem;

@@ -20,6 +20,7 @@
 #include "tests/support/KilledChild.h"
 #include "ui/ViewUtils.h"
 #include "ui/views/AdVideoUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace lobby::test {
 namespace {
@@ -121,7 +122,7 @@ public:
     bool BootLarge(int level, bool guideDone) {
         const auto options = QuickVideos();
         Boot(&options);
-        Save& player = SaveModel::GetPlayer();
+        Save& player = TestPlayer();
         player.level = level;
         player.gold = 2000;
         player.gem = 50;

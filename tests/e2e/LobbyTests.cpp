@@ -12,6 +12,7 @@
 #include "play/game/GameUI.h"
 #include "tests/e2e/LobbyFixture.h"
 #include "ui/views/HintUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace lobby::test {
 namespace {
@@ -144,7 +145,7 @@ TEST_F(LobbyTest, the_shop_message_opens_the_shop_tab_and_fills_the_store_once) 
 TEST_F(LobbyTest, refresh_message_rewrites_the_counters_and_other_keys_do_not) {
     BootReturning(3, 500, 7);
     ASSERT_TRUE(Lobby());
-    Save& player = SaveModel::GetPlayer();
+    Save& player = TestPlayer();
     player.gold = 1234;
     player.gem = 56;
     MessageCenter::SendMessage(MyMessageType::MAIN_UI, MyMessage::TIME_OUT);
@@ -219,7 +220,7 @@ TEST_F(LobbyTest, after_a_restart_the_lobby_shows_what_was_saved) {
     ASSERT_TRUE(Lobby());
     SaveModel::AddGold(150);
     SaveModel::AddGem(9);
-    Save& player = SaveModel::GetPlayer();
+    Save& player = TestPlayer();
     player.level = 8;
     SaveModel::ForceStorageSave();
     const PhotoPtr photo = player.curPhoto;
@@ -242,7 +243,7 @@ TEST_F(LobbyTest, a_photo_that_cannot_be_loaded_falls_back_to_the_packed_picture
     auto missing = std::make_shared<Photo>(*SaveModel::GetPlayer().curPhoto);
     missing->AssetName = "no_such_photo";
     missing->PreviewAssetName = "../../outside";
-    SaveModel::GetPlayer().curPhoto = missing;
+    TestPlayer().curPhoto = missing;
     MainUI::Create();
     Run(2.0);
     ASSERT_TRUE(Lobby());
@@ -253,7 +254,7 @@ TEST_F(LobbyTest, a_photo_that_cannot_be_loaded_falls_back_to_the_packed_picture
 
 TEST_F(LobbyTest, the_drawn_lobby_shows_its_bars_photo_play_button_red_dot_and_lock) {
     Boot();
-    Save& player = SaveModel::GetPlayer();
+    Save& player = TestPlayer();
     player.level = 3;
     SaveModel::ForceStorageSave();
     auto options = Options();

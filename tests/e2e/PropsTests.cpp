@@ -12,6 +12,7 @@
 #include "play/game/HintController.h"
 #include "tests/e2e/GameScreenFixture.h"
 #include "ui/framework/UIManager.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -20,8 +21,8 @@ class PropsTest : public GameScreenTest {
 protected:
     std::shared_ptr<GameUI> PlayWithGold(int gold) {
         Boot();
-        SaveModel::GetPlayer().gold = gold;
-        SaveModel::GetPlayer().guide = true;
+        TestPlayer().gold = gold;
+        TestPlayer().guide = true;
         SaveModel::ForceStorageSave();
         return OpenLevel(3);
     }
@@ -125,7 +126,7 @@ TEST_F(PropsTest, a_prop_short_of_gold_opens_the_shortage_pop_up_and_changes_not
         auto ui = PlayWithGold(c.gold);
         ASSERT_TRUE(ui);
         // Two owned sets, so the change picture does not stop silently.
-        auto& owned = SaveModel::GetPlayer().galleryIds;
+        auto& owned = TestPlayer().galleryIds;
         for (const auto& set : GalleryModel::galleryData) {
             if (owned.size() >= 2) break;
             if (std::find(owned.begin(), owned.end(), set.id) == owned.end()) owned.push_back(set.id);
@@ -147,7 +148,7 @@ TEST_F(PropsTest, a_prop_short_of_gold_opens_the_shortage_pop_up_and_changes_not
 TEST_F(PropsTest, change_picture_costs_30_and_fades_the_board_into_another_owned_set) {
     auto ui = PlayWithGold(100);
     ASSERT_TRUE(ui);
-    auto& owned = SaveModel::GetPlayer().galleryIds;
+    auto& owned = TestPlayer().galleryIds;
     for (const auto& set : GalleryModel::galleryData) {
         if (std::find(owned.begin(), owned.end(), set.id) == owned.end()) owned.push_back(set.id);
     }
@@ -173,7 +174,7 @@ TEST_F(PropsTest, change_picture_to_a_set_with_fewer_pictures_merges_types_into_
     // The second set has 3 pictures: types 1 and 4 then show, and match, as one.
     resourceRoots = {std::filesystem::path(TEST_RESOURCE_DIR) / "SmallTileSet"};
     Boot();
-    Save& player = SaveModel::GetPlayer();
+    Save& player = TestPlayer();
     player.guide = true;
     player.gold = 100;
     player.galleryIds = {1, 2};
@@ -207,7 +208,7 @@ TEST_F(PropsTest, change_picture_to_a_set_with_fewer_pictures_merges_types_into_
 TEST_F(PropsTest, change_picture_with_one_owned_set_does_nothing) {
     auto ui = PlayWithGold(100);
     ASSERT_TRUE(ui);
-    auto& owned = SaveModel::GetPlayer().galleryIds;
+    auto& owned = TestPlayer().galleryIds;
     owned.resize(std::min<std::size_t>(owned.size(), 1));
     GalleryModel::RebuildLists();
     ASSERT_LE(GalleryModel::alreadyGalleryData.size(), 1u);

@@ -19,6 +19,7 @@
 #include "services/analytics/AnalyticsRun.h"
 #include "tests/e2e/GamePopUpFixture.h"
 #include "ui/framework/UIManager.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -40,7 +41,7 @@ protected:
     // links and analytics calls are recorded from then on.
     void BootReturning(int level) {
         Boot();
-        SaveModel::GetPlayer().level = level;
+        TestPlayer().level = level;
         SaveModel::ForceStorageSave();
         Boot();
         ASSERT_TRUE(MainUI::Current());

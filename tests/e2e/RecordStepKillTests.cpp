@@ -24,6 +24,7 @@
 #include "play/end/RewardLevelUI.h"
 #include "tests/e2e/GameScreenFixture.h"
 #include "ui/views/AdVideoUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -108,7 +109,7 @@ protected:
     static json Stored() { return json::parse(engine::Prefs::GetString("USER_SAVE", "{}")); }
     // Owned photos of a topic of their own, all won: they change no choice of play.
     static void OwnManyPhotos() {
-        auto& owned = SaveModel::GetPlayer().ownPhotoIds;
+        auto& owned = TestPlayer().ownPhotoIds;
         for (int k = 0; k < kOwnedPhotos; ++k) {
             auto photo = std::make_shared<Photo>();
             photo->ID = 500000 + k;
@@ -165,7 +166,7 @@ protected:
             case Step::RewardStartAtOnce:
             case Step::RewardStarted: {
                 SaveModel::ClearCurrentLevel();
-                SaveModel::GetPlayer().CurGameLevelType = GameLevelType::REWARDS;
+                TestPlayer().CurGameLevelType = GameLevelType::REWARDS;
                 OpenLevel(5);
                 Run(1.0);
                 auto offer = Open<RewardLevelUI>();

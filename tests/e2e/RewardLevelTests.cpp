@@ -15,6 +15,7 @@
 #include "play/end/SurpriseRewardUI.h"
 #include "tests/e2e/GamePopUpFixture.h"
 #include "ui/framework/ScreenOpeners.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -30,7 +31,7 @@ class RewardLevelTest : public GamePopUpTest {
 protected:
     // The player reaches the reward level before `level`, as the win screen leaves it.
     std::shared_ptr<RewardLevelUI> OpenRewardLevel(int level) {
-        Save& player = SaveModel::GetPlayer();
+        Save& player = TestPlayer();
         SaveModel::ClearCurrentLevel();
         player.CurGameLevelType = GameLevelType::REWARDS;
         OpenLevel(level);
@@ -117,7 +118,7 @@ TEST_F(RewardLevelTest, level_10_offers_without_tip_or_guide_and_the_play_button
 
     // Lost and started again: the cleared snapshot offers it again.
     SaveModel::ClearCurrentLevel();
-    SaveModel::GetPlayer().CurGameLevelType = GameLevelType::REWARDS;
+    TestPlayer().CurGameLevelType = GameLevelType::REWARDS;
     GameUI::Create();
     Run(2.0);
     EXPECT_TRUE(Open<RewardLevelUI>());
@@ -125,7 +126,7 @@ TEST_F(RewardLevelTest, level_10_offers_without_tip_or_guide_and_the_play_button
 
 TEST_F(RewardLevelTest, the_surprise_reward_pays_one_drawn_amount_once_and_runs_its_action_when_the_reward_closes) {
     Boot();
-    SaveModel::GetPlayer().gold = 0;
+    TestPlayer().gold = 0;
     SaveModel::ForceStorageSave();
     OpenLevel(5);
     int closed = 0;

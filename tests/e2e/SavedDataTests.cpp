@@ -13,6 +13,7 @@
 #include "tests/e2e/GameScreenFixture.h"
 #include "ui/framework/UIManager.h"
 #include "ui/views/HintUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -57,7 +58,7 @@ protected:
 
 TEST_F(SavedDataTest, a_second_copy_on_a_folder_in_use_does_not_start_and_leaves_the_first_alone) {
     Boot();
-    SaveModel::GetPlayer().gold = 777;
+    TestPlayer().gold = 777;
     SaveModel::ForceStorageSave();
     {
         game::GameApp second(Options());

@@ -11,6 +11,7 @@
 #include "platform/app/AppInfo.h"
 #include "platform/url/UrlOpener.h"
 #include "tests/e2e/LobbyPopUpFixture.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace lobby::test {
 namespace {
@@ -25,7 +26,7 @@ protected:
     }
     std::shared_ptr<SettingUI> OpenSettings(const game::GameOptions* options = nullptr) {
         Boot(options);
-        SaveModel::GetPlayer().level = 5;
+        TestPlayer().level = 5;
         SaveModel::ForceStorageSave();
         Boot(options);
         platform::UrlOpener::SetOpener([this](const std::string& url) {

@@ -23,6 +23,7 @@
 #include "tests/e2e/LobbyFixture.h"
 #include "ui/framework/UIManager.h"
 #include "ui/views/HintUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace lobby::test {
 
@@ -53,7 +54,7 @@ protected:
             options.screenHeight = 960;
         }
         Boot(&options);
-        Save& player = SaveModel::GetPlayer();
+        Save& player = TestPlayer();
         player.level = level;
         player.gold = gold;
         player.gem = gem;

@@ -17,6 +17,7 @@
 #include "tests/e2e/GameScreenFixture.h"
 #include "tests/play/DrawnBoard.h"
 #include "ui/views/GuideUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -26,7 +27,7 @@ protected:
     // Level `level` on the drawn board, resumed as a stored snapshot with a fixed deal seed.
     std::shared_ptr<GameUI> PlayBoard(const std::vector<std::string>& rows, int level = 2, int seed = 5) {
         Boot();
-        Save& player = SaveModel::GetPlayer();
+        Save& player = TestPlayer();
         player.guide = true;
         player.level = level;
         player.currentLevel->level = level;
@@ -208,7 +209,7 @@ TEST_F(SpecialTilesTest, the_bomb_guide_shows_once_a_picture_of_the_bomb_cell_wh
     // Every level past the fixed opening has a bomb.
     resourceRoots = {std::filesystem::path(TEST_RESOURCE_DIR) / "BombLevels"};
     Boot();
-    SaveModel::GetPlayer().guide = true;
+    TestPlayer().guide = true;
     ASSERT_FALSE(SaveModel::GetPlayer().bobmGuide);
     auto ui = OpenLevel(14);
     ASSERT_TRUE(ui);

@@ -11,6 +11,7 @@
 #include "ui/effects/Gold.h"
 #include "ui/views/AdLoadingUI.h"
 #include "ui/views/AdVideoUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace lobby::test {
 namespace {
@@ -28,7 +29,7 @@ protected:
     }
     void BootIntoShop(const game::GameOptions& options) {
         Boot(&options);
-        Save& player = SaveModel::GetPlayer();
+        Save& player = TestPlayer();
         player.level = 6;
         player.gold = 200;
         player.gem = 3;

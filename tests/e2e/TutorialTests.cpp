@@ -11,6 +11,7 @@
 #include "play/view/LineItem.h"
 #include "tests/e2e/GameScreenFixture.h"
 #include "ui/framework/UIManager.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -147,7 +148,7 @@ TEST_F(TutorialTest, the_first_tip_shows_on_screen_under_the_board_and_not_on_th
     Run(1.0);
     ASSERT_TRUE(app->Target()->SavePng(std::string(GAME_BINARY_DIR) + "/tutorial_first_tip.png"));
     EXPECT_TRUE(face());
-    SaveModel::GetPlayer().guide = true;
+    TestPlayer().guide = true;
     OpenLevel(2);
     Run(1.0);
     EXPECT_FALSE(face());
@@ -196,7 +197,7 @@ TEST_F(TutorialTest, a_player_who_leaves_level_one_midway_starts_again_from_the_
 
 TEST_F(TutorialTest, the_idle_hint_waits_for_the_band_delay_after_the_last_tap) {
     Boot();
-    SaveModel::GetPlayer().guide = true;
+    TestPlayer().guide = true;
     auto ui = OpenLevel(2);
     ASSERT_TRUE(ui);
     ASSERT_EQ(GameUI::IdleHintDelay(2), 5.0f);

@@ -11,6 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "play/win/WinUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 #include "tests/e2e/GameScreenFixture.h"
 #include "tests/support/KilledChild.h"
 #include "ui/framework/UIManager.h"
@@ -84,7 +85,7 @@ protected:
         seen.photoId = ui->Level().curPhoto->ID;
         // The lobby hands a level's photo out as owned; this one is handed out
         // not yet won, as drawn and reward photos are, so that only the win grants it.
-        auto& owned = SaveModel::GetPlayer().ownPhotoIds;
+        auto& owned = TestPlayer().ownPhotoIds;
         std::erase_if(owned, [&](const PhotoPtr& p) { return p && p->ID == seen.photoId; });
         ui->Level().curPhoto->Status = PhotoStatus::Unknown;
         SaveModel::ForceStorageSave();

@@ -24,6 +24,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/views/AdLoadingUI.h"
 #include "ui/views/HintUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -201,7 +202,7 @@ TEST_F(WinScreenTest, home_leaves_once_and_leaving_chooses_no_other_game) {
     // Level 3 leads to the special topics: home only, until the reward-level offer was seen.
     EXPECT_FALSE(Shown("Content/Buttons/ReStartBtn"));
     EXPECT_TRUE(Shown("Content/Buttons/BackHomeBtn"));
-    SaveModel::GetPlayer().guideTypes.push_back(GuideType::REWARD_LEVEL_PLAY);
+    TestPlayer().guideTypes.push_back(GuideType::REWARD_LEVEL_PLAY);
     win->Refresh();
     EXPECT_TRUE(Shown("Content/Buttons/ReStartBtn"));
     EXPECT_FALSE(Shown("Content/Buttons/BackHomeBtn"));
@@ -238,7 +239,7 @@ TEST_F(WinScreenTest, a_photo_won_again_keeps_its_like_or_dislike_mark) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.before));
-        Save& save = SaveModel::GetPlayer();
+        Save& save = TestPlayer();
         auto mine = std::make_shared<Photo>(*base);
         mine->Status = c.before;
         std::erase_if(save.ownPhotoIds, [&](const PhotoPtr& p) { return p && p->ID == base->ID; });
@@ -318,7 +319,7 @@ TEST_F(WinScreenTest, a_photo_that_cannot_be_loaded_is_never_saved) {
     missing->ID = 99999;
     missing->AssetName = "no_such_photo";
     missing->PreviewAssetName = "no_such_preview";
-    SaveModel::GetPlayer().curPhoto = missing;
+    TestPlayer().curPhoto = missing;
     OpenLevel(2);
     PlayBoard();
     auto win = Win();

@@ -20,6 +20,7 @@
 #include "services/analytics/AnalyticsRun.h"
 #include "ui/framework/ScreenOpeners.h"
 #include "ui/framework/UIManager.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace test {
 namespace {
@@ -30,7 +31,7 @@ protected:
         engine::Prefs::DeleteAll();
         engine::Input::Reset();
         EXPECT_TRUE(Config::Instance().Init());
-        SaveModel::player.reset();
+        SaveModelTestAccess::Slot().reset();
         SaveModel::CreateSave();
     }
     ~GameManagerTest() override {
@@ -68,7 +69,7 @@ TEST_F(GameManagerTest, next_level_photo_is_the_first_one_not_owned) {
     };
     const Case cases[] = {{{}, 0}, {{0}, 1}, {{0, 2}, 1}, {{1, 0}, 2}, {{0, 1, 2, 3, 5}, 4}};
     for (const auto& c : cases) {
-        SaveModel::player.reset();
+        SaveModelTestAccess::Slot().reset();
         SaveModel::CreateSave();
         for (int id : c.owned) Own({id});
         auto photo = Manager().GetNextLevelPhoto();

@@ -11,6 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "play/win/NextGame.h"
 #include "play/win/WinUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play {
 namespace {
@@ -86,7 +87,7 @@ class NextGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SaveModel::Reset();
-        SaveModel::player = Save{};
+        SaveModelTestAccess::Slot() = Save{};
     }
     void TearDown() override {
         SaveModel::Reset();
@@ -125,8 +126,8 @@ TEST_F(NextGameTest, the_choice_follows_special_photos_left_multiples_of_5_and_t
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SaveModel::player = Save{};
-        Save& save = SaveModel::GetPlayer();
+        SaveModelTestAccess::Slot() = Save{};
+        Save& save = TestPlayer();
         save.level = c.savedLevel;
         save.LastCompletedRewardsLevel = c.lastReward;
         save.currentLevel->CurGameLevelType = c.played;
@@ -172,7 +173,7 @@ TEST_F(NextGameTest, the_choice_follows_special_photos_left_multiples_of_5_and_t
 }
 
 TEST_F(NextGameTest, special_photos_to_win_are_the_drawn_special_ones_not_yet_won_in_list_order) {
-    Save& save = SaveModel::GetPlayer();
+    Save& save = TestPlayer();
     save.ownPhotoIds = {MakePhoto(3, PhotoCategory::SPECIAL, PhotoStatus::Unknown),
                         MakePhoto(4, PhotoCategory::LEVEL, PhotoStatus::Unknown),
                         MakePhoto(5, PhotoCategory::SPECIAL, PhotoStatus::Heart), nullptr,

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "ui/effects/Gold.h"
 #include "ui/effects/GoldFlyAnim.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace ui_test {
 namespace {
@@ -47,8 +48,8 @@ protected:
             listeners.emplace_back(channel, handler);
             MessageCenter::AddMsgListener(channel, handler);
         }
-        SaveModel::GetPlayer().gold = 300;
-        SaveModel::GetPlayer().gem = 20;
+        TestPlayer().gold = 300;
+        TestPlayer().gem = 20;
         Step();  // laid out, as a counter on screen is
     }
     ~GoldFlyAnimTest() override {

@@ -1,5 +1,6 @@
 // Queries over the registry and stacks, clearing utilities and the lobby entry point.
 #include "UiFrameworkFixture.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace ui_test {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(QueryTest, show_lobby_view_opens_the_game_at_level_one_and_the_lobby_abov
         std::string opened;
         ScreenOpeners::Register("MainUI", [&] { opened = "MainUI"; });
         ScreenOpeners::Register("GameUI", [&] { opened = "GameUI"; });
-        SaveModel::GetPlayer().level = c.level;
+        TestPlayer().level = c.level;
         UIManager::ShowLobbyView();
         EXPECT_EQ(opened, c.opened) << "level " << c.level;
     }
@@ -83,7 +84,7 @@ TEST_F(QueryTest, show_lobby_view_hands_out_the_next_photo_once) {
     photo->ID = 42;
     UIManager::hooks.getNextLevelPhoto = [photo] { return photo; };
     ScreenOpeners::Register("GameUI", [] {});
-    Save& player = SaveModel::GetPlayer();
+    Save& player = TestPlayer();
     player.currentLevel->CurGameLevelType = GameLevelType::SPECIAL;
     UIManager::ShowLobbyView();
     EXPECT_EQ(player.curPhoto, photo);

@@ -21,6 +21,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Resources.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ protected:
         engine::Resources::ClearCache();
         engine::AudioClip::ClearCache();
         engine::Prefs::DeleteAll();
-        SaveModel::player = Save{};
+        SaveModelTestAccess::Slot() = Save{};
         engine = std::make_unique<engine::Engine>();
     }
     ~AudioManagerTest() override {

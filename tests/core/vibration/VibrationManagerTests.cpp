@@ -13,6 +13,7 @@
 #include "engine/storage/Prefs.h"
 #include "platform/vibration/CustomVibration.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class VibrationManagerTest : public ::testing::Test {
 protected:
     VibrationManagerTest() {
         engine::Prefs::DeleteAll();
-        SaveModel::player = Save{};
+        SaveModelTestAccess::Slot() = Save{};
         CustomVibration::Reset();
         engine = std::make_unique<engine::Engine>();
     }
@@ -32,7 +33,7 @@ protected:
     }
 
     VibrationManager* Make(bool savedSwitch) {
-        SaveModel::player->vibrationSwitch = savedSwitch;
+        SaveModelTestAccess::Slot()->vibrationSwitch = savedSwitch;
         return VibrationManager::Instance();
     }
 
