@@ -5,6 +5,7 @@
 
 #include "core/data/Config.h"
 #include "core/data/SaveModel.h"
+#include "core/data/ValueTable.h"
 #include "core/log/LogUtils.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/util/CompositeFormat.h"
@@ -20,6 +21,8 @@
 #include "ui/views/HintUI.h"
 
 namespace {
+
+constexpr const char* kSource = "the debug panel";
 
 // Every fifth level has its reward photo.
 constexpr int kRewardEvery = 5;
@@ -88,6 +91,7 @@ bool DebugUI::SkipLevel(int level) {
         HintUI::Create("最少1关", kToastSeconds);
         return false;
     }
+    if (!ValueTable::Admit(values::kLevel, "debug.level", level, kSource)) return false;
     const std::vector<PhotoPtr> rewards = Config::Instance().GetPhotoConfigsByCategory(PhotoCategory::REWARDS);
     for (int i = 0; i < level; ++i) {
         Own(levels[static_cast<std::size_t>(i)]);
@@ -110,6 +114,10 @@ bool DebugUI::SkipLevel(int level) {
 void DebugUI::OnClickSetBundleVersion() {
     const auto version = InputNumber();
     if (!version) return;
+    if (!ValueTable::Admit(values::kAssetBundleVersion, "debug.asset_bundle_version", *version, kSource)) {
+        HintUI::Create(engine::ValueRanges::Describe(values::kAssetBundleVersion.range), kToastSeconds);
+        return;
+    }
     if (auto* profile = Pavane::Quillet::Model::LocalPlayer::Instance()) profile->SetRemoteAssetBundleVersion(*version);
     RefreshText();
 }
