@@ -105,16 +105,13 @@ void TellUnwritable(PlayerNotices& notices, engine::Prefs::Unwritable why) {
     switch (why) {
         case Unwritable::No: return;
         case Unwritable::ReadOnly:
-            notices.Tell("saveoffreadonly",
-                         "Progress can't be saved: the game's folder is read-only. Play on; this run is not kept.");
+            notices.Tell("saveoffreadonly", "Can't save: the game folder is read-only. This run isn't kept.");
             return;
         case Unwritable::DiskFull:
-            notices.Tell("saveoffnospace", "Progress can't be saved: the disk is full. Play on; this run is not kept.");
+            notices.Tell("saveoffnospace", "Can't save: the disk is full. This run isn't kept.");
             return;
         case Unwritable::Other:
-            notices.Tell("saveoffother",
-                         "Progress can't be saved: the saved data can't be opened for writing. Play on; this run is "
-                         "not kept.");
+            notices.Tell("saveoffother", "Can't save: the saved data can't be written. This run isn't kept.");
             return;
     }
 }
