@@ -168,6 +168,29 @@ TEST_F(SavedDataTest, a_full_disk_during_play_is_logged_and_told_once_and_everyt
     EXPECT_EQ(engine::Prefs::GetString("ballast").size(), std::size_t(1) << 20);
 }
 
+TEST_F(SavedDataTest, on_a_nearly_full_disk_every_level_reached_is_stored_and_nothing_is_told) {
+    ::test::SmallDisk disk(dir, 16u << 20);
+    if (!disk.Ready()) GTEST_SKIP() << "a small disk cannot be mounted here";
+    Boot();
+    ASSERT_TRUE(engine::Prefs::IsPersistent());
+    disk.Fill();
+    disk.Free(1u << 20);
+    // Far more saves than the free megabyte holds if each one stayed in the log.
+    // Each one on its own, as wins come a level apart.
+    for (int win = 0; win < 400; ++win) {
+        SaveModel::LevelUp();
+        ASSERT_TRUE(engine::Prefs::Flush()) << "win " << win;
+    }
+    ASSERT_TRUE(engine::Prefs::Flush());
+    Run(1.0);
+    const int level = SaveModel::GetPlayer().level;
+    EXPECT_EQ(Lines("Notice to the player: savefailed"), 0);
+    EXPECT_EQ(Lines("Prefs: cannot store"), 0);
+    Boot();
+    EXPECT_EQ(SaveModel::GetPlayer().level, level);
+    app.reset();
+}
+
 struct UnwritableStart {
     const char* name;
     // Makes the data folder unwritable for the run; false when it cannot here.

@@ -118,4 +118,27 @@ TEST_F(PrefsDiskTest, a_store_that_cannot_be_made_on_a_full_or_read_only_disk_st
     EXPECT_EQ(Prefs::LastOpen().unwritable, Prefs::Unwritable::ReadOnly);
 }
 
+TEST_F(PrefsDiskTest, a_returning_player_on_a_disk_full_at_start_keeps_the_stored_values) {
+    if (!disk.Ready()) GTEST_SKIP() << "a small disk cannot be mounted here";
+    ASSERT_TRUE(Prefs::Open(Store()));
+    Prefs::SetString("USER_SAVE", Record(7));
+    Prefs::Close();
+    disk.Fill();
+
+    const bool writable = Prefs::Open(Store());
+    EXPECT_EQ(Prefs::GetString("USER_SAVE"), Record(7));
+    if (!writable) {
+        EXPECT_EQ(Prefs::LastOpen().unwritable, Prefs::Unwritable::DiskFull);
+        return;
+    }
+    // Opened for writing: what is set while the disk is full is stored once it has room.
+    Prefs::SetString("USER_SAVE", Record(14));
+    EXPECT_FALSE(Prefs::Flush(std::chrono::milliseconds(300)));
+    disk.Empty();
+    EXPECT_TRUE(Prefs::Flush(std::chrono::seconds(5)));
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(Store()));
+    EXPECT_EQ(Prefs::GetString("USER_SAVE"), Record(14));
+}
+
 }  // namespace
