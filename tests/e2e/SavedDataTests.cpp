@@ -11,6 +11,7 @@
 #include "core/localization/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/Settings.h"
 #include "support/Mounts.h"
 #include "tests/e2e/GameScreenFixture.h"
 #include "ui/framework/UIManager.h"
@@ -189,6 +190,19 @@ TEST_F(SavedDataTest, on_a_nearly_full_disk_every_level_reached_is_stored_and_no
     Boot();
     EXPECT_EQ(SaveModel::GetPlayer().level, level);
     app.reset();
+}
+
+TEST_F(SavedDataTest, settings_of_the_override_file_outside_the_range_table_are_refused_once_by_name) {
+    Write("settings.json", R"({"ads": {"video_seconds": 1e30, "fill_seconds": -1},
+                               "remote_config": {"timeout_seconds": 1e300}})");
+    Boot();
+    Run(3.0);
+    EXPECT_EQ(Lines("Refused from settings: \"ads.video_seconds\" 1e+30 is out of range (1 to 60)"), 1);
+    EXPECT_EQ(Lines("Refused from settings: \"ads.fill_seconds\" -1 is out of range"), 1);
+    EXPECT_EQ(engine::Settings::GetDouble("remote_config.timeout_seconds", 30), 30);
+    EXPECT_EQ(Lines("Refused from settings: \"remote_config.timeout_seconds\""), 1) << "once, however often it is read";
+    EXPECT_EQ(engine::Settings::GetDouble("remote_config.timeout_seconds", 30), 30);
+    EXPECT_EQ(Lines("Refused from settings: \"remote_config.timeout_seconds\""), 1);
 }
 
 struct UnwritableStart {
