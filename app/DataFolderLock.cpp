@@ -17,7 +17,17 @@ DataFolderLock::~DataFolderLock() {
 
 bool DataFolderLock::Acquire(const std::filesystem::path& folder, std::string& error) {
     const auto file = folder / kFileName;
-    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM || errno == ENOSPC)) {
+        // A folder the game cannot write: no copy can change the player's data
+        // in it, so the lock is taken on the file as it is, or not at all, and
+        // the game plays on without saving.
+        fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            readOnly_ = true;
+            return true;
+        }
+    }
     if (fd < 0) {
         error = "cannot open " + file.string() + ": " + std::strerror(errno);
         return false;
@@ -38,11 +48,15 @@ bool DataFolderLock::Acquire(const std::filesystem::path& folder, std::string& e
                 "; close it first, or start this one with --data-dir and another folder";
         return false;
     }
+    fd_ = fd;
+    if ((fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+        readOnly_ = true;
+        return true;
+    }
     const std::string pid = std::to_string(getpid()) + "\n";
     if (ftruncate(fd, 0) == 0) {
         [[maybe_unused]] const ssize_t written = pwrite(fd, pid.data(), pid.size(), 0);
     }
-    fd_ = fd;
     return true;
 }
 

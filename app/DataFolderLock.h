@@ -20,10 +20,14 @@ public:
     // False, with the reason for the player in `error`, when another copy holds it.
     // The lock goes with this object, or with the process however it ends.
     bool Acquire(const std::filesystem::path& folder, std::string& error);
-    bool Held() const { return fd_ >= 0; }
+    // Also true for a folder the game cannot write (ReadOnly then): a copy
+    // started on it reads what it holds and stores nothing.
+    bool Held() const { return fd_ >= 0 || readOnly_; }
+    bool ReadOnly() const { return readOnly_; }
 
 private:
     int fd_ = -1;
+    bool readOnly_ = false;
 };
 
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "engine/ui/UiComponents.h"
 #include "core/CoreComponents.h"
 #include "core/data/SaveModel.h"
+#include "core/data/ValueTable.h"
 #include "core/resource/iResourceManager.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/debug/DebugUI.h"
@@ -97,6 +98,24 @@ void ResetServices() {
     PavaneGameV2::PatchSystem::Destory();
 }
 
+// A store that cannot be written is never "saved later": the player is told
+// that nothing of this run is kept, and why.
+void TellUnwritable(PlayerNotices& notices, engine::Prefs::Unwritable why) {
+    using Unwritable = engine::Prefs::Unwritable;
+    switch (why) {
+        case Unwritable::No: return;
+        case Unwritable::ReadOnly:
+            notices.Tell("saveoffreadonly", "Can't save: the game folder is read-only. This run isn't kept.");
+            return;
+        case Unwritable::DiskFull:
+            notices.Tell("saveoffnospace", "Can't save: the disk is full. This run isn't kept.");
+            return;
+        case Unwritable::Other:
+            notices.Tell("saveoffother", "Can't save: the saved data can't be written. This run isn't kept.");
+            return;
+    }
+}
+
 }  // namespace
 
 void RegisterGameComponents() {
@@ -154,6 +173,8 @@ bool GameApp::Start() {
         return false;
     }
     engine::SetLogFile(data / "game.log");
+    // Before the first setting is read: the settings are checked against the range table.
+    ValueTable::Install();
     engine::Settings::Load(data / "settings.json");
     for (const auto& [key, value] : options_.settings) engine::Settings::Set(key, value);
     if (!engine::Prefs::Open(data / "prefs.db")) {
@@ -227,6 +248,7 @@ void GameApp::WireScreens() {
         if (engine::Prefs::LastOpen().damaged) {
             notices_.Tell("savereset", "Your save was damaged. It was set aside; the rest is kept.");
         }
+        TellUnwritable(notices_, engine::Prefs::LastOpen().unwritable);
         engine::Prefs::SetHealthListener([this](engine::Prefs::Health health, const std::string&) {
             if (health == engine::Prefs::Health::Ok) return;
             notices_.Tell("savefailed", "Can't save right now. Your progress is kept and saved later.");

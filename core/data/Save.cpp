@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/data/RecordReader.h"
+#include "core/data/ValueTable.h"
 #include "core/data/JsonFloat.h"
 #include "engine/storage/JsonNesting.h"
 
@@ -52,7 +53,6 @@ std::string Save::ToText() const {
 bool Save::Read(const nlohmann::ordered_json& object, Save& out, std::string& error,
                 std::vector<std::string>* repairs) {
     using ListFault = RecordReader::ListFault;
-    constexpr int kMaxInt = std::numeric_limits<int>::max();
     Save s;
     RecordReader r(object, "USER_SAVE", RecordReader::Mode::Repair);
     if (!r.Ok()) {
@@ -60,7 +60,7 @@ bool Save::Read(const nlohmann::ordered_json& object, Save& out, std::string& er
         return false;
     }
     r.Text("name", s.name, kMaxNameLength);
-    r.Int("level", s.level, {1, kMaxLevel});
+    r.Int("level", s.level, values::kLevel.Ints());
     // A balance below 0 (left by versions that let a spend go below) is an empty purse.
     for (auto [key, field] : {std::pair{"gold", &s.gold}, std::pair{"gem", &s.gem}, std::pair{"hint", &s.hint}}) {
         r.Int(key, *field);
@@ -86,9 +86,9 @@ bool Save::Read(const nlohmann::ordered_json& object, Save& out, std::string& er
     }
     r.IntList("galleryIds", s.galleryIds, {0, CurrentLevel::kMaxId}, kMaxListLength, ListFault::Element);
     r.IntList("currentGalleryIds", s.currentGalleryIds, {0, CurrentLevel::kMaxId}, kMaxListLength, ListFault::Element);
-    r.Int("winningStreak", s.winningStreak, {0, kMaxLevel});
-    r.Int("curDiffId", s.curDiffId, {1, 4});
-    r.Float("timeUnit", s.timeUnit, {kMinTimeUnit, kMaxTimeUnit});
+    r.Int("winningStreak", s.winningStreak, values::kWinningStreak.Ints());
+    r.Int("curDiffId", s.curDiffId, values::kDiffId.Ints());
+    r.Float("timeUnit", s.timeUnit, values::kTimeUnit.Floats());
     r.IntList("photoIds", s.photoIds, {}, kMaxListLength, ListFault::Element);
     if (const auto* value = r.Value("ownPhotoIds"); value && !value->is_null()) {
         if (!value->is_array()) {
@@ -122,10 +122,10 @@ bool Save::Read(const nlohmann::ordered_json& object, Save& out, std::string& er
     ReadPhotoField(r, "curPhoto", s.curPhoto);
     r.Enum("CurGameLevelType", s.CurGameLevelType, {0, static_cast<int>(GameLevelType::SPECIAL)});
     r.Bool("ShownRewardsLevel", s.ShownRewardsLevel);
-    r.Int("LastCompletedRewardsLevel", s.LastCompletedRewardsLevel, {0, kMaxLevel});
+    r.Int("LastCompletedRewardsLevel", s.LastCompletedRewardsLevel, values::kLastRewardsLevel.Ints());
     r.EnumList("guideTypes", s.guideTypes, {0, static_cast<int>(GuideType::COMPLETED)}, 64, ListFault::Element);
-    r.Int("rate", s.rate, {-1, 5});
-    r.Int("unclaimedWinGold", s.unclaimedWinGold, {0, kMaxInt});
+    r.Int("rate", s.rate, values::kRate.Ints());
+    r.Int("unclaimedWinGold", s.unclaimedWinGold, values::kUnclaimedWinGold.Ints());
     if (repairs) *repairs = r.Repairs();
     out = std::move(s);
     return true;

@@ -47,12 +47,11 @@ struct Save {
     // so the stored form is otherwise unchanged and older readers skip it.
     int unclaimedWinGold = 0;
 
-    // Ranges of the stored fields beyond those of their kind.
+    // Ranges of the stored fields beyond those of their kind; the numbers
+    // that other sources may also set are in the range table (ValueTable).
     static constexpr int kMaxLevel = CurrentLevel::kMaxLevel;
     static constexpr std::size_t kMaxNameLength = 64;
     static constexpr std::size_t kMaxListLength = 10000;
-    static constexpr float kMinTimeUnit = 0.1f;
-    static constexpr float kMaxTimeUnit = 100.0f;
     // Deeper than any record this game writes (four levels) by a wide margin.
     static constexpr int kMaxNesting = 16;
 

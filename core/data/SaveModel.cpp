@@ -11,6 +11,8 @@
 #include "core/data/Guid.h"
 #include "core/data/JsonExtention.h"
 #include "core/data/LocalSave.h"
+#include "core/data/RecordBackups.h"
+#include "core/data/ValueTable.h"
 #include "engine/base/Log.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
@@ -157,11 +159,8 @@ void SaveModel::DeSerialize() {
 }
 
 void SaveModel::KeepBackup(const std::string& text) {
-    std::string key = KEY_BACKUP;
-    for (int n = 2; engine::Prefs::KindOf(key) != engine::Prefs::Kind::None; ++n)
-        key = std::string(KEY_BACKUP) + "_" + std::to_string(n);
-    engine::Prefs::SetString(key, text);
-    engine::LogWarning("The stored USER_SAVE is kept as it was under " + key);
+    const std::string key = RecordBackups::Keep(KEY_BACKUP, text);
+    if (!key.empty()) engine::LogWarning("The stored USER_SAVE is kept as it was under " + key);
 }
 
 void SaveModel::CheckSave() {
@@ -205,6 +204,9 @@ void SaveModel::Reset() {
 }
 
 void SaveModel::SetTimeUnit(float value) {
+    // Whoever calls, a unit the stored record would refuse never gets in: the last good one stays.
+    if (!ValueTable::Admit(values::kTimeUnit, "USER_SAVE.timeUnit", value, "SetTimeUnit")) return;
+    if (Player().timeUnit == value) return;
     Player().timeUnit = value;
     ForceStorageSave();
 }

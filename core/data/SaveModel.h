@@ -39,7 +39,8 @@ public:
     // Where a stored record that could not be read as it was is kept: one that
     // is no JSON object, one with fields that had to take their defaults, one
     // stored as another kind than text, one read back from a damaged store.
-    // A second goes to "USER_SAVE_BACKUP_2" and so on: no backup replaces another.
+    // A second goes to "USER_SAVE_BACKUP_2" and so on: no backup replaces
+    // another; they are few and bounded (RecordBackups).
     static constexpr const char* KEY_BACKUP = "USER_SAVE_BACKUP";
 
     // The record's layout version. Kept beside the record, never inside it:
@@ -63,6 +64,8 @@ public:
     // so that changes that wait for the next save are never lost.
     static void OnApplicationPauseOrQuit();
 
+    // A unit outside the range table's is refused (logged once) and the
+    // stored one stays; an unchanged one does not store again.
     static void SetTimeUnit(float value);
 
     // Balances never go below 0 and saturate at the int maximum. A spend that

@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "core/data/ValueTable.h"
 #include "core/net/TarnNetworkManager.h"
 #include "core/profile/ScratchService.h"
 #include "core/util/Utils.h"
@@ -42,6 +43,21 @@ void LocalPlayer::Init() {
     rateManager = RateManager::load();
 }
 
+namespace {
+
+constexpr const char* kStoredProfile = "the stored profile";
+
+template <class T>
+T Checked(const ValueRow& row, const char* name, T stored, T fallback) {
+    return ValueTable::Admit(row, name, static_cast<double>(stored), kStoredProfile) ? stored : fallback;
+}
+
+std::string CheckedText(const ValueRow& row, const char* name, std::string stored, std::string fallback) {
+    return ValueTable::AdmitText(row, name, stored, kStoredProfile) ? stored : fallback;
+}
+
+}  // namespace
+
 void LocalPlayer::InitSetting() {
     noviceOrVeteran = Prefs::GetInt("noviceOrVeteran", -1);
     isOrganic = Prefs::GetInt("isOrganic", 1) > 0;
@@ -58,11 +74,26 @@ void LocalPlayer::InitSetting() {
     }
     AdmobInterShowTimes = Prefs::GetInt("AdmobInterShowTimes", 0);
     MAXRewardVideoShowTimes = Prefs::GetInt("MAXRewardVideoShowTimes", 0);
-    AdInterRate = Prefs::GetFloat("AdInterRate", ScratchService::DEFAULT_ADMOB_INTER_RATE);
-    ShowInterAdsLevel = Prefs::GetInt("ShowInterAdsLevel", ScratchService::DEFAULT_SHOW_INTERSTITIAL_COMPLETED_LEVEL);
-    AFTutorialCompleted = Prefs::GetString("AFTutorialCompleted", ScratchService::DEFAULT_AF_TUTORIAL_COMPLETED);
-    AFLevelAchieved = Prefs::GetInt("AFLevelAchieved", ScratchService::DEFAULT_AF_LEVEL_ACHIEVED);
-    AFAchievementUnlocked = Prefs::GetString("AFAchievementUnlocked", ScratchService::DEFAULT_AF_ACHIEVEMENT_UNLOCKED);
+    // The stored copies of remote values pass the range table as the remote ones do.
+    using namespace values;
+    AdInterRate = Checked(kAdInterRate, "AdInterRate",
+                          Prefs::GetFloat("AdInterRate", ScratchService::DEFAULT_ADMOB_INTER_RATE),
+                          ScratchService::DEFAULT_ADMOB_INTER_RATE);
+    ShowInterAdsLevel = Checked(
+        kShowInterAdsLevel, "show_interads_level",
+        Prefs::GetInt("ShowInterAdsLevel", ScratchService::DEFAULT_SHOW_INTERSTITIAL_COMPLETED_LEVEL),
+        ScratchService::DEFAULT_SHOW_INTERSTITIAL_COMPLETED_LEVEL);
+    AFTutorialCompleted = CheckedText(
+        kAfTutorialCompleted, "af_tutorial_completed",
+        Prefs::GetString("AFTutorialCompleted", ScratchService::DEFAULT_AF_TUTORIAL_COMPLETED),
+        ScratchService::DEFAULT_AF_TUTORIAL_COMPLETED);
+    AFLevelAchieved = Checked(kAfLevelAchieved, "af_level_achieved",
+                              Prefs::GetInt("AFLevelAchieved", ScratchService::DEFAULT_AF_LEVEL_ACHIEVED),
+                              ScratchService::DEFAULT_AF_LEVEL_ACHIEVED);
+    AFAchievementUnlocked = CheckedText(
+        kAfAchievementUnlocked, "af_achievement_unlocked",
+        Prefs::GetString("AFAchievementUnlocked", ScratchService::DEFAULT_AF_ACHIEVEMENT_UNLOCKED),
+        ScratchService::DEFAULT_AF_ACHIEVEMENT_UNLOCKED);
     RemoteAssetBundleVersion =
         Prefs::GetString("RemoteAssetBundleVersion", ScratchService::DEFAULT_REMOTE_ASSET_BUNDLE_VERSION);
 }

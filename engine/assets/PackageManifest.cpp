@@ -56,10 +56,25 @@ std::optional<PackageManifest> PackageManifest::Parse(std::string_view json, std
         *field = it->get<std::string>();
     }
 
+    // A hostile or broken manifest may hold any number of bad entries: each
+    // kind of fault is one line with its count and its first example.
+    struct Fault {
+        const char* what;
+        std::size_t count = 0;
+        std::string first;
+    };
+    Fault notObject{"entries are not objects; dropped", 0, {}};
+    Fault unsafe{"entries have an unsafe name; refused", 0, {}};
+    Fault incomplete{"entries lack a size or SHA-256; dropped", 0, {}};
+    Fault duplicate{"entries repeat an earlier name; the first is kept", 0, {}};
+    auto note = [](Fault& fault, std::string example) {
+        if (fault.count++ == 0) fault.first = std::move(example);
+    };
+
     std::unordered_set<std::string> names;
     for (const auto& item : *assets) {
         if (!item.is_object()) {
-            LogError("Asset manifest: an entry is not an object; dropped");
+            note(notObject, {});
             continue;
         }
         ManifestEntry entry;
@@ -73,18 +88,23 @@ std::optional<PackageManifest> PackageManifest::Parse(std::string_view json, std
         const bool sizeOk = size != item.end() && size->is_number_unsigned();
         if (sizeOk) entry.size = size->get<std::uint64_t>();
         if (!IsSafeAssetName(entry.name) || !IsSafeAssetName(entry.bundle)) {
-            LogError("Asset manifest: refused entry with unsafe name \"" + entry.name + "\" / \"" + entry.bundle + "\"");
+            note(unsafe, "\"" + entry.name.substr(0, 80) + "\" / \"" + entry.bundle.substr(0, 80) + "\"");
             continue;
         }
         if (!sizeOk || !IsHexDigest(entry.sha256)) {
-            LogError("Asset manifest: entry \"" + entry.name + "\" lacks a size or SHA-256; dropped");
+            note(incomplete, "\"" + entry.name + "\"");
             continue;
         }
         if (!names.insert(entry.name).second) {
-            LogError("Asset manifest: duplicate entry \"" + entry.name + "\"; the first is kept");
+            note(duplicate, "\"" + entry.name + "\"");
             continue;
         }
         manifest.assets.push_back(std::move(entry));
+    }
+    for (const Fault* fault : {&notObject, &unsafe, &incomplete, &duplicate}) {
+        if (fault->count == 0) continue;
+        LogError("Asset manifest: " + std::to_string(fault->count) + " " + fault->what +
+                 (fault->first.empty() ? std::string() : " (the first: " + fault->first + ")"));
     }
     return manifest;
 }

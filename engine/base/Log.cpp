@@ -59,10 +59,23 @@ void Rotate(LogState& s) {
     s.bytes = 0;
 }
 
+// A line longer than the cap keeps its head, cut at a character boundary, and
+// says how much was left out.
+std::string_view Capped(std::string_view text, std::string& storage) {
+    if (text.size() <= kMaxLogLineBytes) return text;
+    std::size_t cut = kMaxLogLineBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    storage.assign(text.substr(0, cut));
+    storage += "... (" + std::to_string(text.size() - cut) + " more bytes)";
+    return storage;
+}
+
 }  // namespace
 
-void Log(LogLevel level, std::string_view text) {
+void Log(LogLevel level, std::string_view whole) {
     auto& s = State();
+    std::string storage;
+    const std::string_view text = Capped(whole, storage);
     if (level >= s.stderrLevel) {
         const std::string shown = RenderColourTags(text, s.stderrIsTerminal);
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(shown.size()), shown.data());

@@ -4,6 +4,7 @@
 // colours, the file and a piped stderr get the plain text, sinks the line as written.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,10 @@
 namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
+
+// The longest line written; the rest of a longer one is left out, and the
+// line says how many bytes were.
+inline constexpr std::size_t kMaxLogLineBytes = 4096;
 
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cctype>
 #include <system_error>
 
@@ -25,7 +26,13 @@ bool HasHeader(const HttpHeaders& headers, std::string_view name) {
     return false;
 }
 
-long Milliseconds(double seconds) { return seconds > 0 ? static_cast<long>(seconds * 1000.0 + 0.5) : 0L; }
+// curl takes a long: a time beyond a day, or one that is no number, is held
+// to a day, never converted past what a long holds. 0 stays "no limit".
+long Milliseconds(double seconds) {
+    constexpr double kLongestSeconds = 24 * 60 * 60;
+    if (std::isnan(seconds) || seconds > kLongestSeconds) seconds = kLongestSeconds;
+    return seconds > 0 ? static_cast<long>(seconds * 1000.0 + 0.5) : 0L;
+}
 
 std::filesystem::path TempFileFor(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};

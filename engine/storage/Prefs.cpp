@@ -3,7 +3,13 @@
 #include "engine/storage/Prefs.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
+
+#include <algorithm>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -139,6 +145,37 @@ void AdoptFresh(const std::filesystem::path& file) {
              (movedTo.empty() ? std::string() : "; what it held is kept as " + movedTo.string()));
 }
 
+Prefs::Unwritable WhyUnwritable(const std::filesystem::path& file) {
+    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) == 0) {
+        if (disk.f_flag & ST_RDONLY) return Prefs::Unwritable::ReadOnly;
+        // Less than a few pages free: a store cannot even start its log.
+        if (std::uint64_t(disk.f_bavail) * disk.f_frsize < 64 * 1024) return Prefs::Unwritable::DiskFull;
+    }
+    if (access(folder.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM))
+        return Prefs::Unwritable::ReadOnly;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && access(file.c_str(), W_OK) != 0) return Prefs::Unwritable::ReadOnly;
+    return Prefs::Unwritable::Other;
+}
+
+void OpenUnwritable(const std::filesystem::path& file, const std::string& reason) {
+    auto& s = State();
+    s.report.unwritable = WhyUnwritable(file);
+    s.report.reason = reason;
+    auto read = prefs::ReadOnlyStore(file);
+    if (read.outcome == prefs::LoadResult::Outcome::Ok) {
+        s.values = std::move(read.values);
+        s.unreadable = std::move(read.unreadable);
+        LogError("Prefs: cannot write " + file.string() + " (" + reason + "); its " + std::to_string(s.values.size()) +
+                 " keys are read without writing, and nothing of this run is stored");
+    } else {
+        LogError("Prefs: cannot use " + file.string() + " (" + reason + "; " + read.reason +
+                 "); it is left untouched and preferences stay in memory");
+    }
+}
+
 }  // namespace
 
 bool Prefs::Open(const std::filesystem::path& databaseFile) {
@@ -153,12 +190,19 @@ bool Prefs::Open(const std::filesystem::path& databaseFile) {
     auto loaded = prefs::LoadStore(databaseFile);
     switch (loaded.outcome) {
         case prefs::LoadResult::Outcome::Unusable:
-            // Nothing is known of what the file holds, so it is never touched.
-            LogError("Prefs: cannot use " + databaseFile.string() + " (" + loaded.reason +
-                     "); it is left untouched and preferences stay in memory");
+            // Nothing is known of what the file holds, so it is never touched;
+            // what can be read of it serves this run.
+            OpenUnwritable(databaseFile, loaded.reason);
             return false;
         case prefs::LoadResult::Outcome::Damaged:
-            if (!StartFresh(databaseFile, loaded)) return false;
+            if (!StartFresh(databaseFile, loaded)) {
+                // The rows that could be read still serve this run.
+                s.values = std::move(loaded.values);
+                s.unreadable = std::move(loaded.unreadable);
+                s.report.unwritable = WhyUnwritable(databaseFile);
+                s.report.reason = loaded.reason;
+                return false;
+            }
             break;
         case prefs::LoadResult::Outcome::Ok:
             s.writer = std::make_unique<prefs::Writer>(loaded.db);
@@ -232,6 +276,17 @@ Prefs::Kind Prefs::KindOf(const std::string& key) {
         }
     }
     return s.unreadable.count(key) ? Kind::Unreadable : Kind::None;
+}
+
+std::vector<std::string> Prefs::KeysWithPrefix(std::string_view prefix) {
+    auto& s = State();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : s.values)
+        if (std::string_view(key).substr(0, prefix.size()) == prefix) keys.push_back(key);
+    for (const auto& [key, bytes] : s.unreadable)
+        if (std::string_view(key).substr(0, prefix.size()) == prefix) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 std::optional<std::string> Prefs::AsText(const std::string& key) {

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -35,20 +36,29 @@ public:
     // fit its kind (written by something else); it answers no getter.
     enum class Kind { None, Int, Float, String, Unreadable };
 
+    // Why a store could not be opened for writing.
+    enum class Unwritable { No, ReadOnly, DiskFull, Other };
+
     // What the last Open found.
     struct OpenReport {
         bool damaged = false;            // the file was moved aside
         std::filesystem::path movedTo;   // where it went
         std::size_t salvaged = 0;        // rows carried into the fresh store
         std::string reason;
+        // Not No when the store could not be opened for writing: what it
+        // holds was read without writing (when it could be) and nothing of
+        // this run is stored.
+        Unwritable unwritable = Unwritable::No;
     };
 
     // Opens (creating when absent) the store file. Before any Open, and after
     // Close, the store lives in memory only, which is what unit tests get.
     // Open replaces what was held in memory with the file's content, and Close
     // starts an empty memory store. A damaged file is moved aside (see above);
-    // a file that cannot be opened at all (no permission, locked) is left
-    // untouched: Open logs the error, answers false and stays in memory.
+    // a file that cannot be opened for writing (a read-only folder, a full
+    // disk, no permission, locked) is left untouched: its rows are read
+    // without writing where they can be, Open logs why, answers false and
+    // the store stays in memory (LastOpen().unwritable says why).
     static bool Open(const std::filesystem::path& databaseFile);
     // Writes what is pending (waiting a few seconds at most), then stops the writer.
     static void Close();
@@ -72,6 +82,8 @@ public:
     static void DeleteAll();
 
     static Kind KindOf(const std::string& key);
+    // Every key that starts with `prefix`, unreadable rows included, in key order.
+    static std::vector<std::string> KeysWithPrefix(std::string_view prefix);
     // The value under the key of whatever kind, as text (numbers in decimal;
     // an unreadable row's bytes as they are); nothing when the key is absent.
     static std::optional<std::string> AsText(const std::string& key);

@@ -140,6 +140,45 @@ LoadResult LoadStore(const std::filesystem::path& file) {
     return result;
 }
 
+LoadResult ReadOnlyStore(const std::filesystem::path& file) {
+    LoadResult result;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        result.reason = "there is no store to read";
+        return result;
+    }
+    // First as it is, its log included; then as a file nothing else changes,
+    // for a folder where not even the log's index can be made.
+    const std::string uri = "file:" + file.string() + "?immutable=1";
+    const std::pair<const char*, int> ways[] = {{file.c_str(), SQLITE_OPEN_READONLY},
+                                                {uri.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}};
+    for (const auto& [name, flags] : ways) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(name, &db, flags, nullptr);
+        if (rc == SQLITE_OK) {
+            Statement select;
+            rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &select.stmt, nullptr);
+            if (rc == SQLITE_OK) {
+                Values values;
+                UnreadableRows unreadable;
+                rc = ReadRows(select.stmt, values, unreadable);
+                if (rc == SQLITE_DONE) {
+                    sqlite3_finalize(select.stmt);
+                    select.stmt = nullptr;
+                    sqlite3_close_v2(db);
+                    result.outcome = LoadResult::Outcome::Ok;
+                    result.values = std::move(values);
+                    result.unreadable = std::move(unreadable);
+                    return result;
+                }
+            }
+        }
+        result.reason = "cannot read it: " + DbError(db);
+        sqlite3_close_v2(db);
+    }
+    return result;
+}
+
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error) {
     const std::string base = file.string() + ".damaged-" + Stamp();
     std::filesystem::path target = base;

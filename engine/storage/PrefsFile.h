@@ -25,6 +25,10 @@ struct LoadResult {
 };
 
 LoadResult LoadStore(const std::filesystem::path& file);
+// Every row of a store that cannot be opened for writing, read without
+// writing anything beside it; the connection is closed again (`db` is null).
+// Unusable when there is no such file or it cannot be read either.
+LoadResult ReadOnlyStore(const std::filesystem::path& file);
 
 // Renames the file aside as "<name>.damaged-YYYYMMDD-HHMMSS" (with a counter
 // when taken), its write-ahead log beside it; the new path, or empty with

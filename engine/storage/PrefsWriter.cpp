@@ -34,6 +34,11 @@ Prefs::Health HealthOf(int rc) {
 
 Writer::Writer(sqlite3* db) : db_(db) {
     sqlite3_busy_timeout(db_, kBusyWaitMs);
+    // The log is folded back into the file every few pages and cut back to a
+    // small size when it restarts, so saving never takes up the disk by itself.
+    sqlite3_wal_autocheckpoint(db_, kFoldPages);
+    const std::string limit = "PRAGMA journal_size_limit = " + std::to_string(kLogBytesKept);
+    sqlite3_exec(db_, limit.c_str(), nullptr, nullptr, nullptr);
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -155,6 +160,12 @@ Writer::Outcome Writer::Write(const std::list<Op>& batch) {
     return {};
 }
 
+bool Writer::FoldLog() {
+    int logFrames = 0, folded = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &folded);
+    return rc == SQLITE_OK;
+}
+
 void Writer::Requeue(std::list<Op> batch) {
     // Everything pending is newer than the batch. After an erase of all keys
     // the batch no longer matters; otherwise its operations go back in front,
@@ -202,6 +213,17 @@ void Writer::Run() {
             continue;
         }
         Requeue(std::move(batch));
+        if (outcome.health == Prefs::Health::DiskFull) {
+            // The log may hold the space the write needs: folded back and cut
+            // to nothing, it gives it back, and the write is tried again at once.
+            lock.unlock();
+            const bool folded = FoldLog();
+            lock.lock();
+            if (folded && !stop_ && retry == kRetryFirst) {
+                retry = retry * 2;
+                continue;
+            }
+        }
         health_ = {outcome.health, std::move(outcome.detail)};
         ++failedWrites_;
         settled_.notify_all();

@@ -30,6 +30,10 @@ public:
     static constexpr std::chrono::milliseconds kRetryMax{1000};
     // How long one write waits for another program's lock before it counts as refused.
     static constexpr int kBusyWaitMs = 20;
+    // The write-ahead log is folded back into the file past this many pages,
+    // and its file is cut back to this size when it starts over.
+    static constexpr int kFoldPages = 32;
+    static constexpr int kLogBytesKept = 256 * 1024;
 
     // Takes over the open connection and starts the thread.
     explicit Writer(sqlite3* db);
@@ -68,6 +72,8 @@ private:
     void Run();
     Outcome Write(const std::list<Op>& batch);
     void Requeue(std::list<Op> batch);
+    // Folds the whole log back into the file and empties it; false when it could not.
+    bool FoldLog();
     bool Prepare();
 
     sqlite3* db_;

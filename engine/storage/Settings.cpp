@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/UrlForLog.h"
+#include "engine/base/ValueRanges.h"
 #include "engine/storage/JsonNesting.h"
 #include "engine/storage/JsonParseError.h"
 #include "engine/storage/Resources.h"
@@ -95,6 +96,8 @@ void WrongKind(const std::string& key, const char* wanted) {
     LogWarning("Settings: \"" + key + "\" is not " + wanted + "; using the default");
 }
 
+constexpr const char* kSource = "settings";
+
 }  // namespace
 
 void Settings::Load(const std::filesystem::path& overrideFile) {
@@ -166,6 +169,7 @@ std::string Settings::GetString(const std::string& key, const std::string& defau
         WrongKind(key, "a string");
         return defaultValue;
     }
+    if (!ValueRanges::AdmitText(key, v->get_ref<const std::string&>(), kSource)) return defaultValue;
     return v->get<std::string>();
 }
 
@@ -174,10 +178,12 @@ int Settings::GetInt(const std::string& key, int defaultValue) {
     if (!v) return defaultValue;
     if (v->is_number_unsigned()) {
         auto n = v->get<std::uint64_t>();
-        if (n <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(n);
+        if (n <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+            return ValueRanges::Admit(key, double(n), kSource) ? static_cast<int>(n) : defaultValue;
     } else if (v->is_number_integer()) {
         auto n = v->get<std::int64_t>();
-        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+            return ValueRanges::Admit(key, double(n), kSource) ? static_cast<int>(n) : defaultValue;
     }
     WrongKind(key, "an int");
     return defaultValue;
@@ -190,7 +196,8 @@ double Settings::GetDouble(const std::string& key, double defaultValue) {
         WrongKind(key, "a number");
         return defaultValue;
     }
-    return v->get<double>();
+    const double value = v->get<double>();
+    return ValueRanges::Admit(key, value, kSource) ? value : defaultValue;
 }
 
 bool Settings::GetBool(const std::string& key, bool defaultValue) {

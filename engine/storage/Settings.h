@@ -33,7 +33,8 @@ public:
 
     static bool Has(const std::string& key);
     // A value of another kind than asked answers the default with a warning
-    // that names the key only.
+    // that names the key only; so does one outside the key's range in
+    // ValueRanges (a number, or a text's length).
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static int GetInt(const std::string& key, int defaultValue = 0);
     static double GetDouble(const std::string& key, double defaultValue = 0.0);

@@ -6,6 +6,7 @@
 
 #include "core/data/Config.h"
 #include "core/data/SaveModel.h"
+#include "core/data/ValueTable.h"
 #include "core/log/LogUtils.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/util/CompositeFormat.h"
@@ -21,6 +22,8 @@
 #include "ui/views/HintUI.h"
 
 namespace {
+
+constexpr const char* kSource = "the debug panel";
 
 // Every fifth level has its reward photo.
 constexpr int kRewardEvery = 5;
@@ -87,6 +90,7 @@ bool DebugUI::SkipLevel(int level) {
         HintUI::Create("最少1关", kToastSeconds);
         return false;
     }
+    if (!ValueTable::Admit(values::kLevel, "debug.level", level, kSource)) return false;
     const std::vector<PhotoPtr> rewards = Config::Instance().GetPhotoConfigsByCategory(PhotoCategory::REWARDS);
     std::vector<PhotoPtr> photos;
     for (int i = 0; i < level; ++i) {
@@ -106,6 +110,10 @@ bool DebugUI::SkipLevel(int level) {
 void DebugUI::OnClickSetBundleVersion() {
     const auto version = InputNumber();
     if (!version) return;
+    if (!ValueTable::Admit(values::kAssetBundleVersion, "debug.asset_bundle_version", *version, kSource)) {
+        HintUI::Create(engine::ValueRanges::Describe(values::kAssetBundleVersion.range), kToastSeconds);
+        return;
+    }
     if (auto* profile = Pavane::Quillet::Model::LocalPlayer::Instance()) profile->SetRemoteAssetBundleVersion(*version);
     RefreshText();
 }

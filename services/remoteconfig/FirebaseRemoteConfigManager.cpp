@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/data/SaveModel.h"
+#include "core/data/ValueTable.h"
 #include "core/log/LDebug.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/ScratchService.h"
@@ -110,77 +111,79 @@ T DefaultAs(std::string_view key) {
 }
 
 // ---- the apply step's readings ----
+// Each value is checked against its row of the range table. A refused one is
+// logged once by name and nothing is set from it: the profile and the record
+// keep the last good value (the default on a first run).
 
-int ReadInt(const char* key) {
+constexpr const char* kSource = "the remote configuration";
+
+std::optional<int> ReadInt(const ValueRow& row, const char* key) {
     const std::int64_t value = FirebaseRemoteConfigManager::GetValue<std::int64_t>(key);
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        engine::LogWarning(std::string("Remote config: \"") + key + "\" is out of range; its default is used");
-        return static_cast<int>(DefaultAs<std::int64_t>(key));
-    }
+    // Checked as a whole number before any narrowing to int.
+    if (!ValueTable::Admit(row, key, static_cast<double>(value), kSource)) return std::nullopt;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
     return static_cast<int>(value);
 }
 
-float ReadFloat(const char* key) {
+std::optional<float> ReadFloat(const ValueRow& row, const char* key) {
     const double value = FirebaseRemoteConfigManager::GetValue<double>(key);
-    const float narrowed = static_cast<float>(value);
-    if (!std::isfinite(narrowed)) {
-        engine::LogWarning(std::string("Remote config: \"") + key + "\" is not a finite number; its default is used");
-        return static_cast<float>(DefaultAs<double>(key));
-    }
-    return narrowed;
+    if (!ValueTable::Admit(row, key, value, kSource)) return std::nullopt;
+    return static_cast<float>(value);
 }
 
-// Countdowns are seconds per cell: a zero, negative or endless unit would make
-// every level's time meaningless, so such a value is refused and nothing is set.
-std::optional<float> ReadTimeUnit() {
-    const char* key = SDKConst::REMOTE_TIME_UNIT;
-    const float value = static_cast<float>(FirebaseRemoteConfigManager::GetValue<double>(key));
-    if (std::isfinite(value) && value > 0) return value;
-    engine::LogWarning("Remote config: the time unit " + std::to_string(value) +
-                       " is not a finite positive number; the saved one is kept");
-    return std::nullopt;
+std::optional<std::string> ReadText(const ValueRow& row, const char* key) {
+    std::string value = FirebaseRemoteConfigManager::GetValue<std::string>(key);
+    if (!ValueTable::AdmitText(row, key, value, kSource)) return std::nullopt;
+    return value;
 }
 
 // The folder choice: a whole number (0 is "V100", any other "V110") or a
 // folder name itself. The default is the text "V110", so an unset key keeps
 // "V110"; anything else is logged and takes the default too.
-int ReadBundleVersion() {
+std::optional<int> ReadBundleVersion() {
     const char* key = SDKConst::REMOTE_ASSET_BUNDLE_VERSION;
     const std::string text = FirebaseRemoteConfigManager::GetValue<std::string>(key);
-    if (const auto number = platform::ConfigValue(text, platform::ValueSource::RemoteValue).LongValue())
+    if (const auto number = platform::ConfigValue(text, platform::ValueSource::RemoteValue).LongValue()) {
+        if (!ValueTable::Admit(values::kAssetBundleVersion, key, static_cast<double>(*number), kSource))
+            return std::nullopt;
         return *number != 0 ? 1 : 0;
+    }
     if (text == "V100") return 0;
     if (text != ScratchService::DEFAULT_REMOTE_ASSET_BUNDLE_VERSION) Unreadable(key, text, "a version");
     return 1;
 }
 
 void ApplyValues() {
-    const int showInterAdsLevel = ReadInt(SDKConst::REMOTE_SHOW_INTERSTITIAL_COMPLETED_LEVEL);
-    const float adInterRate = ReadFloat(SDKConst::REMOTE_ADMOB_INTER_RATE);
-    const std::string tutorialCompleted =
-        FirebaseRemoteConfigManager::GetValue<std::string>(SDKConst::REMOTE_AF_TUTORIAL_COMPLETED);
-    const int levelAchieved = ReadInt(SDKConst::REMOTE_AF_LEVEL_ACHIEVED);
-    const std::string achievementUnlocked =
-        FirebaseRemoteConfigManager::GetValue<std::string>(SDKConst::REMOTE_AF_ACHIEVEMENT_UNLOCKED);
-    const int playAdsAB = ReadInt(SDKConst::REMOTE_PLAY_MAX_ADS);
-    const std::optional<float> timeUnit = ReadTimeUnit();
-    const int bundleVersion = ReadBundleVersion();
+    using namespace values;
+    const auto showInterAdsLevel = ReadInt(kShowInterAdsLevel, SDKConst::REMOTE_SHOW_INTERSTITIAL_COMPLETED_LEVEL);
+    const auto adInterRate = ReadFloat(kAdInterRate, SDKConst::REMOTE_ADMOB_INTER_RATE);
+    const auto tutorialCompleted = ReadText(kAfTutorialCompleted, SDKConst::REMOTE_AF_TUTORIAL_COMPLETED);
+    const auto levelAchieved = ReadInt(kAfLevelAchieved, SDKConst::REMOTE_AF_LEVEL_ACHIEVED);
+    const auto achievementUnlocked = ReadText(kAfAchievementUnlocked, SDKConst::REMOTE_AF_ACHIEVEMENT_UNLOCKED);
+    const auto playAdsAB = ReadInt(kPlayAdsAb, SDKConst::REMOTE_PLAY_MAX_ADS);
+    const auto timeUnit = ReadFloat(kTimeUnit, SDKConst::REMOTE_TIME_UNIT);
+    const auto bundleVersion = ReadBundleVersion();
 
-    if (auto* player = LocalPlayer::Instance()) {
-        player->SetShowInterAdsLevel(showInterAdsLevel);
-        player->SetAdmobInterRate(adInterRate);
-        player->SetAFTutorialCompleted(tutorialCompleted);
-        player->SetAFLevelAchieved(levelAchieved);
-        player->SetAFAchievementUnlocked(achievementUnlocked);
-        player->SetRemoteAssetBundleVersion(bundleVersion);
+    auto* player = LocalPlayer::Instance();
+    if (player) {
+        if (showInterAdsLevel) player->SetShowInterAdsLevel(*showInterAdsLevel);
+        if (adInterRate) player->SetAdmobInterRate(*adInterRate);
+        if (tutorialCompleted) player->SetAFTutorialCompleted(*tutorialCompleted);
+        if (levelAchieved) player->SetAFLevelAchieved(*levelAchieved);
+        if (achievementUnlocked) player->SetAFAchievementUnlocked(*achievementUnlocked);
+        if (bundleVersion) player->SetRemoteAssetBundleVersion(*bundleVersion);
     }
-    SDKManager::SetPlayMaxAds(playAdsAB);
+    if (playAdsAB) SDKManager::SetPlayMaxAds(*playAdsAB);
     if (timeUnit) SaveModel::SetTimeUnit(*timeUnit);
+    // What is in force now, refused values left out.
+    const int levelShown = player ? player->ShowInterAdsLevel : showInterAdsLevel.value_or(0);
+    const float rateShown = player ? player->AdInterRate : adInterRate.value_or(0);
+    const int versionShown = bundleVersion.value_or(player && player->RemoteAssetBundleVersion == "V100" ? 0 : 1);
     LDebug::Log(Pavane::Quillet::Util::CompositeFormat::Apply(
                     "RemoteConfig FetchComplete - showInterAdsLevel: {0}, adInterRate:{1}, timeUnit:{2}, "
                     "bundleVersion:{3}, playAdsAB:{4}",
-                    {showInterAdsLevel, adInterRate, timeUnit.value_or(SaveModel::GetPlayer().timeUnit), bundleVersion,
-                     playAdsAB})
+                    {levelShown, rateShown, SaveModel::GetPlayer().timeUnit, versionShown,
+                     playAdsAB.value_or(SDKManager::PlayMaxAds() ? 1 : 0)})
                     .value_or(""));
 }
 

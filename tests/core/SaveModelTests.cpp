@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,8 @@
 #include "core/data/Config.h"
 #include "core/data/GalleryModel.h"
 #include "core/data/LocalSave.h"
+#include "core/data/RecordBackups.h"
+#include "core/data/ValueTable.h"
 #include "core/data/SaveModel.h"
 #include "engine/base/Random.h"
 #include "engine/storage/DataDir.h"
@@ -406,6 +409,109 @@ TEST_F(SaveModelTest, the_save_path_lies_in_the_data_folder_and_the_stored_recor
     EXPECT_EQ(nlohmann::json::parse(LocalSave::LoadUser()).count("version"), 0u);
     EXPECT_FALSE(std::filesystem::exists(path)) << "the record lives in the preferences store only";
     engine::DataDir::Set({});
+}
+
+// ---- backups and the range table ----
+
+std::vector<std::string> Backups() { return RecordBackups::Keys(SaveModel::KEY_BACKUP); }
+
+// One start of the game on whatever is stored.
+void Start() {
+    SaveModel::Reset();
+    SaveModel::DeSerialize();
+}
+
+TEST_F(SaveModelTest, a_record_equal_to_a_kept_backup_is_not_kept_again) {
+    const std::string faulty = R"({"level":12,"gold":"lots"})";
+    for (int run = 0; run < 3; ++run) {
+        // A record that another copy of the same old version keeps writing back.
+        LocalSave::SaveUser(faulty);
+        Start();
+        EXPECT_EQ(SaveModel::player->level, 12);
+    }
+    EXPECT_EQ(Backups(), (std::vector<std::string>{SaveModel::KEY_BACKUP}));
+    EXPECT_EQ(engine::Prefs::GetString(SaveModel::KEY_BACKUP), faulty);
+}
+
+TEST_F(SaveModelTest, only_the_newest_handful_of_backups_is_kept) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 8; ++i) {
+        texts.push_back(R"({"level":)" + std::to_string(i + 2) + R"(,"gold":"lots"})");
+        LocalSave::SaveUser(texts.back());
+        Start();
+    }
+    const auto keys = Backups();
+    ASSERT_EQ(keys.size(), RecordBackups::kKeep);
+    // Oldest first: the last five texts, each under its own key.
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(engine::Prefs::GetString(keys[i]), texts[texts.size() - RecordBackups::kKeep + i]) << keys[i];
+    EXPECT_FALSE(engine::Prefs::HasKey(SaveModel::KEY_BACKUP)) << "the oldest went first";
+    EXPECT_EQ(keys.back(), std::string(SaveModel::KEY_BACKUP) + "_8");
+}
+
+TEST_F(SaveModelTest, a_huge_stored_field_is_repaired_once_and_its_backup_keeps_only_a_bounded_head) {
+    const std::string huge = R"({"level":9,"name":")" + std::string(3u << 20, 'n') + R"("})";
+    LocalSave::SaveUser(huge);
+    coretest::LogCapture log;
+    Start();
+    EXPECT_EQ(SaveModel::player->level, 9);
+    EXPECT_EQ(SaveModel::player->name.size(), 32u) << "the field is repaired";
+    ASSERT_EQ(Backups().size(), 1u);
+    const std::string kept = engine::Prefs::GetString(Backups()[0]);
+    EXPECT_EQ(kept.size(), RecordBackups::kMaxBytes);
+    EXPECT_EQ(kept, huge.substr(0, RecordBackups::kMaxBytes));
+    EXPECT_LT(LocalSave::LoadUser().size(), 4096u) << "the repaired record is stored in its place";
+    // Later starts find a sound record: nothing more is kept.
+    Start();
+    Start();
+    EXPECT_EQ(Backups().size(), 1u);
+}
+
+TEST_F(SaveModelTest, a_time_unit_outside_the_range_table_never_gets_in_from_any_caller_or_the_store) {
+    Start();
+    struct Row {
+        float value;
+        float kept;
+    };
+    const Row rows[] = {{1e30f, 3.5f}, {-1, 3.5f}, {NAN, 3.5f}, {0, 3.5f}, {1000, 3.5f},
+                        {INFINITY, 3.5f}, {4.0f, 4.0f}, {10, 10}, {0.5f, 0.5f}};
+    for (const auto& row : rows) {
+        SaveModel::SetTimeUnit(3.5f);
+        SaveModel::SetTimeUnit(row.value);
+        EXPECT_FLOAT_EQ(SaveModel::GetPlayer().timeUnit, row.kept) << row.value;
+        EXPECT_FLOAT_EQ(Stored().timeUnit, row.kept) << row.value;
+    }
+
+    // A unit stored by a version that let 1000 in reads as the default, once backed up.
+    LocalSave::SaveUser(R"({"level":5,"timeUnit":1000.0})");
+    coretest::LogCapture log;
+    Start();
+    EXPECT_FLOAT_EQ(SaveModel::player->timeUnit, 3.5f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "USER_SAVE.timeUnit is out of range (0.5 to 10)"));
+    const auto backups = Backups().size();
+    Start();
+    EXPECT_EQ(Backups().size(), backups) << "the repaired record needs no backup at the next start";
+}
+
+TEST(ValueTable, every_name_of_every_row_reaches_the_engines_ranges_and_the_record_reads_with_them) {
+    engine::ValueRanges::Clear();
+    ValueTable::Install();
+    std::size_t names = 0;
+    for (const auto& row : ValueTable::Rows()) {
+        for (auto name : row.names) {
+            if (name.empty()) continue;
+            ++names;
+            const auto range = engine::ValueRanges::Of(name);
+            ASSERT_TRUE(range) << name;
+            EXPECT_EQ(range->min, row.range.min) << name;
+            EXPECT_EQ(range->max, row.range.max) << name;
+            EXPECT_EQ(range->maxBytes, row.range.maxBytes) << name;
+        }
+    }
+    // The record field and the remote key of the time unit share one row.
+    EXPECT_EQ(engine::ValueRanges::Of("USER_SAVE.timeUnit")->max, engine::ValueRanges::Of("time_unit_ab")->max);
+    EXPECT_GE(names, 8u + 3u);
+    engine::ValueRanges::Clear();
 }
 
 }  // namespace

@@ -248,6 +248,12 @@ TEST_F(DebugPanelTest, the_tools_switch_one_match_wins_grant_currency_set_the_as
     Tap(*panel, DebugUI::Paths::ButtonSetBundleVersion);
     EXPECT_EQ(Pavane::Quillet::Model::LocalPlayer::Instance()->RemoteAssetBundleVersion, "V100");
     EXPECT_NE(StateText(*panel).find("RemoteAssetBundleVersion:V100"), std::string::npos);
+    // A number outside the range table's is refused like a remote one: the choice stays.
+    for (const char* typed : {"-1", "2000000000"}) {
+        Type(*panel, typed);
+        Tap(*panel, DebugUI::Paths::ButtonSetBundleVersion);
+        EXPECT_EQ(Pavane::Quillet::Model::LocalPlayer::Instance()->RemoteAssetBundleVersion, "V100") << typed;
+    }
 
     // Wiping the store keeps the records in memory; the next save writes the player's record again.
     ASSERT_TRUE(engine::Prefs::HasKey("USER_SAVE"));

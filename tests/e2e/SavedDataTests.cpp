@@ -5,11 +5,14 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <optional>
 
 #include "core/data/SaveModel.h"
 #include "core/localization/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/Settings.h"
+#include "support/Mounts.h"
 #include "tests/e2e/GameScreenFixture.h"
 #include "ui/framework/UIManager.h"
 #include "ui/views/HintUI.h"
@@ -47,6 +50,7 @@ public:
         ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
     }
+    const std::filesystem::path& Dir() const { return dir; }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir / name, std::ios::binary) << text;
     }
@@ -165,6 +169,102 @@ TEST_F(SavedDataTest, a_full_disk_during_play_is_logged_and_told_once_and_everyt
     EXPECT_EQ(SaveModel::GetPlayer().gold, gold + unclaimed) << "the win left unclaimed is paid at the start";
     EXPECT_EQ(engine::Prefs::GetString("ballast").size(), std::size_t(1) << 20);
 }
+
+TEST_F(SavedDataTest, on_a_nearly_full_disk_every_level_reached_is_stored_and_nothing_is_told) {
+    ::test::SmallDisk disk(dir, 16u << 20);
+    if (!disk.Ready()) GTEST_SKIP() << "a small disk cannot be mounted here";
+    Boot();
+    ASSERT_TRUE(engine::Prefs::IsPersistent());
+    disk.Fill();
+    disk.Free(1u << 20);
+    // Far more saves than the free megabyte holds if each one stayed in the log.
+    // Each one on its own, as wins come a level apart.
+    for (int win = 0; win < 400; ++win) {
+        SaveModel::LevelUp();
+        ASSERT_TRUE(engine::Prefs::Flush()) << "win " << win;
+    }
+    ASSERT_TRUE(engine::Prefs::Flush());
+    Run(1.0);
+    const int level = SaveModel::GetPlayer().level;
+    EXPECT_EQ(Lines("Notice to the player: savefailed"), 0);
+    EXPECT_EQ(Lines("Prefs: cannot store"), 0);
+    Boot();
+    EXPECT_EQ(SaveModel::GetPlayer().level, level);
+    app.reset();
+}
+
+TEST_F(SavedDataTest, settings_of_the_override_file_outside_the_range_table_are_refused_once_by_name) {
+    Write("settings.json", R"({"ads": {"video_seconds": 1e30, "fill_seconds": -1},
+                               "remote_config": {"timeout_seconds": 1e300}})");
+    Boot();
+    Run(3.0);
+    EXPECT_EQ(Lines("Refused from settings: \"ads.video_seconds\" 1e+30 is out of range (1 to 60)"), 1);
+    EXPECT_EQ(Lines("Refused from settings: \"ads.fill_seconds\" -1 is out of range"), 1);
+    EXPECT_EQ(engine::Settings::GetDouble("remote_config.timeout_seconds", 30), 30);
+    EXPECT_EQ(Lines("Refused from settings: \"remote_config.timeout_seconds\""), 1) << "once, however often it is read";
+    EXPECT_EQ(engine::Settings::GetDouble("remote_config.timeout_seconds", 30), 30);
+    EXPECT_EQ(Lines("Refused from settings: \"remote_config.timeout_seconds\""), 1);
+}
+
+struct UnwritableStart {
+    const char* name;
+    // Makes the data folder unwritable for the run; false when it cannot here.
+    std::function<bool(SavedDataTest&, std::optional<::test::ReadOnlyFolder>&)> block;
+    int level;           // the level the returning player is on
+    const char* notice;  // the localisation key of what the player is told
+};
+
+class SavedDataUnwritableStart : public SavedDataTest, public ::testing::WithParamInterface<UnwritableStart> {};
+
+TEST_P(SavedDataUnwritableStart, the_game_plays_on_with_what_it_can_read_and_tells_the_player_once_why_nothing_is_kept) {
+    Boot();
+    SaveModel::GetPlayer().level = 7;
+    SaveModel::GetPlayer().gold = 777;
+    SaveModel::ForceStorageSave();
+    ASSERT_TRUE(engine::Prefs::Flush());
+    app.reset();
+    std::optional<::test::ReadOnlyFolder> readOnly;
+    if (!GetParam().block(*this, readOnly)) GTEST_SKIP() << "the folder cannot be made unwritable here";
+
+    lines.clear();
+    Boot();
+    ASSERT_TRUE(app) << "the game starts";
+    EXPECT_FALSE(engine::Prefs::IsPersistent());
+    EXPECT_EQ(SaveModel::GetPlayer().level, GetParam().level);
+    const std::string notice = Localization::Get(GetParam().notice, "");
+    ASSERT_FALSE(notice.empty());
+    EXPECT_EQ(Toast(), notice);
+    if (std::string(GetParam().name) == "read_only_folder") {
+        EXPECT_EQ(SaveModel::GetPlayer().gold, 777);
+        ASSERT_TRUE(app->Target()->SavePng(std::string(GAME_BINARY_DIR) + "/saved_data_read_only.png"));
+    }
+    // Play goes on in memory, and the player never hears it is "saved later".
+    SaveModel::AddGold(5);
+    Run(8.0);
+    EXPECT_EQ(Lines(std::string("Notice to the player: ") + GetParam().notice), 1);
+    EXPECT_EQ(Lines("Notice to the player: savefailed"), 0);
+    app.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavedDataUnwritableStart,
+    ::testing::Values(
+        UnwritableStart{"read_only_folder",
+                        [](SavedDataTest& t, std::optional<::test::ReadOnlyFolder>& ro) {
+                            ro.emplace(t.Dir());
+                            return ro->Ready();
+                        },
+                        7, "saveoffreadonly"},
+        // A store the game can neither open nor read (here a folder in its place).
+        UnwritableStart{"store_that_cannot_be_opened",
+                        [](SavedDataTest& t, std::optional<::test::ReadOnlyFolder>&) {
+                            for (const char* suffix : {"", "-wal", "-shm"})
+                                std::filesystem::remove(t.Dir() / (std::string("prefs.db") + suffix));
+                            std::filesystem::create_directories(t.Dir() / "prefs.db" / "in-the-way");
+                            return true;
+                        },
+                        1, "saveoffother"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace play::test

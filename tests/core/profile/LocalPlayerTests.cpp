@@ -155,6 +155,21 @@ TEST_F(LocalPlayerTest, what_the_setters_store_is_what_the_next_start_reads) {
     EXPECT_EQ(Prefs::GetInt("FirstTixianDone", 0), 1);
 }
 
+TEST_F(LocalPlayerTest, stored_copies_of_remote_values_outside_the_range_table_read_as_their_defaults) {
+    Prefs::SetFloat("AdInterRate", 1e30f);
+    Prefs::SetInt("ShowInterAdsLevel", -1);
+    Prefs::SetInt("AFLevelAchieved", 0);
+    Prefs::SetString("AFTutorialCompleted", std::string(100000, 't'));
+    Prefs::SetString("AFAchievementUnlocked", "first_photo");
+    LocalPlayer& player = Load();
+    EXPECT_FLOAT_EQ(player.AdInterRate, 1.0f);
+    EXPECT_EQ(player.ShowInterAdsLevel, 8);
+    EXPECT_EQ(player.AFLevelAchieved, 6);
+    EXPECT_EQ(player.AFTutorialCompleted, "GuideLevel");
+    EXPECT_EQ(player.AFAchievementUnlocked, "first_photo") << "a value in range is read as stored";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Refused from the stored profile: \"af_level_achieved\" 0"));
+}
+
 TEST_F(LocalPlayerTest, the_stored_organic_flag_is_true_above_zero) {
     const std::pair<int, bool> table[] = {{2, true}, {1, true}, {0, false}, {-1, false}};
     for (const auto& [stored, organic] : table) {

@@ -1,6 +1,8 @@
 // The package formats: safe names, bundle scrambling and reading, manifests.
 #include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include "engine/assets/BundleReadStream.h"
 #include "engine/assets/PackageManifest.h"
 #include "engine/assets/Sha256.h"
+#include "engine/base/Log.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -131,6 +134,27 @@ TEST(PackageManifest, MalformedTextIsRefusedAndOutputReadsBack) {
     EXPECT_EQ(back->assets[0].sha256, std::string(64, 'f'));
     EXPECT_EQ(PackageManifest::ManifestFileName("P", "7"), "P_7.json");
     EXPECT_EQ(PackageManifest::VersionFileName("P"), "P.version");
+}
+
+TEST(PackageManifest, ManyBadEntriesCostOneLogLinePerKindOfFaultWithItsCount) {
+    const std::string digest(64, 'a');
+    std::string json = R"({"assets":[)";
+    for (int i = 0; i < 100000; ++i) json += "1,";
+    for (int i = 0; i < 3; ++i) json += R"({"name":"../x","bundle":"x","size":1,"sha256":")" + digest + R"("},)";
+    json += R"({"name":"a","bundle":"a","size":1,"sha256":")" + digest + R"("},)";
+    json += R"({"name":"a","bundle":"b","size":1,"sha256":")" + digest + R"("}]})";
+    std::vector<std::string> lines;
+    {
+        ScopedLogSink sink([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+        std::string error;
+        auto manifest = PackageManifest::Parse(json, error);
+        ASSERT_TRUE(manifest) << error;
+        EXPECT_EQ(manifest->assets.size(), 1u);
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Asset manifest: 100000 entries are not objects; dropped");
+    EXPECT_EQ(lines[1], R"(Asset manifest: 3 entries have an unsafe name; refused (the first: "../x" / "x"))");
+    EXPECT_EQ(lines[2], R"(Asset manifest: 1 entries repeat an earlier name; the first is kept (the first: "a"))");
 }
 
 }  // namespace

@@ -35,12 +35,16 @@ TEST_F(LogFileTest, a_log_past_its_size_rotates_and_keeps_only_the_newest_files)
 TEST_F(LogFileTest, a_file_already_too_large_rotates_at_the_start_and_one_huge_line_does_not_stay) {
     folder.Write("game.log", std::string(5000, 'o'));
     ASSERT_TRUE(engine::SetLogFile(File(), {1000, 2}));
+    static_assert(engine::kMaxLogLineBytes < 20000);
     EXPECT_EQ(std::filesystem::file_size(Old(1)), 5000u);
     engine::LogInfo(std::string(20000, 'h'));
     engine::LogInfo("after");
     EXPECT_EQ(storage_test::ReadFile(File()), "[info] after\n");
     EXPECT_FALSE(std::filesystem::exists(Old(2)));
-    EXPECT_EQ(std::filesystem::file_size(Old(1)), 20000u + 8u) << "the huge line went to the one old file kept";
+    // Capped first: its head and how much was left out.
+    const std::string tail = "... (" + std::to_string(20000 - engine::kMaxLogLineBytes) + " more bytes)";
+    EXPECT_EQ(std::filesystem::file_size(Old(1)), engine::kMaxLogLineBytes + tail.size() + 8u)
+        << "the huge line went to the one old file kept";
 }
 
 TEST(UrlForLog, leaves_out_user_info_query_and_fragment) {
@@ -57,6 +61,26 @@ TEST(UrlForLog, leaves_out_user_info_query_and_fragment) {
         {"user/firebaseUserToken?token=t", "user/firebaseUserToken"},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::UrlForLog(c.url), c.logged) << c.url;
+}
+
+TEST_F(LogFileTest, a_line_longer_than_the_cap_keeps_its_head_and_says_how_much_was_left_out) {
+    ASSERT_TRUE(engine::SetLogFile(File()));
+    std::string seen;
+    {
+        engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view text) { seen = std::string(text); });
+        // A 20 MB address, and a cut that would fall inside a two-byte character.
+        engine::LogWarning("GET http://x/" + std::string(20u << 20, 'a'));
+        EXPECT_LE(seen.size(), engine::kMaxLogLineBytes + 40);
+        EXPECT_NE(seen.find("... (" + std::to_string((20u << 20) + 13 - engine::kMaxLogLineBytes) + " more bytes)"),
+                  std::string::npos);
+        engine::LogInfo(std::string(engine::kMaxLogLineBytes - 1, 'b') + "\u00e9tail");
+        EXPECT_EQ(seen.substr(0, engine::kMaxLogLineBytes - 1), std::string(engine::kMaxLogLineBytes - 1, 'b'));
+        EXPECT_EQ(seen.substr(engine::kMaxLogLineBytes - 1, 4), "... ") << "never half a character";
+        engine::LogInfo(std::string(engine::kMaxLogLineBytes, 'c'));
+        EXPECT_EQ(seen, std::string(engine::kMaxLogLineBytes, 'c')) << "a line at the cap is whole";
+    }
+    engine::SetLogFile({});
+    EXPECT_LT(std::filesystem::file_size(File()), 4u * engine::kMaxLogLineBytes) << "three capped lines";
 }
 
 }  // namespace

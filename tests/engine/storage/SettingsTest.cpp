@@ -5,6 +5,7 @@
 
 #include "LogCapture.h"
 #include "TempFolder.h"
+#include "engine/base/ValueRanges.h"
 #include "engine/storage/Resources.h"
 
 using engine::LogLevel;
@@ -124,6 +125,67 @@ TEST_F(SettingsTest, secret_values_never_reach_the_log) {
     EXPECT_FALSE(urls.AnyContains("PW-IN-URL"));
     EXPECT_FALSE(urls.AnyContains("KEY-IN-URL"));
     EXPECT_FALSE(Settings::IsSecret("a_secret.url"));
+}
+
+}  // namespace
+
+namespace {
+
+class SettingsRangeTest : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        engine::ValueRanges::Clear();
+        engine::ValueRanges::Define("remote_config.timeout_seconds", {1, 300});
+        engine::ValueRanges::Define("analytics.batch", {1, 1000, true});
+        engine::ValueRanges::Define("links.name", {0, 0, false, 16});
+    }
+    void TearDown() override {
+        engine::ValueRanges::Clear();
+        SettingsTest::TearDown();
+    }
+};
+
+TEST_F(SettingsRangeTest, an_override_file_value_out_of_its_range_answers_the_default_and_is_logged_once) {
+    struct Row {
+        const char* file;
+        const char* key;
+        double wanted;  // what a getter with the default 30 answers
+    };
+    const Row rows[] = {
+        {R"({"remote_config": {"timeout_seconds": 1e300}})", "remote_config.timeout_seconds", 30},
+        {R"({"remote_config": {"timeout_seconds": -1}})", "remote_config.timeout_seconds", 30},
+        {R"({"remote_config": {"timeout_seconds": 0}})", "remote_config.timeout_seconds", 30},
+        {R"({"remote_config": {"timeout_seconds": "NaN"}})", "remote_config.timeout_seconds", 30},
+        {R"({"remote_config": {"timeout_seconds": 45}})", "remote_config.timeout_seconds", 45},
+        {R"({"analytics": {"batch": 0}})", "analytics.batch", 30},
+        {R"({"analytics": {"batch": 2000000000}})", "analytics.batch", 30},
+        {R"({"analytics": {"batch": 50}})", "analytics.batch", 50},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        engine::ValueRanges::Clear();
+        engine::ValueRanges::Define("remote_config.timeout_seconds", {1, 300});
+        engine::ValueRanges::Define("analytics.batch", {1, 1000, true});
+        Settings::Load(Override(row.file));
+        LogCapture log;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(Settings::GetDouble(row.key, 30), row.wanted);
+            EXPECT_EQ(Settings::GetInt(row.key, 30), static_cast<int>(row.wanted));
+        }
+        int refusals = 0;
+        for (const auto& line : log.lines) refusals += line.text.find("Refused from settings") != std::string::npos;
+        EXPECT_LE(refusals, 1) << "one line per name, not one per read";
+    }
+}
+
+TEST_F(SettingsRangeTest, a_flag_beyond_its_range_and_a_text_beyond_its_length_answer_the_default) {
+    Settings::Set("remote_config.timeout_seconds", 1e300);
+    EXPECT_DOUBLE_EQ(Settings::GetDouble("remote_config.timeout_seconds", 30), 30);
+    Settings::Set("links.name", std::string(17, 'x'));
+    EXPECT_EQ(Settings::GetString("links.name", "short"), "short");
+    Settings::Set("links.name", "sixteen bytes ok");
+    EXPECT_EQ(Settings::GetString("links.name", "short"), "sixteen bytes ok");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/data/Config.h"
 #include "core/data/LocalSave.h"
 #include "core/profile/LocalPlayer.h"
@@ -240,6 +242,69 @@ TEST_F(RemoteConfigTest, values_that_do_not_read_fall_back_and_the_apply_step_st
         row.check();
         EXPECT_FLOAT_EQ(StoredTimeUnit(), SaveModel::GetPlayer().timeUnit);
     }
+}
+
+TEST_F(RemoteConfigTest, every_value_out_of_its_range_is_refused_logged_once_by_name_and_the_last_good_one_stays) {
+    // The last good values, applied by an earlier fetch; each row's answer
+    // holds them too, with one of them out of its range. (A value that is no
+    // number at all, "lots", takes the default instead, as before.)
+    const nlohmann::json goodValues = nlohmann::json::parse(R"({"show_interads_level": 12, "AdInterRate": 0.5,
+        "af_tutorial_completed": "Level2", "af_level_achieved": 10, "af_achievement_unlocked": "first_photo",
+        "play_ads_ab": 0, "time_unit_ab": 4.0, "asset_bundle_version_ab": 0})");
+    WriteFile(goodValues.dump());
+    Start();
+    auto good = [] {
+        auto& player = Player();
+        EXPECT_EQ(player.ShowInterAdsLevel, 12);
+        EXPECT_FLOAT_EQ(player.AdInterRate, 0.5f);
+        EXPECT_EQ(player.AFTutorialCompleted, "Level2");
+        EXPECT_EQ(player.AFLevelAchieved, 10);
+        EXPECT_EQ(player.AFAchievementUnlocked, "first_photo");
+        EXPECT_EQ(player.RemoteAssetBundleVersion, "V100");
+        EXPECT_FLOAT_EQ(SaveModel::GetPlayer().timeUnit, 4.0f);
+        EXPECT_FLOAT_EQ(StoredTimeUnit(), 4.0f);
+    };
+    const std::string longText(65, 'e');
+    const char* rows[] = {
+        R"({"time_unit_ab": 1e30})",          R"({"time_unit_ab": 1000})",   R"({"time_unit_ab": -1})",
+        R"({"time_unit_ab": "NaN"})",         R"({"time_unit_ab": 0})",      R"({"show_interads_level": -1})",
+        R"({"show_interads_level": 4000000000})",   R"({"AdInterRate": 2})",       R"({"AdInterRate": "NaN"})",
+        R"({"AdInterRate": -1})",             R"({"af_level_achieved": 0})", R"({"af_level_achieved": 99999999999})",
+        R"({"play_ads_ab": 2})",              R"({"play_ads_ab": -1})",      R"({"asset_bundle_version_ab": -1})",
+        R"({"asset_bundle_version_ab": 99999999999})",
+    };
+    std::vector<std::string> table(std::begin(rows), std::end(rows));
+    table.push_back(R"({"af_tutorial_completed": ")" + longText + R"("})");
+    table.push_back(R"({"af_achievement_unlocked": ")" + std::string(1000, 'a') + R"("})");
+    for (const auto& json : table) {
+        SCOPED_TRACE(json.substr(0, 80));
+        Restart();
+        nlohmann::json answer = goodValues;
+        answer.update(nlohmann::json::parse(json));
+        WriteFile(answer.dump());
+        LogLines log;
+        Start();
+        Frames(3);
+        ASSERT_EQ(completions.size(), 1u);
+        EXPECT_TRUE(completions[0].success) << "the apply step ends";
+        good();
+        int refused = 0;
+        for (const auto& line : log.lines) refused += line.find("Refused from the remote configuration") != std::string::npos;
+        EXPECT_LE(refused, 1);
+        EXPECT_FALSE(SDKManager::PlayMaxAds()) << "a refused choice keeps the mobile-ads network";
+    }
+
+    // A refused unit pays nothing extra and leaves the record alone at later starts.
+    Restart();
+    nlohmann::json answer = goodValues;
+    answer["time_unit_ab"] = 1e30;
+    WriteFile(answer.dump());
+    Start();
+    LogLines log;
+    Restart();
+    EXPECT_FALSE(log.Has("USER_SAVE.timeUnit is out of range"));
+    EXPECT_FALSE(log.Has("is kept as it was under"));
+    EXPECT_FLOAT_EQ(SaveModel::GetPlayer().timeUnit, 4.0f);
 }
 
 TEST_F(RemoteConfigTest, the_typed_reader_refuses_int_and_reads_the_defaults_before_the_core_is_usable) {
