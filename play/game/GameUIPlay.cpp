@@ -89,7 +89,14 @@ void GameUI::InitGame() {
 
 void GameUI::InitConfig() {
     nowLevel = SaveModel::GetPlayer().level;
-    config = ::Config::Instance().GetLevelConfigByLevel(nowLevel);
+    // A resumed level plays the configuration its board was dealt with: from
+    // level 7 on a new draw could give another size and drop the board.
+    if (currentLevel->levelConfig && currentLevel->level == nowLevel) {
+        config = *currentLevel->levelConfig;
+    } else {
+        config = ::Config::Instance().GetLevelConfigByLevel(nowLevel);
+        currentLevel->levelConfig = config;
+    }
     const LevelSize size = ::Config::Instance().GetLevelSizeConfigById(config.size);
     board_->SetSize(size.row, size.col);
 }
