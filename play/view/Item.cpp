@@ -72,6 +72,7 @@ void Item::SetItemType(int galleryId, int type) {
         int shown = type;
         const std::string name = GalleryModel::GetImgByType(galleryId, type, shown);
         if (type == TYPE_EMPTY) {
+            showsTile_ = false;
             GetNode().SetActive(false);
             return;
         }
@@ -134,7 +135,10 @@ void Item::StopTwinkle() {
     GetNode().Rect().localScale = {1, 1, 1};
 }
 
-void Item::fly() { GetNode().SetActive(false); }
+void Item::fly() {
+    showsTile_ = false;
+    GetNode().SetActive(false);
+}
 
 void Item::OnPointerDown(engine::PointerEventData&) { engine::DOScale(GetNode(), SCALE_SMALL, 0.1f); }
 
@@ -205,8 +209,8 @@ void Item::MyClick(engine::PointerEventData&) { engine::LogInfo("点击"); }
 void Item::xiaohui() { engine::Destroy(&GetNode()); }
 
 void Item::Updata() {
-    // A cell shows no tile once it has left the board (`fly`).
-    if (!GetNode().ActiveSelf()) BombGone();
+    // Hidden is not enough: a guide hides a standing cell behind its picture.
+    if (!showsTile_) BombGone();
 }
 
 }  // namespace play

@@ -84,6 +84,8 @@ private:
     engine::Handle<engine::Text> bombText_;
     engine::Handle<engine::Text> bombShadow_;
     engine::Handle<engine::Image> bombDisc_;
+    // The cell shows a tile: cleared when its tile leaves (`fly`) or it is typed empty.
+    bool showsTile_ = true;
     // The digits, their shadow and their disc show and hide together.
     void ShowDigits(bool on);
 };
