@@ -73,7 +73,11 @@ void Window(WindowEvent event) {
         case WindowEvent::EnteredBackground: s.background = true; break;
         case WindowEvent::EnteredForeground: s.background = false; break;
     }
-    Application::ReportPaused(s.minimised || !s.focused || s.background);
+    const bool paused = s.minimised || !s.focused || s.background;
+    // A window out of view holds no finger: a release lost on the way must not
+    // leave a single-finger game refusing every later press.
+    if (paused) s.held = false;
+    Application::ReportPaused(paused);
 }
 
 void WindowEventOf(const SDL_WindowEvent& e) {

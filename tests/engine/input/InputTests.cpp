@@ -1,5 +1,5 @@
 // The single finger: with multi-touch off, a second press while the pointer
-// is held never reaches the game.
+// is held never reaches the game, and a window leaving view lifts the finger.
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
@@ -46,6 +46,20 @@ TEST_F(InputTest, a_second_press_while_held_is_dropped_only_with_multi_touch_off
         EXPECT_EQ(Downs(), 1) << "a new press after the release counts";
         EXPECT_EQ(Input::PointerPosition().x, 50);
     }
+}
+
+TEST_F(InputTest, a_press_held_when_the_window_leaves_view_does_not_block_the_next_one) {
+    Input::SetMultiTouchEnabled(false);
+    Input::InjectPointerDown({10, 10});
+    Frame();
+    // The release never comes: the window lost the focus meanwhile.
+    Input::InjectWindowEvent(WindowEvent::FocusLost);
+    Frame();
+    EXPECT_FALSE(Input::PointerHeld());
+    Input::InjectWindowEvent(WindowEvent::FocusGained);
+    Input::InjectPointerDown({40, 40});
+    Frame();
+    EXPECT_EQ(Downs(), 1);
 }
 
 }  // namespace
