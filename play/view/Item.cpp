@@ -26,6 +26,9 @@
 namespace play {
 namespace {
 
+// The digits' height against the tile's edge.
+constexpr float kDigitsPerEdge = 0.34f;
+
 std::shared_ptr<engine::Sprite> SpriteNamed(std::string_view name) {
     auto sprite = iResourceManager::LoadSprite<engine::Sprite>(name);
     return std::const_pointer_cast<engine::Sprite>(sprite);
@@ -101,6 +104,12 @@ void Item::SetAlpha(float alpha) {
 void Item::SetItemSize(float size) {
     const float edge = std::floor(size);
     GetNode().Rect().sizeDelta = {edge, edge};
+    // The bomb's digits keep to their disc on the small tiles of a large board.
+    if (!bombText_) Bind();
+    const int digits = std::max(16, static_cast<int>(edge * kDigitsPerEdge));
+    for (engine::Text* text : {bombText_.Get(), bombShadow_.Get()}) {
+        if (text) text->fontSize = digits;
+    }
 }
 
 void Item::OnClickItem() {

@@ -75,6 +75,37 @@ TEST_F(BombTest, the_digits_show_whole_seconds_from_09_to_00_and_the_fill_follow
     EXPECT_EQ(revives.size(), 1u) << "the bomb going off asks for the revive";
 }
 
+TEST_F(BombTest, the_digits_keep_inside_their_disc_on_the_largest_and_the_smallest_tiles) {
+    Boot();
+    for (const char* size : {"2", "4"}) {
+        SCOPED_TRACE(std::string("size ") + size);
+        Save& player = SaveModel::GetPlayer();
+        player.level = 30;
+        player.bobmGuide = true;
+        auto level = std::make_shared<CurrentLevel>();
+        level->level = 30;
+        level->bobmTime = 5;
+        level->levelConfig = LevelConfig{30, size, 300, 12, 3, true, 0};
+        player.currentLevel = level;
+        SaveModel::ForceStorageSave();
+        auto ui = GameUI::Create();
+        Run(1.5);
+        ASSERT_TRUE(ui->BoardModel().HasBomb());
+        Item* bomb = ui->ViewAt(ui->BoardModel().BombCell());
+        ASSERT_TRUE(bomb);
+        engine::Node* disc = Part(*bomb, GameItemPaths::BombDigits);
+        auto* digits = Part(*bomb, GameItemPaths::BombText)->GetComponent<engine::Text>();
+        ASSERT_TRUE(disc && digits);
+        EXPECT_EQ(digits->GetText(), "03");
+        EXPECT_EQ(digits->Alpha(), 1.0f);
+        const engine::Vec2 room = disc->Size();
+        const engine::Vec2 needed = digits->PreferredSize();
+        EXPECT_LE(needed.x, room.x) << "tile edge " << ui->ItemSize();
+        EXPECT_LE(needed.y, room.y) << "tile edge " << ui->ItemSize();
+        EXPECT_GT(needed.y, room.y / 3) << "and large enough to read";
+    }
+}
+
 TEST_F(BombTest, a_bomb_gone_off_shows_no_mark_digits_fill_or_glow_and_a_second_time_out_asks_again) {
     auto ui = BombLevel(2);
     ASSERT_TRUE(ui);
