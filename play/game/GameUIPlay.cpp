@@ -91,7 +91,9 @@ void GameUI::InitConfig() {
     nowLevel = SaveModel::GetPlayer().level;
     // A resumed level plays the configuration its board was dealt with: from
     // level 7 on a new draw could give another size and drop the board.
-    if (currentLevel->levelConfig && currentLevel->level == nowLevel) {
+    // One whose size the packed table no longer knows (an update changed it) is drawn anew.
+    const auto& kept = currentLevel->levelConfig;
+    if (kept && currentLevel->level == nowLevel && ::Config::Instance().GetLevelSizeConfig().count(kept->size) == 1) {
         config = *currentLevel->levelConfig;
     } else {
         config = ::Config::Instance().GetLevelConfigByLevel(nowLevel);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/data/Config.h"
 #include "core/data/GalleryModel.h"
 #include "core/util/TarnHelper.h"
 #include "engine/base/Log.h"
@@ -172,6 +173,17 @@ TEST_F(GameScreenTest, a_level_drawn_at_random_comes_back_with_its_own_size_boar
     EXPECT_EQ(older->Level().level, 17);
     EXPECT_EQ(StoredRecord()["currentLevel"]["levelConfig"]["size"].get<std::string>(),
               older->LevelConfigInUse().size);
+
+    // One of a size the table no longer has is drawn anew too.
+    older->BackToGame(std::string(GameModel::BACK_GAME_CLOSE));
+    Run(1.0);
+    SaveModel::GetPlayer().currentLevel->levelConfig->size = "99";
+    SaveModel::ForceStorageSave();
+    PlayFromLobby();
+    ASSERT_TRUE(Screen());
+    const std::string drawn = Screen()->LevelConfigInUse().size;
+    EXPECT_NE(drawn, "99");
+    EXPECT_EQ(::Config::Instance().GetLevelSizeConfig().count(drawn), 1u);
 }
 
 TEST_F(GameScreenTest, a_tampered_snapshot_deals_a_new_board) {
