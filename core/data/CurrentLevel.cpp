@@ -5,6 +5,39 @@
 
 #include "core/data/RecordReader.h"
 
+namespace {
+
+// A faulty stored configuration is dropped whole: a level with half of one
+// would deal a board of one size with the tiles of another.
+void ReadLevelConfig(RecordReader& r, std::optional<LevelConfig>& out) {
+    const auto* value = r.Value("levelConfig");
+    if (value == nullptr || value->is_null()) return;
+    RecordReader nested = r.Nested(*value, "levelConfig");
+    LevelConfig config;
+    if (nested.Ok()) {
+        nested.Int("level", config.level, {0, CurrentLevel::kMaxLevel});
+        nested.Text("size", config.size, CurrentLevel::kMaxSizeId);
+        nested.Int("time", config.time, {0, CurrentLevel::kMaxSeconds});
+        nested.Int("typeSize", config.typeSize, {0, CurrentLevel::kMaxCellType});
+        nested.Int("diffId", config.diffId, {0, CurrentLevel::kMaxDiffId});
+        nested.Bool("haveBomb", config.haveBomb);
+        nested.Int("moveType", config.moveType, {0, CurrentLevel::kMaxMoveType});
+    }
+    if (!nested.Ok() || !nested.Repairs().empty() || config.size.empty()) {
+        if (r.Repairing()) {
+            r.Fail("levelConfig", "is not a whole level configuration; the level draws one anew");
+            out.reset();
+            return;
+        }
+        r.Absorb(nested);
+        if (r.Ok()) r.Fail("levelConfig", "has no size");
+        return;
+    }
+    out = config;
+}
+
+}  // namespace
+
 nlohmann::ordered_json CurrentLevel::ToJson() const {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     j["level"] = level;
@@ -18,6 +51,12 @@ nlohmann::ordered_json CurrentLevel::ToJson() const {
     j["ShownRewardsLevel"] = ShownRewardsLevel;
     j["curPhoto"] = PhotoToJson(curPhoto);
     if (dealSeed >= 0) j["dealSeed"] = dealSeed;
+    if (levelConfig) {
+        const LevelConfig& c = *levelConfig;
+        j["levelConfig"] = {{"level", c.level},       {"size", c.size},         {"time", c.time},
+                            {"typeSize", c.typeSize}, {"diffId", c.diffId},     {"haveBomb", c.haveBomb},
+                            {"moveType", c.moveType}};
+    }
     return j;
 }
 
@@ -39,6 +78,7 @@ void CurrentLevel::ReadFields(RecordReader& r, CurrentLevel& out) {
     ReadPhotoField(r, "curPhoto", out.curPhoto);
     // Records from before the deal seed was kept have none: -1.
     r.Int("dealSeed", out.dealSeed, {-1, std::numeric_limits<int>::max()});
+    ReadLevelConfig(r, out.levelConfig);
 }
 
 bool CurrentLevel::Read(const nlohmann::ordered_json& object, CurrentLevel& out, const std::string& where,

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "core/data/ConfigRecords.h"
 #include "core/data/GameEnums.h"
 #include "core/data/Photo.h"
 
@@ -29,6 +31,11 @@ struct CurrentLevel {
     // again; -1 when unknown (a record from before it was kept, or the
     // tutorial board). Written only when known, and read by nothing older.
     int dealSeed = -1;
+    // The level configuration the board was dealt for. From level 7 on it is
+    // drawn at random, so a resumed level must play the one it was dealt
+    // with, not a new draw. Written only when set; a record without it draws
+    // one as the level opens.
+    std::optional<LevelConfig> levelConfig;
 
     // Ranges of the stored fields: a larger board, a later level or a longer
     // countdown than any the game makes.
@@ -40,6 +47,9 @@ struct CurrentLevel {
     static constexpr int kMaxBombSeconds = 40;
     static constexpr int kMaxScore = 1000000;
     static constexpr int kMaxId = 999999;
+    static constexpr std::size_t kMaxSizeId = 32;
+    static constexpr int kMaxMoveType = 5;
+    static constexpr int kMaxDiffId = 4;
 
     nlohmann::ordered_json ToJson() const;
     // Answers false with `error` set when a value has the wrong kind or range.

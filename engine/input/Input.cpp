@@ -18,6 +18,7 @@ struct InputState {
     float injectedScroll = 0;
     Vec2 pointer;
     bool held = false;
+    bool multiTouch = true;
     bool pressed = false;
     bool released = false;
     float scroll = 0;
@@ -38,6 +39,7 @@ InputState& State() {
 
 void Press(Vec2 p) {
     auto& s = State();
+    if (s.held && !s.multiTouch) return;
     s.events.push_back({PointerEvent::Kind::Down, p});
     s.pointer = p;
     if (!s.held) s.pressed = true;
@@ -71,7 +73,11 @@ void Window(WindowEvent event) {
         case WindowEvent::EnteredBackground: s.background = true; break;
         case WindowEvent::EnteredForeground: s.background = false; break;
     }
-    Application::ReportPaused(s.minimised || !s.focused || s.background);
+    const bool paused = s.minimised || !s.focused || s.background;
+    // A window out of view holds no finger: a release lost on the way must not
+    // leave a single-finger game refusing every later press.
+    if (paused) s.held = false;
+    Application::ReportPaused(paused);
 }
 
 void WindowEventOf(const SDL_WindowEvent& e) {
@@ -167,6 +173,9 @@ void Input::InjectScroll(float steps) { State().injectedScroll += steps; }
 void Input::InjectKey(int key) { State().injectedKeys.push_back(key); }
 void Input::InjectText(const std::string& utf8) { State().injectedText += utf8; }
 void Input::InjectWindowEvent(WindowEvent event) { State().injectedWindow.push_back(event); }
+void Input::SetMultiTouchEnabled(bool on) { State().multiTouch = on; }
+bool Input::MultiTouchEnabled() { return State().multiTouch; }
+
 void Input::Reset() { State() = InputState{}; }
 
 }  // namespace engine

@@ -39,6 +39,11 @@ public:
     // Mouse wheel steps this frame (positive: away from the player).
     static float ScrollDelta();
 
+    // With multi-touch off (a game that wants one finger at a time) a second
+    // press while the pointer is held is dropped. On by default.
+    static void SetMultiTouchEnabled(bool on);
+    static bool MultiTouchEnabled();
+
     // Back (Escape) went down this frame.
     static bool BackPressed();
     static bool KeyDown(int sdlKeycode);

@@ -68,6 +68,12 @@ std::shared_ptr<GameUI> GameUI::Create() {
 
 std::shared_ptr<GameUI> GameUI::Current() { return CurrentGameUI().lock(); }
 
+void GameUI::Init() {
+    initCurrentLevel();
+    Redisplay();
+    CurrentGameUI() = std::static_pointer_cast<GameUI>(shared_from_this());
+}
+
 void GameUI::RestartGame() { GameUI::Create(); }
 
 std::weak_ptr<GameUI> GameUI::WeakSelf() { return std::static_pointer_cast<GameUI>(shared_from_this()); }

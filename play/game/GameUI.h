@@ -64,6 +64,9 @@ public:
     static std::shared_ptr<GameUI> Create();
     // The open game screen, or null.
     static std::shared_ptr<GameUI> Current();
+    // What Create does, on this screen: the snapshot chosen again and the
+    // level built anew.
+    void Init();
 
     // ---- set-up ----
     void initCurrentLevel();

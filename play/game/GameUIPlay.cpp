@@ -92,7 +92,16 @@ void GameUI::InitGame() {
 
 void GameUI::InitConfig() {
     nowLevel = SaveModel::GetPlayer().level;
-    config = ::Config::Instance().GetLevelConfigByLevel(nowLevel);
+    // A resumed level plays the configuration its board was dealt with: from
+    // level 7 on a new draw could give another size and drop the board.
+    // One whose size the packed table no longer knows (an update changed it) is drawn anew.
+    const auto& kept = currentLevel->levelConfig;
+    if (kept && currentLevel->level == nowLevel && ::Config::Instance().GetLevelSizeConfig().count(kept->size) == 1) {
+        config = *currentLevel->levelConfig;
+    } else {
+        config = ::Config::Instance().GetLevelConfigByLevel(nowLevel);
+        currentLevel->levelConfig = config;
+    }
     const LevelSize size = ::Config::Instance().GetLevelSizeConfigById(config.size);
     board_->SetSize(size.row, size.col);
 }

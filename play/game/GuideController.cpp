@@ -50,7 +50,9 @@ void GuideController::CheckGuide() {
         return;
     }
     OnClickHint2();
-    Raise(pair_);
+    // While its line shows no new pair is picked: the pair being matched stays
+    // lit above the overlay until it leaves.
+    if (!pair_.empty()) Raise(pair_);
     PlaceFinger();
 }
 

@@ -1,6 +1,7 @@
 // Tile cell view; see Item.h.
 #include "play/view/Item.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -8,9 +9,12 @@
 #include "core/resource/iResourceManager.h"
 #include "core/util/TarnHelper.h"
 #include "core/vibration/VibrationManager.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Objects.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/UiTweens.h"
@@ -21,6 +25,9 @@
 
 namespace play {
 namespace {
+
+// The digits' height against the tile's edge.
+constexpr float kDigitsPerEdge = 0.34f;
 
 std::shared_ptr<engine::Sprite> SpriteNamed(std::string_view name) {
     auto sprite = iResourceManager::LoadSprite<engine::Sprite>(name);
@@ -38,7 +45,11 @@ engine::CanvasGroup& GroupOf(engine::Node& node) {
 
 }  // namespace
 
-void Item::OnWake() { Bind(); }
+void Item::OnWake() {
+    Bind();
+    // One finger at a time: a second finger must not select a second tile mid-tap.
+    engine::Input::SetMultiTouchEnabled(false);
+}
 
 void Item::Bind() {
     engine::Node& node = GetNode();
@@ -47,6 +58,8 @@ void Item::Bind() {
     checkMark_ = Child(node, GameItemPaths::CheckMark);
     if (auto* n = Child(node, GameItemPaths::Progress)) progress_ = n->GetComponent<engine::Image>();
     if (auto* n = Child(node, GameItemPaths::BombText)) bombText_ = n->GetComponent<engine::Text>();
+    if (auto* n = Child(node, GameItemPaths::BombShadow)) bombShadow_ = n->GetComponent<engine::Text>();
+    if (auto* n = Child(node, GameItemPaths::BombDigits)) bombDisc_ = n->GetComponent<engine::Image>();
 }
 
 void Item::SetItemType(int galleryId, int type) {
@@ -62,6 +75,7 @@ void Item::SetItemType(int galleryId, int type) {
         int shown = type;
         const std::string name = GalleryModel::GetImgByType(galleryId, type, shown);
         if (type == TYPE_EMPTY) {
+            showsTile_ = false;
             GetNode().SetActive(false);
             return;
         }
@@ -90,6 +104,12 @@ void Item::SetAlpha(float alpha) {
 void Item::SetItemSize(float size) {
     const float edge = std::floor(size);
     GetNode().Rect().sizeDelta = {edge, edge};
+    // The bomb's digits keep to their disc on the small tiles of a large board.
+    if (!bombText_) Bind();
+    const int digits = std::max(16, static_cast<int>(edge * kDigitsPerEdge));
+    for (engine::Text* text : {bombText_.Get(), bombShadow_.Get()}) {
+        if (text) text->fontSize = digits;
+    }
 }
 
 void Item::OnClickItem() {
@@ -124,7 +144,10 @@ void Item::StopTwinkle() {
     GetNode().Rect().localScale = {1, 1, 1};
 }
 
-void Item::fly() { GetNode().SetActive(false); }
+void Item::fly() {
+    showsTile_ = false;
+    GetNode().SetActive(false);
+}
 
 void Item::OnPointerDown(engine::PointerEventData&) { engine::DOScale(GetNode(), SCALE_SMALL, 0.1f); }
 
@@ -139,11 +162,12 @@ void Item::OnPointerUp(engine::PointerEventData&) {
 void Item::IsBomb(bool bomb, float seconds) {
     if (!image_) Bind();
     if (auto* mark = Child(GetNode(), GameItemPaths::Bomb)) mark->SetActive(bomb);
-    for (std::string_view name : {GameItemPaths::BombText, GameItemPaths::Progress, GameItemPaths::BombHint}) {
+    for (std::string_view name :
+         {GameItemPaths::BombDigits, GameItemPaths::BombText, GameItemPaths::Progress, GameItemPaths::BombHint}) {
         if (auto* n = Child(GetNode(), name)) n->SetActive(bomb);
     }
     if (!bomb) return;
-    if (auto* text = bombText_.Get()) text->SetAlpha(0);
+    ShowDigits(false);
     if (auto* hint = Child(GetNode(), GameItemPaths::BombHint)) {
         if (auto* graphic = hint->GetComponent<engine::Image>()) {
             engine::Sequence pulse;
@@ -159,15 +183,43 @@ void Item::IsBomb(bool bomb, float seconds) {
 void Item::BombCallback(float seconds) {
     if (auto* fill = progress_.Get()) fill->fillAmount = seconds / static_cast<float>(totalSce);
     if (auto* text = bombText_.Get()) {
+        // Whole seconds left, as a countdown reads: 9.9 s shows "09" and the
+        // last fraction of a second "00".
+        const int whole = static_cast<int>(std::floor(std::max(seconds, 0.0f)));
         char digits[8];
-        std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(std::ceil(seconds)));
+        std::snprintf(digits, sizeof digits, "%02d", whole);
         text->SetText(digits);
-        if (seconds < TIP_TIME) text->SetAlpha(1);
+        if (auto* shadow = bombShadow_.Get()) shadow->SetText(digits);
+        if (seconds < TIP_TIME) ShowDigits(true);
     }
 }
 
+void Item::ShowDigits(bool on) {
+    const float alpha = on ? 1.0f : 0.0f;
+    if (auto* text = bombText_.Get()) text->SetAlpha(alpha);
+    if (auto* shadow = bombShadow_.Get()) shadow->SetAlpha(on ? 0.85f : 0.0f);
+    if (auto* disc = bombDisc_.Get()) disc->SetAlpha(on ? 0.78f : 0.0f);
+}
+
 void Item::BombGone() {
-    if (auto* mark = Child(GetNode(), GameItemPaths::Bomb)) mark->SetActive(false);
+    for (std::string_view name : {GameItemPaths::Bomb, GameItemPaths::BombDigits, GameItemPaths::BombText,
+                                  GameItemPaths::Progress, GameItemPaths::BombHint}) {
+        if (auto* n = Child(GetNode(), name)) {
+            engine::KillTweens(*n);
+            n->SetActive(false);
+        }
+    }
+}
+
+// ---- offered ----
+
+void Item::MyClick(engine::PointerEventData&) { engine::LogInfo("点击"); }
+
+void Item::xiaohui() { engine::Destroy(&GetNode()); }
+
+void Item::Updata() {
+    // Hidden is not enough: a guide hides a standing cell behind its picture.
+    if (!showsTile_) BombGone();
 }
 
 }  // namespace play

@@ -49,8 +49,17 @@ public:
     void IsBomb(bool bomb, float seconds);
     // The countdown's fill and digits at `seconds` left; the digits show below 10 s.
     void BombCallback(float seconds);
-    // The bomb went off: its mark goes.
+    // The bomb went off: its mark, digits, fill and glow go, so a revived
+    // level shows no live bomb.
     void BombGone();
+
+    // ---- offered, not used by the screens ----
+    void MyClick(engine::PointerEventData& e);
+    void SetImageBg(int) {}
+    // Destroys the cell's object.
+    void xiaohui();
+    // A cell whose tile is gone shows no bomb countdown any more.
+    void Updata();
 
     engine::Image* ItemImage() const { return image_.Get(); }
     engine::Image* Bg() const { return bg_.Get(); }
@@ -73,6 +82,12 @@ private:
     engine::NodeRef checkMark_;
     engine::Handle<engine::Image> progress_;
     engine::Handle<engine::Text> bombText_;
+    engine::Handle<engine::Text> bombShadow_;
+    engine::Handle<engine::Image> bombDisc_;
+    // The cell shows a tile: cleared when its tile leaves (`fly`) or it is typed empty.
+    bool showsTile_ = true;
+    // The digits, their shadow and their disc show and hide together.
+    void ShowDigits(bool on);
 };
 
 }  // namespace play

@@ -14,11 +14,14 @@ inline constexpr std::string_view Bg = "Bg";
 inline constexpr std::string_view Image = "Image";
 inline constexpr std::string_view CheckMark = "CheckMark";
 inline constexpr std::string_view Bomb = "Bomb";
+// The digits sit on a dark disc with a shadow, so they read over any tile.
+inline constexpr std::string_view BombDigits = "BombDigits";
+inline constexpr std::string_view BombShadow = "BombShadow";
 inline constexpr std::string_view BombText = "BombText";
 inline constexpr std::string_view Progress = "Progress";
 inline constexpr std::string_view BombHint = "BombHint";
 
-inline constexpr std::array All = {Bg, Image, CheckMark, Bomb, BombText, Progress, BombHint};
+inline constexpr std::array All = {Bg, Image, CheckMark, Bomb, BombDigits, BombShadow, BombText, Progress, BombHint};
 
 }  // namespace play::GameItemPaths
 

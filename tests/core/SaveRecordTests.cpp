@@ -139,6 +139,44 @@ TEST(SaveRecord, the_deal_seed_is_written_only_when_known_and_older_records_load
     }
 }
 
+TEST(SaveRecord, the_level_configuration_is_kept_only_when_set_and_whole) {
+    struct Case {
+        const char* what;
+        const char* config;  // the snapshot's "levelConfig", or null for none
+        const char* size;    // the size read back, or null when none is kept
+    };
+    const Case cases[] = {
+        {"an older record", nullptr, nullptr},
+        {"a whole one", R"({"level":23,"size":"3","time":168,"typeSize":14,"diffId":2,"haveBomb":true,"moveType":5})", "3"},
+        {"one without a size", R"({"level":23,"time":168,"typeSize":14})", nullptr},
+        {"a slide that does not exist", R"({"level":23,"size":"3","moveType":9})", nullptr},
+        {"a time of the wrong kind", R"({"level":23,"size":"3","time":"long"})", nullptr},
+        {"not an object", R"("3")", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string snapshot = R"({"star":4)";
+        if (c.config) snapshot += std::string(R"(,"levelConfig":)") + c.config;
+        snapshot += "}";
+        Save s;
+        std::string error;
+        ASSERT_TRUE(Save::Parse(std::string(R"({"currentLevel":)") + snapshot + "}", s, error)) << error;
+        EXPECT_EQ(s.currentLevel->star, 4) << "the rest of the snapshot is kept";
+        ASSERT_EQ(s.currentLevel->levelConfig.has_value(), c.size != nullptr);
+        EXPECT_EQ(s.ToText().find("levelConfig") != std::string::npos, c.size != nullptr);
+        if (!c.size) continue;
+        const LevelConfig& config = *s.currentLevel->levelConfig;
+        EXPECT_EQ(config.size, c.size);
+        EXPECT_EQ(config.level, 23);
+        EXPECT_EQ(config.time, 168);
+        EXPECT_EQ(config.typeSize, 14);
+        EXPECT_EQ(config.diffId, 2);
+        EXPECT_TRUE(config.haveBomb);
+        EXPECT_EQ(config.moveType, 5);
+        EXPECT_EQ(Parsed(s.ToText()).ToText(), s.ToText()) << "written back as read";
+    }
+}
+
 TEST(SaveRecord, enumerations_and_numbers_read_back) {
     const Save s = Parsed(R"({"CurGameLevelType":2,"timeUnit":4,"ownPhotoIds":[{"ID":3,"Status":2}],)"
                           R"("guideTypes":[4,1],"curPhoto":null,"currentLevel":null})");

@@ -59,7 +59,8 @@ TEST_F(BootTest, first_scene_is_drawn_into_a_fresh_data_folder) {
     ASSERT_TRUE(texture);
     SDL_Surface* s = texture->Surface();
     auto at = [&](int x, int y) { return static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4; };
-    EXPECT_GT(at(540, 100)[2], at(540, 100)[0] + 60) << "the top bar is drawn";
+    // The tutorial dims all but the pair to match, the top bar too.
+    EXPECT_GT(at(540, 100)[2], at(540, 100)[0] + 30) << "the top bar is drawn";
     int cream = 0;
     for (int x = 160; x < 920; x += 4) {
         for (int y = 600; y < 1380; y += 4) cream += at(x, y)[0] > 230 && at(x, y)[1] > 220 && at(x, y)[2] > 190;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/data/Config.h"
 #include "core/data/GalleryModel.h"
 #include "core/util/TarnHelper.h"
 #include "engine/base/Log.h"
@@ -129,6 +130,61 @@ TEST_F(GameScreenTest, the_bomb_counts_through_a_save_and_a_resume_and_once_gone
     PlayFromLobby();
     ASSERT_TRUE(Screen());
     EXPECT_FALSE(Screen()->BoardModel().HasBomb());
+}
+
+TEST_F(GameScreenTest, a_level_drawn_at_random_comes_back_with_its_own_size_board_and_bomb) {
+    // From level 7 on the configuration is drawn by difficulty; at this one
+    // the rows differ in size and bomb.
+    Boot();
+    SaveModel::GetPlayer().curDiffId = 3;
+    auto ui = OpenLevel(17);
+    TapPair(ui->CanLinkList().front());
+    Run(2.0);
+    const LevelConfig config = ui->LevelConfigInUse();
+    const std::vector<int> board = BoardTypes();
+    const int bomb = ui->BoardModel().BombIndex();
+    const int score = ui->Score();
+    ASSERT_EQ(StoredRecord()["currentLevel"]["levelConfig"]["size"].get<std::string>(), config.size);
+    ui.reset();
+
+    for (int visit = 1; visit <= 6; ++visit) {
+        SCOPED_TRACE("return " + std::to_string(visit));
+        Screen()->BackToGame(std::string(GameModel::BACK_GAME_CLOSE));
+        Run(1.0);
+        PlayFromLobby();
+        auto again = Screen();
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->LevelConfigInUse().size, config.size);
+        EXPECT_EQ(again->LevelConfigInUse().haveBomb, config.haveBomb);
+        EXPECT_EQ(again->LevelConfigInUse().typeSize, config.typeSize);
+        EXPECT_EQ(BoardTypes(), board);
+        EXPECT_EQ(again->BoardModel().BombIndex(), bomb);
+        EXPECT_EQ(again->Score(), score);
+    }
+
+    // A record from before the configuration was kept draws one, as the level opens, and keeps it from then on.
+    Screen()->BackToGame(std::string(GameModel::BACK_GAME_CLOSE));
+    Run(1.0);
+    SaveModel::GetPlayer().currentLevel->levelConfig.reset();
+    SaveModel::ForceStorageSave();
+    Boot();
+    PlayFromLobby();
+    auto older = Screen();
+    ASSERT_TRUE(older);
+    EXPECT_EQ(older->Level().level, 17);
+    EXPECT_EQ(StoredRecord()["currentLevel"]["levelConfig"]["size"].get<std::string>(),
+              older->LevelConfigInUse().size);
+
+    // One of a size the table no longer has is drawn anew too.
+    older->BackToGame(std::string(GameModel::BACK_GAME_CLOSE));
+    Run(1.0);
+    SaveModel::GetPlayer().currentLevel->levelConfig->size = "99";
+    SaveModel::ForceStorageSave();
+    PlayFromLobby();
+    ASSERT_TRUE(Screen());
+    const std::string drawn = Screen()->LevelConfigInUse().size;
+    EXPECT_NE(drawn, "99");
+    EXPECT_EQ(::Config::Instance().GetLevelSizeConfig().count(drawn), 1u);
 }
 
 TEST_F(GameScreenTest, a_tampered_snapshot_deals_a_new_board) {

@@ -1,6 +1,6 @@
 // The game screen's shell beyond the level itself: the stepwise gold count,
-// the special level's background and the restart that opens the stored level
-// again on a new screen.
+// the special level's background, the restart that opens the stored level
+// again on a new screen, and Init, which does the same on the open one.
 #include <string>
 #include <vector>
 
@@ -87,6 +87,27 @@ TEST_F(GameScreenShellTest, restart_game_opens_the_stored_level_on_a_new_screen)
     EXPECT_EQ(BoardTypes(), stored) << "the stored board is played on";
     Run(1.0);
     EXPECT_EQ(GoldLabel(), "500") << "the old screen's count died with it";
+}
+
+TEST_F(GameScreenShellTest, init_builds_the_stored_level_again_on_the_open_screen) {
+    Boot();
+    auto ui = OpenLevel(3);
+    TapPair(ui->CanLinkList().front());
+    Run(3.0);
+    const std::vector<int> stored = BoardTypes();
+    const int score = ui->Score();
+    engine::Node* oldRoot = ui->Root();
+    ui->Init();
+    Run(1.0);
+    EXPECT_EQ(Screen(), ui) << "the same screen";
+    EXPECT_NE(ui->Root(), nullptr);
+    EXPECT_NE(ui->Root(), oldRoot) << "on a root built anew";
+    EXPECT_EQ(BoardTypes(), stored);
+    EXPECT_EQ(ui->Score(), score);
+    // The rebuilt screen plays on.
+    const int tiles = ui->BoardModel().TilesLeft();
+    TapPair(ui->CanLinkList().front());
+    EXPECT_EQ(ui->BoardModel().TilesLeft(), tiles - 2);
 }
 
 }  // namespace

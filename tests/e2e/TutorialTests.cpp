@@ -69,9 +69,14 @@ TEST_F(TutorialTest, following_the_guide_completes_the_tutorial_once_at_the_fift
         EXPECT_TRUE(canvas->overrideSorting);
         EXPECT_EQ(canvas->sortingOrder, GuideController::GUIDED_ORDER);
 
-        // The first tap hides the tip and draws the guided pair's line.
+        // The first tap hides the tip and draws the guided pair's line; the
+        // pair stays lit above the overlay.
         engine::UiSystem::Tap(ui->ViewAt(pair[0])->GetNode());
         app->Frame();
+        for (Point p : pair) {
+            auto* lit = ui->ViewAt(p)->GetNode().GetComponent<engine::Canvas>();
+            EXPECT_TRUE(lit->overrideSorting && lit->sortingOrder == GuideController::GUIDED_ORDER);
+        }
         EXPECT_TRUE(TipsShown().empty());
         EXPECT_FALSE(Active(GameUIPaths::GuideFinger));
         EXPECT_FALSE(ui->Hints().TipLine().empty());

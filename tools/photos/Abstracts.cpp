@@ -1,4 +1,4 @@
-// Abstract art: soft gradient fields, paper-cut waves, geometric grids,
+// Abstract art: out-of-focus lights, paper-cut waves, geometric grids,
 // nested arcs and marbled ink.
 #include <array>
 #include <cmath>
@@ -166,11 +166,37 @@ void MarbledInk(Canvas& c, const Palette& p, unsigned seed) {
         }
 }
 
+// Out-of-focus lights over a dark soft field, as a lens wide open sees a
+// street at night: large faint discs behind, smaller brighter ones in front
+// gathered along a diagonal band, and a few crisp sparkles.
+void BokehLights(Canvas& c, const Palette& p, unsigned seed) {
+    const int W = c.Width(), H = c.Height();
+    GradientField(c, p, seed);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) c.At(x, y) = c.At(x, y) * (0.28f + 0.22f * static_cast<float>(y) / H);
+    const int count = 64;
+    const float slope = Rand(-0.35f, 0.35f);
+    for (int i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) / count;
+        const float r = W * (0.13f - 0.09f * t) * Rand(0.7f, 1.3f);
+        const float u = Rand(-0.05f, 1.05f);
+        const float band = 0.5f + slope * (u - 0.5f) + 0.22f * (Rand(0, 1) + Rand(0, 1) - 1);
+        const Color col = Saturate(p[RandInt(1, 5)], 1.25f);
+        const float x = u * W, y = band * H;
+        c.Disc(x, y, r, col, 0.16f + 0.34f * t, r * 0.12f);
+        // A lens draws each light with a slightly brighter rim.
+        c.Disc(x, y, r * 0.82f, c.Sample(x, y) * 0.92f, 0.25f, r * 0.2f);
+    }
+    for (int i = 0; i < 36; ++i)
+        c.Disc(Rand(0, 1) * W, Rand(0.1f, 0.9f) * H, Rand(1.5f, 4.0f), Color{1.0f, 0.96f, 0.88f}, 0.85f, 1.5f);
+    Grain(c, 0.04f, seed + 5);
+}
+
 void PaintAbstract(Canvas& c, int variant) {
     const Palette p = PickPalette(variant * 3 + RandInt(0, 10));
     const unsigned seed = RandSeed();
     switch (variant % 5) {
-        case 0: GradientField(c, p, seed); Grain(c, 0.03f, seed); break;
+        case 0: BokehLights(c, p, seed); break;
         case 1: PaperWaves(c, p, seed, Rand(0, 1) < 0.6f); break;
         case 2: GeometricGrid(c, p, seed); break;
         case 3: NestedArcs(c, p, seed); break;
