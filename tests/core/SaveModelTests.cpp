@@ -427,7 +427,7 @@ TEST_F(SaveModelTest, a_record_equal_to_a_kept_backup_is_not_kept_again) {
         // A record that another copy of the same old version keeps writing back.
         LocalSave::SaveUser(faulty);
         Start();
-        EXPECT_EQ(SaveModel::player->level, 12);
+        EXPECT_EQ(SaveModelTestAccess::Slot()->level, 12);
     }
     EXPECT_EQ(Backups(), (std::vector<std::string>{SaveModel::KEY_BACKUP}));
     EXPECT_EQ(engine::Prefs::GetString(SaveModel::KEY_BACKUP), faulty);
@@ -454,8 +454,8 @@ TEST_F(SaveModelTest, a_huge_stored_field_is_repaired_once_and_its_backup_keeps_
     LocalSave::SaveUser(huge);
     coretest::LogCapture log;
     Start();
-    EXPECT_EQ(SaveModel::player->level, 9);
-    EXPECT_EQ(SaveModel::player->name.size(), 32u) << "the field is repaired";
+    EXPECT_EQ(SaveModelTestAccess::Slot()->level, 9);
+    EXPECT_EQ(SaveModelTestAccess::Slot()->name.size(), 32u) << "the field is repaired";
     ASSERT_EQ(Backups().size(), 1u);
     const std::string kept = engine::Prefs::GetString(Backups()[0]);
     EXPECT_EQ(kept.size(), RecordBackups::kMaxBytes);
@@ -486,7 +486,7 @@ TEST_F(SaveModelTest, a_time_unit_outside_the_range_table_never_gets_in_from_any
     LocalSave::SaveUser(R"({"level":5,"timeUnit":1000.0})");
     coretest::LogCapture log;
     Start();
-    EXPECT_FLOAT_EQ(SaveModel::player->timeUnit, 3.5f);
+    EXPECT_FLOAT_EQ(SaveModelTestAccess::Slot()->timeUnit, 3.5f);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "USER_SAVE.timeUnit is out of range (0.5 to 10)"));
     const auto backups = Backups().size();
     Start();

@@ -14,6 +14,7 @@
 #include "play/view/ViewPaths.h"
 #include "tests/e2e/GamePopUpFixture.h"
 #include "ui/framework/ScreenOpeners.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(BombTest, the_digits_keep_inside_their_disc_on_the_largest_and_the_smalle
     Boot();
     for (const char* size : {"2", "4"}) {
         SCOPED_TRACE(std::string("size ") + size);
-        Save& player = SaveModel::GetPlayer();
+        Save& player = TestPlayer();
         player.level = 30;
         player.bobmGuide = true;
         auto level = std::make_shared<CurrentLevel>();

@@ -12,6 +12,7 @@
 #include "play/view/GameLoadingUI.h"
 #include "tests/e2e/GameScreenFixture.h"
 #include "ui/views/HintUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -27,7 +28,7 @@ protected:
     // Opens level 3 without the fixture's second of frames.
     std::shared_ptr<GameUI> OpenNow() {
         Boot();
-        Save& player = SaveModel::GetPlayer();
+        Save& player = TestPlayer();
         player.level = 3;
         player.guide = true;
         SaveModel::ForceStorageSave();
@@ -63,7 +64,7 @@ TEST_F(GameLoadingPanelTest, a_photo_that_arrives_at_once_still_leaves_the_panel
 TEST_F(GameLoadingPanelTest, offline_the_panel_holds_and_the_photo_is_asked_for_every_2_s_until_the_network_returns) {
     Boot();
     SetOnline(false);
-    Save& player = SaveModel::GetPlayer();
+    Save& player = TestPlayer();
     player.level = 3;
     player.guide = true;
     SaveModel::ForceStorageSave();

@@ -12,6 +12,7 @@
 #include "play/game/GameUIPaths.h"
 #include "tests/e2e/GameScreenFixture.h"
 #include "ui/views/HintUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -20,7 +21,7 @@ class GameScreenHudTest : public GameScreenTest {
 protected:
     std::shared_ptr<GameUI> PlayWith(int gold, int hints) {
         Boot();
-        Save& player = SaveModel::GetPlayer();
+        Save& player = TestPlayer();
         player.gold = gold;
         player.hint = hints;
         player.guide = true;

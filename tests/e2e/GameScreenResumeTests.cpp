@@ -136,7 +136,7 @@ TEST_F(GameScreenTest, a_level_drawn_at_random_comes_back_with_its_own_size_boar
     // From level 7 on the configuration is drawn by difficulty; at this one
     // the rows differ in size and bomb.
     Boot();
-    SaveModel::GetPlayer().curDiffId = 3;
+    TestPlayer().curDiffId = 3;
     auto ui = OpenLevel(17);
     TapPair(ui->CanLinkList().front());
     Run(2.0);

@@ -218,8 +218,8 @@ class SavedDataUnwritableStart : public SavedDataTest, public ::testing::WithPar
 
 TEST_P(SavedDataUnwritableStart, the_game_plays_on_with_what_it_can_read_and_tells_the_player_once_why_nothing_is_kept) {
     Boot();
-    SaveModel::GetPlayer().level = 7;
-    SaveModel::GetPlayer().gold = 777;
+    TestPlayer().level = 7;
+    TestPlayer().gold = 777;
     SaveModel::ForceStorageSave();
     ASSERT_TRUE(engine::Prefs::Flush());
     app.reset();

@@ -10,6 +10,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "play/view/ViewPaths.h"
 #include "tests/e2e/GameScreenFixture.h"
+#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -19,7 +20,7 @@ TEST_F(GameScreenTest, the_board_takes_one_finger_and_a_cell_without_its_tile_dr
     Boot();
     engine::Input::SetMultiTouchEnabled(true);
     // The bomb guide would hide the cell behind its picture; the cell itself is tested here.
-    SaveModel::GetPlayer().bobmGuide = true;
+    TestPlayer().bobmGuide = true;
     auto ui = OpenLevel(14);
     EXPECT_FALSE(engine::Input::MultiTouchEnabled()) << "the tiles switch multi-touch off";
     ASSERT_TRUE(ui->BoardModel().HasBomb());
