@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/util/TaggedNodes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/runtime/Engine.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Objects.h"
 #include "ui/ViewUtils.h"
-#include "ui/framework/TaggedNodes.h"
 
 namespace Pavane::Quillet::UI {
 namespace {
