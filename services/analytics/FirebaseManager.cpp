@@ -10,8 +10,6 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/appcore/AppCore.h"
 #include "services/analytics/NumberText.h"
-#include "services/messaging/FirebaseMessageManager.h"
-#include "services/remoteconfig/FirebaseRemoteConfigManager.h"
 
 namespace {
 
@@ -97,8 +95,6 @@ void FirebaseManager::SetUserProperty(std::string_view name, std::string_view pr
     platform::AnalyticsService::SetUserProperty(std::string(name), std::string(property));
 }
 
-void FirebaseManager::InitRemoteConfig() { FirebaseRemoteConfigManager::Init(); }
-void FirebaseManager::InitMessage() { FirebaseMessageManager::Init(); }
 
 bool FirebaseManager::DependencyChecked() { return State().dependencyChecked; }
 bool FirebaseManager::FirebaseInitialized() { return State().initialized; }

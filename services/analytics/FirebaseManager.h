@@ -26,7 +26,8 @@ public:
     // Writes its debug line whether or not the gate is open.
     static void SetUserProperty(std::string_view name, std::string_view property);
 
-    // Start remote configuration and push messaging on the open core.
+    // Start remote configuration and push messaging on the open core. Each is
+    // defined beside the service it starts, so the gate needs nothing of them.
     static void InitRemoteConfig();
     static void InitMessage();
 

@@ -14,7 +14,7 @@
 #include "platform/attribution/AttributionSdk.h"
 #include "services/analytics/AttributionBridge.h"
 #include "services/analytics/StaticModule.h"
-#include "services/sdk/SDKConst.h"
+#include "services/common/SDKConst.h"
 
 namespace {
 

@@ -18,8 +18,7 @@
 #include "engine/runtime/Wait.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "services/analytics/FirebaseManager.h"
-#include "services/sdk/SDKConst.h"
-#include "services/sdk/SDKManager.h"
+#include "services/common/SDKConst.h"
 
 namespace {
 
@@ -174,7 +173,7 @@ void ApplyValues() {
         player->SetAFAchievementUnlocked(achievementUnlocked);
         player->SetRemoteAssetBundleVersion(bundleVersion);
     }
-    SDKManager::SetPlayMaxAds(playAdsAB);
+    FirebaseRemoteConfigManager::ApplyAdNetwork(playAdsAB);
     if (timeUnit) SaveModel::SetTimeUnit(*timeUnit);
     LDebug::Log(Pavane::Quillet::Util::CompositeFormat::Apply(
                     "RemoteConfig FetchComplete - showInterAdsLevel: {0}, adInterRate:{1}, timeUnit:{2}, "

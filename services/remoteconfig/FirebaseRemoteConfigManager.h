@@ -66,6 +66,10 @@ public:
         }
     }
 
+    // Hands "play_ads_ab" to the SDK hub, which picks this run's ad network
+    // by it; defined beside the hub, so this service needs nothing of it.
+    static void ApplyAdNetwork(int playAdsAB);
+
     // The debug panel's line.
     static std::string StaticToString();
 

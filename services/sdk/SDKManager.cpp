@@ -6,10 +6,40 @@
 #include "core/base/MyMessage.h"
 #include "core/base/MyMessageType.h"
 #include "engine/base/Log.h"
+#include "services/ads/AdAdapterHost.h"
 #include "services/ads/AdmobManager.h"
 #include "services/ads/MAXSDKManager.h"
 #include "services/ads/RewardRequest.h"
 #include "services/analytics/StaticModule.h"
+
+namespace {
+
+// The hub as its adapters see it.
+class HubForAdapters final : public AdAdapterHost {
+public:
+    void AddShowADRewardCount() override { SDKManager::AddShowADRewardCount(); }
+    void StartAFSDK(bool forNonGDPRUser, bool consented) override { SDKManager::StartAFSDK(forNonGDPRUser, consented); }
+    void AddLoginGameCount() override { SDKManager::AddLoginGameCount(); }
+};
+
+AdAdapterHost& Host() {
+    static HubForAdapters host;
+    return host;
+}
+
+}  // namespace
+
+MAXSDKManager* SDKManager::MaxAdapter() {
+    auto* adapter = MAXSDKManager::Instance();
+    if (adapter != nullptr) adapter->SetHost(&Host());
+    return adapter;
+}
+
+AdmobManager* SDKManager::AdmobAdapter() {
+    auto* adapter = AdmobManager::Instance();
+    if (adapter != nullptr) adapter->SetHost(&Host());
+    return adapter;
+}
 
 // ---- the network of this run ----
 
@@ -18,17 +48,17 @@ void SDKManager::SetPlayMaxAds(int b) { playMaxAds = b == 1; }
 
 bool SDKManager::InitSuccessFlag() {
     if (playMaxAds) {
-        auto* adapter = MAXSDKManager::Instance();
+        auto* adapter = MaxAdapter();
         return adapter != nullptr && adapter->InitSuccessFlag;
     }
-    auto* adapter = AdmobManager::Instance();
+    auto* adapter = AdmobAdapter();
     return adapter != nullptr && adapter->InitSuccessFlag;
 }
 
 void SDKManager::InitAdmobSDK() {
     engine::LogError("===> InitGDPR 3.1");
     engine::LogError("===> InitGDPR 3.2");
-    if (auto* adapter = AdmobManager::Instance()) adapter->Init();
+    if (auto* adapter = AdmobAdapter()) adapter->Init();
     engine::LogError("===> InitGDPR 3.3");
 }
 
@@ -36,10 +66,10 @@ void SDKManager::InitAdmobSDK() {
 
 bool SDKManager::IsRewardedAdReady() {
     if (playMaxAds) {
-        auto* adapter = MAXSDKManager::Instance();
+        auto* adapter = MaxAdapter();
         return adapter != nullptr && adapter->IsRewardedAdReady();
     }
-    auto* adapter = AdmobManager::Instance();
+    auto* adapter = AdmobAdapter();
     return adapter != nullptr && adapter->IsRewardedAdReady();
 }
 
@@ -50,13 +80,13 @@ void SDKManager::ShowRewardedAd(RewardCallback callBack) {
     };
     if (playMaxAds) {
         StaticModule::LogEvent("ADReward_Show", "adsrc", "max");
-        if (auto* adapter = MAXSDKManager::Instance()) {
+        if (auto* adapter = MaxAdapter()) {
             adapter->ShowRewardedAd(std::move(wrapper));
             return;
         }
     } else {
         StaticModule::LogEvent("ADReward_Show", "adsrc", "adbreward");
-        if (auto* adapter = AdmobManager::Instance()) {
+        if (auto* adapter = AdmobAdapter()) {
             adapter->ShowRewardedAd(std::move(wrapper));
             return;
         }

@@ -30,6 +30,8 @@ namespace engine {
 class Component;
 }
 class UIBase;
+class AdmobManager;
+class MAXSDKManager;
 
 class SDKManager {
 public:
@@ -133,6 +135,9 @@ private:
     // The start-up's statics: the object, the controller, the flag, the chains.
     static void ResetStart();
     static void HideConsentBackground();
+    // The adapters, each handed the hub to report to.
+    static MAXSDKManager* MaxAdapter();
+    static AdmobManager* AdmobAdapter();
     static inline bool chainedToRemoteConfig_ = false;
     static inline bool chainedToPatchSystem_ = false;
 };

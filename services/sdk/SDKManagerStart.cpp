@@ -68,7 +68,7 @@ void SDKManager::InitSDK() {
 void SDKManager::InitGDPR() {
     if (playMaxAds) {
         // Its adapter starts attribution and the social SDK once the SDK is up; no form on this path.
-        if (auto* adapter = MAXSDKManager::Instance()) adapter->Init();
+        if (auto* adapter = MaxAdapter()) adapter->Init();
         return;
     }
     GDPR = engine::Engine::Get().Scenes().FindObjectOfType<ConsentController>(true);

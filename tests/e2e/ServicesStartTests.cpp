@@ -14,10 +14,9 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "core/patch/PatchSystem.h"
-#include "tests/support/StartThroughLoader.h"
 #include "core/data/SaveModel.h"
 #include "core/net/TarnNetworkManager.h"
+#include "core/patch/PatchSystem.h"
 #include "core/profile/LocalPlayer.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
@@ -26,10 +25,11 @@
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "platform/social/SocialSdk.h"
 #include "services/attribution/AppsFlyerManager.h"
+#include "services/common/SDKConst.h"
 #include "services/remoteconfig/FirebaseRemoteConfigManager.h"
-#include "services/sdk/SDKConst.h"
 #include "services/sdk/SDKManager.h"
 #include "support/HttpTestServer.h"
+#include "tests/support/StartThroughLoader.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/profile/LocalPlayer.h"
 #include "engine/base/Log.h"
 #include "services/analytics/StaticModule.h"
-#include "services/sdk/SDKConst.h"
+#include "services/common/SDKConst.h"
 #include "support/HttpTestServer.h"
 #include "tests/services/ServicesRun.h"
 #include "tests/services/analytics/AnalyticsRun.h"
