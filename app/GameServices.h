@@ -1,0 +1,46 @@
+// The outside services of one run, held by the start-up from the moment the
+// data folder is the run's own and let go in reverse order when the run ends:
+// each hold returns its service, with its desktop stand-in, to the state a
+// fresh run finds, so a next run in the same process (the tests boot many)
+// starts from nothing the last one left.
+#pragma once
+
+#include <functional>
+
+namespace game {
+
+// The ad networks' stand-ins, the consent and the hub, as a fresh run finds them.
+void ResetAds();
+
+class GameServices {
+public:
+    GameServices();
+    GameServices(const GameServices&) = delete;
+    GameServices& operator=(const GameServices&) = delete;
+
+private:
+    // One service's hold for the run.
+    class Hold {
+    public:
+        explicit Hold(std::function<void()> release) : release_(std::move(release)) {}
+        ~Hold() {
+            if (release_) release_();
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        std::function<void()> release_;
+    };
+
+    // In the order they come up; they go in reverse.
+    Hold core_;
+    Hold analytics_;
+    Hold social_;
+    Hold attribution_;
+    Hold remoteConfig_;
+    Hold messaging_;
+    Hold ads_;
+};
+
+}  // namespace game
