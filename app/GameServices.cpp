@@ -28,25 +28,25 @@ void ResetAds() {
 }
 
 GameServices::GameServices()
-    : core_([] {
+    : platformCore_([] {
           platform::AnalyticsService::Reset();
           platform::AppCore::Reset();
       }),
-      analytics_([] { FirebaseManager::Reset(); }),
+      analytics_(std::make_unique<FirebaseManager>()),
       social_([] { platform::SocialSdk::Reset(); }),
       attribution_([] {
           AppsFlyerManager::ResetStatics();
           platform::AttributionSdk::Reset();
       }),
-      remoteConfig_([] {
-          FirebaseRemoteConfigManager::Reset();
-          platform::RemoteConfigService::Reset();
-      }),
-      messaging_([] {
-          FirebaseMessageManager::Reset();
+      remoteConfigService_([] { platform::RemoteConfigService::Reset(); }),
+      remoteConfig_(std::make_unique<FirebaseRemoteConfigManager>()),
+      pushMessaging_([] {
           platform::PushMessaging::Reset();
           platform::NotificationCenter::Reset();
       }),
+      messaging_(std::make_unique<FirebaseMessageManager>()),
       ads_([] { ResetAds(); }) {}
+
+GameServices::~GameServices() = default;
 
 }  // namespace game

@@ -6,6 +6,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+
+class FirebaseManager;
+class FirebaseMessageManager;
+class FirebaseRemoteConfigManager;
 
 namespace game {
 
@@ -15,6 +20,7 @@ void ResetAds();
 class GameServices {
 public:
     GameServices();
+    ~GameServices();
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
 
@@ -33,13 +39,16 @@ private:
         std::function<void()> release_;
     };
 
-    // In the order they come up; they go in reverse.
-    Hold core_;
-    Hold analytics_;
+    // In the order they come up; they go in reverse. Desktop stand-ins are
+    // class-wide: their holds return them to a fresh run's state.
+    Hold platformCore_;
+    std::unique_ptr<FirebaseManager> analytics_;
     Hold social_;
     Hold attribution_;
-    Hold remoteConfig_;
-    Hold messaging_;
+    Hold remoteConfigService_;
+    std::unique_ptr<FirebaseRemoteConfigManager> remoteConfig_;
+    Hold pushMessaging_;
+    std::unique_ptr<FirebaseMessageManager> messaging_;
     Hold ads_;
 };
 

@@ -28,10 +28,8 @@ using platform::RemoteConfigService;
 using Pavane::Quillet::Model::LocalPlayer;
 using Pavane::Quillet::Model::ScratchService;
 
-unsigned& Run() {
-    static unsigned run = 0;
-    return run;
-}
+// The live object's generation: a continuation of one let go since ends quietly.
+unsigned Run() { return FirebaseRemoteConfigManager::Live().Generation(); }
 
 template <class T>
 engine::WaitAwaiter Finished(engine::Task<T> task) {
@@ -62,7 +60,7 @@ std::string Message(const std::exception_ptr& error) {
 // A handler that throws must not stop the rest of the start-up.
 void RaiseInitCompleted(bool success) {
     try {
-        FirebaseRemoteConfigManager::OnInitCompleted.Raise(success);
+        FirebaseRemoteConfigManager::OnInitCompleted().Raise(success);
     } catch (const std::exception& e) {
         engine::LogError(std::string("FirebaseRemoteConfigManager OnInitCompleted handler failed: ") + e.what());
     }
@@ -285,22 +283,17 @@ engine::Task<void> FirebaseRemoteConfigManager::FetchComplete(engine::Task<void>
 }
 
 void FirebaseRemoteConfigManager::ExeCallback(const platform::FetchInfo& info) {
-    fetchCompletedStatus = static_cast<int>(info.lastFetchStatus);
-    engine::LogInfo("Fetch OK. fetchCompletedStatus=" + std::to_string(fetchCompletedStatus) +
-                    ", ServerDataChanged=" + (ServerDataChanged ? "True" : "False"));
-    if (ServerDataChanged) ServerDataChanged();
+    fetchCompletedStatus() = static_cast<int>(info.lastFetchStatus);
+    engine::LogInfo("Fetch OK. fetchCompletedStatus=" + std::to_string(fetchCompletedStatus()) +
+                    ", ServerDataChanged=" + (ServerDataChanged() ? "True" : "False"));
+    if (ServerDataChanged()) ServerDataChanged()();
 }
 
 std::string FirebaseRemoteConfigManager::StaticToString() {
-    return "fetchCompletedStatus:" + std::to_string(fetchCompletedStatus) + "\n";
+    return "fetchCompletedStatus:" + std::to_string(fetchCompletedStatus()) + "\n";
 }
 
-void FirebaseRemoteConfigManager::Reset() {
-    ++Run();
-    fetchCompletedStatus = -1;
-    OnInitCompleted.Clear();
-    ServerDataChanged = nullptr;
-}
+void FirebaseRemoteConfigManager::Reset() { Renew(); }
 
 // ---- typed reads ----
 

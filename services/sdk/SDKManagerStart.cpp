@@ -54,7 +54,7 @@ void SDKManager::InitSDK() {
     // Chained once per run: a second start must not run the consent step twice.
     if (!chainedToRemoteConfig_) {
         chainedToRemoteConfig_ = true;
-        FirebaseRemoteConfigManager::OnInitCompleted.Add([](bool) { InitGDPR(); });
+        FirebaseRemoteConfigManager::OnInitCompleted().Add([](bool) { InitGDPR(); });
     }
     FirebaseManager::Init();
     if (!chainedToPatchSystem_) {

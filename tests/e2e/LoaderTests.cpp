@@ -142,7 +142,7 @@ TEST_F(LoaderTest, a_first_start_shows_the_bar_and_reaches_the_lobby_scene_in_th
     EXPECT_FLOAT_EQ(bar.back(), 1.0f);
 
     EXPECT_TRUE(SDKManager::InitGDPRFlag);
-    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus, 0);
+    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), 0);
     EXPECT_TRUE(AppsFlyerManager::ConversionSuccessFlag);
     for (const char* line : {"===> InitGDPR 1", "===> InitGDPR 2", "===> InitGDPR 3", "===> InitGDPR 4"})
         EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line;
@@ -175,7 +175,7 @@ TEST_F(LoaderTest, without_a_network_the_text_blinks_and_nothing_starts_until_it
     EXPECT_GT(last, 0.2f);
     EXPECT_LT(last, 0.39f);
     EXPECT_FALSE(SDKManager::SDKManagerObj.Get()) << "the services wait for the network";
-    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus, -1);
+    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), -1);
     EXPECT_EQ(TarnHelper::GetNetWorkTypeName(), "获取网路信息错误");
 
     engine::Settings::Set("network.reachability", "lan");
@@ -189,7 +189,7 @@ TEST_F(LoaderTest, a_failing_remote_configuration_makes_every_step_a_second_and_
     Write(dir / "remote_config.json", "{ not json");
     Start(Options());
     ASSERT_TRUE(RunToLobby());
-    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus, 1);
+    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), 1);
     EXPECT_EQ(Lines("FirebaseRemoteConfigManager:$1, ConversionSuccessFlag:$True"), 9);
     EXPECT_EQ(Lines(kSlowStepLine), 10);
     EXPECT_GT(Now(), 0.5 + 10 + 0.5);
@@ -349,10 +349,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LoaderTest, the_consent_step_chains_once_and_without_a_controller_ends_with_a_logged_error) {
     Start(Options());
     ASSERT_TRUE(RunToLobby());
-    const auto handlers = FirebaseRemoteConfigManager::OnInitCompleted.Count();
+    const auto handlers = FirebaseRemoteConfigManager::OnInitCompleted().Count();
     engine::Node* object = SDKManager::SDKManagerObj.Get();
     SDKManager::InitSDK();
-    EXPECT_EQ(FirebaseRemoteConfigManager::OnInitCompleted.Count(), handlers);
+    EXPECT_EQ(FirebaseRemoteConfigManager::OnInitCompleted().Count(), handlers);
     EXPECT_EQ(SDKManager::SDKManagerObj.Get(), object);
 
     // The lobby's scene holds no consent controller: a later consent step finds none.

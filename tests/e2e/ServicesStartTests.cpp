@@ -99,7 +99,7 @@ protected:
     // Frames until remote configuration has ended and the conversion data arrived.
     bool ServicesReady() {
         return test::RunFramesUntil(
-            [] { return FirebaseRemoteConfigManager::fetchCompletedStatus != -1 && AppsFlyerManager::ConversionSuccessFlag; },
+            [] { return FirebaseRemoteConfigManager::fetchCompletedStatus() != -1 && AppsFlyerManager::ConversionSuccessFlag; },
             [this] { app->Frame(); });
     }
     std::string GameLog() const {
@@ -116,7 +116,7 @@ protected:
 TEST_F(ServicesStartTest, a_first_start_applies_the_embedded_defaults_and_organic_conversion_data) {
     Boot(Options());
     ASSERT_TRUE(ServicesReady());
-    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus, 0);
+    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), 0);
     auto* player = LocalPlayer::Instance();
     EXPECT_TRUE(player->isOrganic);
     EXPECT_EQ(engine::Prefs::GetInt("isOrganic", -1), 1);
@@ -172,7 +172,7 @@ TEST_F(ServicesStartTest, http_mode_takes_values_and_conversion_data_from_loopba
     auto* player = LocalPlayer::Instance();
     ASSERT_TRUE(test::RunFramesUntil([&] { return player->iPInfo_1 && player->iPInfo_2; }, [this] { app->Frame(); }));
 
-    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus, 0);
+    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), 0);
     EXPECT_FLOAT_EQ(SaveModel::GetPlayer().timeUnit, 4.5f);
     EXPECT_EQ(player->AFLevelAchieved, 10);
     EXPECT_EQ(engine::Prefs::GetString("RemoteAssetBundleVersion", ""), "V100");
