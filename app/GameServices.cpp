@@ -20,7 +20,6 @@
 namespace game {
 
 void ResetAds() {
-    SDKManager::Reset();
     platform::MediationSdk::Reset();
     platform::mobileads::MobileAds::Reset();
     platform::AdVideoPlayer::Set({});
@@ -45,7 +44,8 @@ GameServices::GameServices()
           platform::NotificationCenter::Reset();
       }),
       messaging_(std::make_unique<FirebaseMessageManager>()),
-      ads_([] { ResetAds(); }) {}
+      ads_([] { ResetAds(); }),
+      hub_(std::make_unique<SDKManager>()) {}
 
 GameServices::~GameServices() = default;
 

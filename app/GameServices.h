@@ -11,10 +11,11 @@
 class FirebaseManager;
 class FirebaseMessageManager;
 class FirebaseRemoteConfigManager;
+class SDKManager;
 
 namespace game {
 
-// The ad networks' stand-ins, the consent and the hub, as a fresh run finds them.
+// The ad networks' stand-ins and the consent, as a fresh run finds them.
 void ResetAds();
 
 class GameServices {
@@ -50,6 +51,7 @@ private:
     Hold pushMessaging_;
     std::unique_ptr<FirebaseMessageManager> messaging_;
     Hold ads_;
+    std::unique_ptr<SDKManager> hub_;
 };
 
 }  // namespace game

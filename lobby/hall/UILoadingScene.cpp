@@ -111,7 +111,7 @@ engine::Routine UILoadingScene::ServiceWait() {
     for (int step = 0; step < kServiceSteps; ++step) {
         const int status = FirebaseRemoteConfigManager::fetchCompletedStatus();
         const bool conversion = AppsFlyerManager::ConversionSuccessFlag;
-        if (SDKManager::InitGDPRFlag && status == 0 && conversion) {
+        if (SDKManager::InitGDPRFlag() && status == 0 && conversion) {
             co_await engine::WaitForSeconds(0.01);
         } else {
             engine::LogInfo(Pavane::Quillet::Util::CompositeFormat::Apply(

@@ -43,11 +43,11 @@ AdmobManager* SDKManager::AdmobAdapter() {
 
 // ---- the network of this run ----
 
-void SDKManager::SetPlayMaxAds(int b) { playMaxAds = b == 1; }
+void SDKManager::SetPlayMaxAds(int b) { playMaxAds() = b == 1; }
 
 
 bool SDKManager::InitSuccessFlag() {
-    if (playMaxAds) {
+    if (playMaxAds()) {
         auto* adapter = MaxAdapter();
         return adapter != nullptr && adapter->InitSuccessFlag;
     }
@@ -65,7 +65,7 @@ void SDKManager::InitAdmobSDK() {
 // ---- rewarded videos ----
 
 bool SDKManager::IsRewardedAdReady() {
-    if (playMaxAds) {
+    if (playMaxAds()) {
         auto* adapter = MaxAdapter();
         return adapter != nullptr && adapter->IsRewardedAdReady();
     }
@@ -78,7 +78,7 @@ void SDKManager::ShowRewardedAd(RewardCallback callBack) {
         if (callBack) callBack(watched);
         StaticModule::LogEvent(watched ? "ADReward_Completed" : "ADReward_Cancel");
     };
-    if (playMaxAds) {
+    if (playMaxAds()) {
         StaticModule::LogEvent("ADReward_Show", "adsrc", "max");
         if (auto* adapter = MaxAdapter()) {
             adapter->ShowRewardedAd(std::move(wrapper));
@@ -107,7 +107,8 @@ void SDKManager::ShowInterstitialAds(const std::string&, const std::function<voi
 }
 
 void SDKManager::Reset() {
-    playMaxAds = false;
     RewardRequest::Forget();
-    ResetStart();
+    Renew();
 }
+
+SDKManager::~SDKManager() { RewardRequest::Forget(); }

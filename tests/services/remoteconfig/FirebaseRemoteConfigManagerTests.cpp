@@ -70,7 +70,7 @@ protected:
     // One start of the services, up to the end of the fetch.
     void Start() {
         FirebaseRemoteConfigManager::OnInitCompleted().Add([this](bool success) {
-            completions.push_back({success, FirebaseRemoteConfigManager::fetchCompletedStatus(), SDKManager::playMaxAds});
+            completions.push_back({success, FirebaseRemoteConfigManager::fetchCompletedStatus(), SDKManager::playMaxAds()});
         });
         FirebaseManager::Init();
         ASSERT_TRUE(Until([&] { return FirebaseRemoteConfigManager::fetchCompletedStatus() != -1; }));
