@@ -33,10 +33,8 @@ GameServices::GameServices()
       }),
       analytics_(std::make_unique<FirebaseManager>()),
       social_([] { platform::SocialSdk::Reset(); }),
-      attribution_([] {
-          AppsFlyerManager::ResetStatics();
-          platform::AttributionSdk::Reset();
-      }),
+      attributionSdk_([] { platform::AttributionSdk::Reset(); }),
+      attribution_(std::make_unique<AttributionAnswers>()),
       remoteConfigService_([] { platform::RemoteConfigService::Reset(); }),
       remoteConfig_(std::make_unique<FirebaseRemoteConfigManager>()),
       pushMessaging_([] {

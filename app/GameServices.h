@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class AttributionAnswers;
 class FirebaseManager;
 class FirebaseMessageManager;
 class FirebaseRemoteConfigManager;
@@ -45,7 +46,8 @@ private:
     Hold platformCore_;
     std::unique_ptr<FirebaseManager> analytics_;
     Hold social_;
-    Hold attribution_;
+    Hold attributionSdk_;
+    std::unique_ptr<AttributionAnswers> attribution_;
     Hold remoteConfigService_;
     std::unique_ptr<FirebaseRemoteConfigManager> remoteConfig_;
     Hold pushMessaging_;

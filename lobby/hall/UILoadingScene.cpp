@@ -110,7 +110,7 @@ engine::Routine UILoadingScene::ServiceWait() {
     SetProgress(0.4f);
     for (int step = 0; step < kServiceSteps; ++step) {
         const int status = FirebaseRemoteConfigManager::fetchCompletedStatus();
-        const bool conversion = AppsFlyerManager::ConversionSuccessFlag;
+        const bool conversion = AppsFlyerManager::ConversionSuccessFlag();
         if (SDKManager::InitGDPRFlag() && status == 0 && conversion) {
             co_await engine::WaitForSeconds(0.01);
         } else {

@@ -143,7 +143,7 @@ TEST_F(LoaderTest, a_first_start_shows_the_bar_and_reaches_the_lobby_scene_in_th
 
     EXPECT_TRUE(SDKManager::InitGDPRFlag());
     EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), 0);
-    EXPECT_TRUE(AppsFlyerManager::ConversionSuccessFlag);
+    EXPECT_TRUE(AppsFlyerManager::ConversionSuccessFlag());
     for (const char* line : {"===> InitGDPR 1", "===> InitGDPR 2", "===> InitGDPR 3", "===> InitGDPR 4"})
         EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line;
     // The service object outlives the loader's scene, as does what it started.

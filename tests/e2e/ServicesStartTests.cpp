@@ -99,7 +99,7 @@ protected:
     // Frames until remote configuration has ended and the conversion data arrived.
     bool ServicesReady() {
         return test::RunFramesUntil(
-            [] { return FirebaseRemoteConfigManager::fetchCompletedStatus() != -1 && AppsFlyerManager::ConversionSuccessFlag; },
+            [] { return FirebaseRemoteConfigManager::fetchCompletedStatus() != -1 && AppsFlyerManager::ConversionSuccessFlag(); },
             [this] { app->Frame(); });
     }
     std::string GameLog() const {
@@ -124,7 +124,7 @@ TEST_F(ServicesStartTest, a_first_start_applies_the_embedded_defaults_and_organi
     EXPECT_EQ(engine::Prefs::GetString("RemoteAssetBundleVersion", ""), "V110");
     EXPECT_GT(engine::Prefs::GetInt("InstallDateTime", 0), 0);
     EXPECT_FLOAT_EQ(SaveModel::GetPlayer().timeUnit, 3.5f);
-    EXPECT_TRUE(AppsFlyerManager::isFirstLaunch);
+    EXPECT_TRUE(AppsFlyerManager::isFirstLaunch());
     EXPECT_EQ(platform::SocialSdk::Activations(), 1);
     EXPECT_TRUE(std::filesystem::exists(dir / platform::AttributionSdk::kInstallFileName));
 }
@@ -142,7 +142,7 @@ TEST_F(ServicesStartTest, the_data_folders_file_changes_the_record_and_the_next_
     ASSERT_TRUE(ServicesReady());
     EXPECT_FLOAT_EQ(SaveModel::GetPlayer().timeUnit, 5.5f);
     EXPECT_TRUE(SDKManager::PlayMaxAds());
-    EXPECT_FALSE(AppsFlyerManager::isFirstLaunch);
+    EXPECT_FALSE(AppsFlyerManager::isFirstLaunch());
     EXPECT_EQ(engine::Prefs::GetInt("InstallDateTime", 0), installed) << "the install date is stamped once";
     app.reset();
 
@@ -177,7 +177,7 @@ TEST_F(ServicesStartTest, http_mode_takes_values_and_conversion_data_from_loopba
     EXPECT_EQ(player->AFLevelAchieved, 10);
     EXPECT_EQ(engine::Prefs::GetString("RemoteAssetBundleVersion", ""), "V100");
     EXPECT_FALSE(player->isOrganic);
-    EXPECT_EQ(AppsFlyerManager::mediaSource, "tiktok_int");
+    EXPECT_EQ(AppsFlyerManager::mediaSource(), "tiktok_int");
     EXPECT_EQ(player->iPInfo_1->ip, "198.51.100.4");
     EXPECT_EQ(player->iPInfo_2->countryCode, "NZ");
 
