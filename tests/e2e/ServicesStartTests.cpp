@@ -24,6 +24,7 @@
 #include "platform/attribution/AttributionSdk.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "platform/social/SocialSdk.h"
+#include "services/analytics/FirebaseManager.h"
 #include "services/attribution/AppsFlyerManager.h"
 #include "services/common/SDKConst.h"
 #include "services/remoteconfig/FirebaseRemoteConfigManager.h"
@@ -127,6 +128,29 @@ TEST_F(ServicesStartTest, a_first_start_applies_the_embedded_defaults_and_organi
     EXPECT_TRUE(AppsFlyerManager::isFirstLaunch());
     EXPECT_EQ(platform::SocialSdk::Activations(), 1);
     EXPECT_TRUE(std::filesystem::exists(dir / platform::AttributionSdk::kInstallFileName));
+}
+
+TEST_F(ServicesStartTest, a_run_that_ends_takes_what_its_services_knew_and_the_next_run_starts_them_again) {
+    Boot(Options());
+    ASSERT_TRUE(ServicesReady());
+    ASSERT_TRUE(SDKManager::InitGDPRFlag());
+    ASSERT_TRUE(SDKManager::SDKManagerObj().Get());
+    ASSERT_TRUE(FirebaseManager::FirebaseInitialized());
+
+    app.reset();
+    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), -1);
+    EXPECT_EQ(FirebaseRemoteConfigManager::OnInitCompleted().Count(), 0u) << "no handler of the last run";
+    EXPECT_FALSE(FirebaseManager::FirebaseInitialized());
+    EXPECT_FALSE(SDKManager::InitGDPRFlag());
+    EXPECT_FALSE(SDKManager::SDKManagerObj().Get());
+    EXPECT_FALSE(AppsFlyerManager::ConversionSuccessFlag());
+    EXPECT_TRUE(AppsFlyerManager::afStatus().empty());
+
+    Boot(Options());
+    ASSERT_TRUE(ServicesReady()) << "the second run's services start as the first run's did";
+    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), 0);
+    EXPECT_TRUE(SDKManager::InitGDPRFlag());
+    EXPECT_EQ(FirebaseRemoteConfigManager::OnInitCompleted().Count(), 1u) << "the consent step is chained once";
 }
 
 TEST_F(ServicesStartTest, the_data_folders_file_changes_the_record_and_the_next_starts_folder) {
