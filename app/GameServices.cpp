@@ -12,6 +12,7 @@
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "platform/social/SocialSdk.h"
 #include "services/analytics/FirebaseManager.h"
+#include "services/analytics/IStaticDelegate.h"
 #include "services/attribution/AppsFlyerManager.h"
 #include "services/messaging/FirebaseMessageManager.h"
 #include "services/remoteconfig/FirebaseRemoteConfigManager.h"
@@ -31,6 +32,7 @@ GameServices::GameServices()
           platform::AnalyticsService::Reset();
           platform::AppCore::Reset();
       }),
+      analyticsSinks_(std::make_unique<IStaticDelegate>()),
       analytics_(std::make_unique<FirebaseManager>()),
       social_([] { platform::SocialSdk::Reset(); }),
       attributionSdk_([] { platform::AttributionSdk::Reset(); }),

@@ -10,6 +10,7 @@
 
 class AttributionAnswers;
 class FirebaseManager;
+class IStaticDelegate;
 class FirebaseMessageManager;
 class FirebaseRemoteConfigManager;
 class SDKManager;
@@ -44,6 +45,7 @@ private:
     // In the order they come up; they go in reverse. Desktop stand-ins are
     // class-wide: their holds return them to a fresh run's state.
     Hold platformCore_;
+    std::unique_ptr<IStaticDelegate> analyticsSinks_;
     std::unique_ptr<FirebaseManager> analytics_;
     Hold social_;
     Hold attributionSdk_;
