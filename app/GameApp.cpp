@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "app/GameServices.h"
 #include "app/PlayServices.h"
 #include "core/patch/PatchSystem.h"
 #include "engine/audio/AudioClip.h"
@@ -45,21 +46,11 @@
 #include "play/game/GameUI.h"
 #include "play/win/WinHooks.h"
 #include "platform/ads/AdVideo.h"
-#include "platform/ads/MediationSdk.h"
-#include "platform/ads/MobileAdsSdk.h"
 #include "platform/app/AppInfo.h"
 #include "platform/consent/ConsentController.h"
 #include "platform/consent/ConsentInformation.h"
-#include "platform/analytics/AnalyticsService.h"
-#include "platform/appcore/AppCore.h"
-#include "platform/attribution/AttributionSdk.h"
-#include "platform/remoteconfig/RemoteConfigService.h"
-#include "platform/social/SocialSdk.h"
 #include "platform/url/UrlOpener.h"
-#include "services/analytics/FirebaseManager.h"
 #include "services/analytics/StaticModule.h"
-#include "services/attribution/AppsFlyerManager.h"
-#include "services/remoteconfig/FirebaseRemoteConfigManager.h"
 #include "services/sdk/SDKManager.h"
 #include "ui/fitting/ScreenSizeFitter.h"
 #include "ui/framework/FrameworkComponents.h"
@@ -71,32 +62,6 @@
 namespace game {
 
 namespace {
-
-// The ad networks' stand-ins and the hub start every run afresh.
-void ResetAds() {
-    SDKManager::Reset();
-    platform::MediationSdk::Reset();
-    platform::mobileads::MobileAds::Reset();
-    platform::AdVideoPlayer::Set({});
-    platform::consent::ConsentInformation::Reset();
-}
-
-// The services keep class-wide state; a run that ends takes it with it.
-void ResetServices() {
-    FirebaseRemoteConfigManager::Reset();
-    FirebaseManager::Reset();
-    AppsFlyerManager::ResetStatics();
-    platform::RemoteConfigService::Reset();
-    platform::AttributionSdk::Reset();
-    platform::SocialSdk::Reset();
-    platform::AnalyticsService::Reset();
-    platform::AppCore::Reset();
-    ResetPlayServices();
-    ResetAds();
-    // The requests and remote packages a run started go with it: the next run starts them afresh.
-    engine::HttpClient::Shared().AbortAll();
-    PavaneGameV2::PatchSystem::Destory();
-}
 
 // A store that cannot be written is never "saved later": the player is told
 // that nothing of this run is kept, and why.
@@ -141,7 +106,12 @@ GameApp::~GameApp() {
     play::GameHooks::Reset();
     SaveModel::uiHooks = {};
     UILoadingScene::GetHooks() = {};
-    ResetServices();
+    // The services go before the requests and packages they started.
+    services_.reset();
+    engine::Application::Reset();
+    // The requests and remote packages a run started go with it: the next run starts them afresh.
+    engine::HttpClient::Shared().AbortAll();
+    PavaneGameV2::PatchSystem::Destory();
     // The next run reads its tables afresh, from its own resource folders.
     if (!options_.resourceRoots.empty()) engine::Resources::SetRoots({});
     iResourceManager::UnLoad();
@@ -175,6 +145,7 @@ bool GameApp::Start() {
     engine::SetLogFile(data / "game.log");
     // Before the first setting is read: the settings are checked against the range table.
     ValueTable::Install();
+    services_ = std::make_unique<GameServices>();
     engine::Settings::Load(data / "settings.json");
     for (const auto& [key, value] : options_.settings) engine::Settings::Set(key, value);
     if (!engine::Prefs::Open(data / "prefs.db")) {

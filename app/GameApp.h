@@ -9,6 +9,7 @@
 
 #include "app/DataFolderLock.h"
 #include "app/GameOptions.h"
+#include "app/GameServices.h"
 #include "app/PlayerNotices.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/runtime/Application.h"
@@ -51,6 +52,8 @@ private:
     // Declared first, so it is let go last: after the store and the log are closed.
     DataFolderLock folderLock_;
     GameOptions options_;
+    // Held from the start of the run, let go first when it ends.
+    std::unique_ptr<GameServices> services_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::RenderTarget> target_;
     std::unique_ptr<engine::UiSystem> ui_;

@@ -3,11 +3,8 @@
 #include "core/data/SaveModel.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
-#include "platform/messaging/PushMessaging.h"
-#include "platform/notifications/NotificationCenter.h"
 #include "play/game/GameHooks.h"
 #include "services/analytics/StaticModule.h"
-#include "services/messaging/FirebaseMessageManager.h"
 #include "services/notifications/LocalNotificationManager.h"
 #include "services/sdk/SDKManager.h"
 
@@ -36,13 +33,6 @@ engine::Application::Subscription StartPlayServices() {
             engine::LogWarning("Going to the background: the record could not be confirmed on disk");
         }
     });
-}
-
-void ResetPlayServices() {
-    FirebaseMessageManager::Reset();
-    platform::PushMessaging::Reset();
-    platform::NotificationCenter::Reset();
-    engine::Application::Reset();
 }
 
 }  // namespace game

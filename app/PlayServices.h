@@ -12,7 +12,5 @@ void WirePlayCounters();
 // on disk) whenever the game goes to the background. Keep what it answers
 // for as long as the run lasts.
 [[nodiscard]] engine::Application::Subscription StartPlayServices();
-// A run that ends: push messaging, the notification stand-in, the pause state.
-void ResetPlayServices();
 
 }  // namespace game

@@ -5,20 +5,16 @@
 #include <utility>
 
 #include "core/data/Guid.h"
-#include "core/log/LogUtils.h"
-#include "core/patch/PatchSystem.h"
+#include "core/patch/PhotoSource.h"
 #include "core/resource/IndexManager.h"
 #include "core/resource/iResourceManager.h"
 #include "core/util/ObjectExtentions.h"
-#include "engine/assets/AssetName.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprites.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Wait.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateLoader.h"
-#include "engine/storage/Resources.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,16 +22,6 @@
 #include "engine/ui/Text.h"
 
 namespace {
-
-// Waits built outside the coroutines: a lambda written inside a co_await
-// expression is destroyed twice by the compiler's coroutine support.
-template <class T>
-engine::WaitAwaiter Finished(engine::Task<T> task) {
-    return engine::WaitUntil([task] { return task.IsDone(); });
-}
-engine::WaitAwaiter Finished(std::shared_ptr<engine::BundleDownloader> downloader) {
-    return engine::WaitUntil([downloader] { return downloader->IsDone(); });
-}
 
 engine::Node* Child(const engine::Node* parent, std::string_view path) {
     return ObjectExtentions::FindAChild(parent, path);
@@ -65,15 +51,6 @@ std::unique_ptr<engine::Node> BuildPrefab(std::string_view name) {
 }
 
 // The loaded sprite, or null with the failure as a red line.
-ViewUtils::SpritePtr ResultOrRedLine(const engine::Task<ViewUtils::SpritePtr>& load) {
-    try {
-        return load.Result();
-    } catch (const std::exception& e) {
-        LogUtils::LogRed(e.what());
-    }
-    return nullptr;
-}
-
 engine::Task<void> Deliver(engine::Task<ViewUtils::SpritePtr> load, engine::NodeRef owner, bool owned,
                            ViewUtils::SpriteCallback done) {
     ViewUtils::SpritePtr sprite = co_await load;
@@ -193,30 +170,10 @@ std::string ViewUtils::GenerateUUID() { return NewGuidText(); }
 
 // ---- photos ----
 
-bool ViewUtils::IsRemoteSpriteAsset(std::string_view path) {
-    return !engine::Resources::Resolve(path, {".png", ".jpg", ".jpeg"}).has_value();
-}
+bool ViewUtils::IsRemoteSpriteAsset(std::string_view path) { return !PhotoSource::IsPacked(path); }
 
 engine::Task<ViewUtils::SpritePtr> ViewUtils::GetResourceAsset(std::string path, std::string assetName) {
-    if (!engine::IsSafeAssetName(assetName)) {
-        LogUtils::LogRed("refused the photo name \"" + assetName + "\"");
-        co_return nullptr;
-    }
-    const std::string packed = path + "/" + assetName;
-    if (!IsRemoteSpriteAsset(packed)) co_return engine::Sprites::Load(packed);
-    auto& patch = PavaneGameV2::PatchSystem::Instance();
-    // No lambdas inside co_await expressions and no waits inside a try block (see Finished).
-    std::shared_ptr<engine::BundleDownloader> downloader;
-    if (patch.IsQuarryInitSuccess && patch.IsNeedDownloadFromRemote(assetName)) {
-        downloader = patch.GetBundleDownloader(assetName);
-    }
-    if (downloader) {
-        downloader->Start();
-        co_await Finished(downloader);
-    }
-    const auto load = patch.LoadAssetSpriteAsync(assetName);
-    co_await Finished(load);
-    co_return ResultOrRedLine(load);
+    return PhotoSource::Load(std::move(path), std::move(assetName));
 }
 
 void ViewUtils::GetResourceAsset(std::string path, std::string assetName, engine::NodeRef owner,

@@ -89,10 +89,11 @@ public:
     // ---- photos ----
     // True when no sprite is packed at `path`.
     static bool IsRemoteSpriteAsset(std::string_view path);
-    // The packed sprite at path + "/" + assetName; else the asset `assetName`
-    // of the remote package, downloaded first when it must be. Null (with a
-    // red log line) when neither gives a picture. A hostile asset name is
-    // refused before anything is asked of the package.
+    // The photo source's answer (core/patch/PhotoSource.h): the packed sprite
+    // at path + "/" + assetName; else the asset `assetName` of the remote
+    // package, downloaded first when it must be. Null (with a red log line)
+    // when neither gives a picture. A hostile asset name is refused before
+    // anything is asked of the package.
     static engine::Task<SpritePtr> GetResourceAsset(std::string path, std::string assetName);
     // The same with a callback, skipped when `owner` (if given) is gone by
     // then. A packed photo calls back before this returns.

@@ -7,12 +7,12 @@
 #include <exception>
 #include <string>
 
+#include "core/util/TaggedNodes.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "ui/ViewUtils.h"
 #include "ui/framework/SysDefine.h"
-#include "ui/framework/TaggedNodes.h"
 #include "ui/framework/UIManager.h"
 
 namespace {

@@ -196,14 +196,8 @@ engine::Task<engine::AssetStatus> PatchSystem::BeginDownloadAsync() {
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> PatchSystem::GetRemoteBgSprite(std::string bgName) {
-    const auto downloader = GetBundleDownloader(bgName);
-    if (downloader) {
-        Report(*downloader);
-        downloader->Start();
-        co_await Finished(downloader);
-    }
     engine::LogError(std::string(kPrefix) + "GetRemoteBgSprite: " + bgName);
-    const auto load = LoadAssetSpriteAsync(bgName);
+    const auto load = FetchAssetSprite(bgName);
     co_await Finished(load);
     std::shared_ptr<engine::Sprite> sprite;
     try {
@@ -212,6 +206,20 @@ engine::Task<std::shared_ptr<engine::Sprite>> PatchSystem::GetRemoteBgSprite(std
         engine::LogError(std::string(kPrefix) + e.what());
     }
     co_return sprite;
+}
+
+engine::Task<std::shared_ptr<engine::Sprite>> PatchSystem::FetchAssetSprite(std::string assetName) {
+    std::shared_ptr<engine::BundleDownloader> downloader;
+    if (IsQuarryInitSuccess && IsNeedDownloadFromRemote(assetName)) downloader = GetBundleDownloader(assetName);
+    if (downloader) {
+        Report(*downloader);
+        downloader->Start();
+        co_await Finished(downloader);
+    }
+    // No waits inside a try block: the failure travels on in the task.
+    const auto load = LoadAssetSpriteAsync(assetName);
+    co_await Finished(load);
+    co_return load.Result();
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> PatchSystem::LoadAssetSpriteAsync(const std::string& assetName) {

@@ -87,6 +87,11 @@ public:
     bool IsNeedDownloadFromRemote(const std::string& bgName) const;
     // Downloads what the asset needs, then loads it; null when either fails.
     engine::Task<std::shared_ptr<engine::Sprite>> GetRemoteBgSprite(std::string bgName);
+    // The one walk to a remote photo: once started, the bundles the cache
+    // lacks are downloaded (errors and progress reported as above), then the
+    // asset is decoded as by LoadAssetSpriteAsync, whose failure the task
+    // carries to the caller.
+    engine::Task<std::shared_ptr<engine::Sprite>> FetchAssetSprite(std::string assetName);
     // Downloads the bundles of "arrow1_left" ahead of its use and answers the
     // downloader's status. Failed, without a request, before the package's
     // manifest is there or when it lists no such asset.

@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/localization/Localization.h"
 #include "core/util/AsciiCase.h"
 #include "core/util/StringCipher.h"
 #include "engine/base/Random.h"
@@ -327,11 +326,6 @@ std::string Utils::FormatColorText(std::string_view text) {
     }
     stripped.findAndReplace(u"[-]", u"");
     return ToUtf8(stripped);
-}
-
-std::string Utils::GetLocalizationValue(const std::string& key) {
-    const std::string text = FormatColorText(Localization::Get(AsciiLower(key), ""));
-    return text.empty() ? key : text;
 }
 
 std::vector<std::pair<std::string, std::string>> Utils::ParseUmengParam(std::string_view paramStr) {

@@ -86,6 +86,8 @@ public:
 
     // ---- text
     static std::string FormatColorText(std::string_view text);
+    // Kept with the localisation table it reads (core/localization), so these
+    // utilities need nothing of it.
     static std::string GetLocalizationValue(const std::string& key);
     static std::vector<std::pair<std::string, std::string>> ParseUmengParam(std::string_view paramStr);
     static int ParserInt(std::string_view text, int defVal);

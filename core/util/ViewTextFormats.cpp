@@ -1,6 +1,7 @@
 // Number and text formats of the view utilities.
 #include "core/util/ViewTextFormats.h"
 
+#include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/localization/LetterCase.h"
 #include "core/util/AsciiCase.h"
 #include "core/util/DecimalText.h"
 #include "engine/base/Log.h"
@@ -27,6 +27,12 @@ std::string Utf8(const icu::UnicodeString& text) {
     std::string out;
     text.toUTF8String(out);
     return out;
+}
+
+// Lower case in the current culture, as the shown names are typed.
+std::string CultureLower(std::string_view text) {
+    icu::UnicodeString units = Utf16(text);
+    return Utf8(units.toLower(icu::Locale::getDefault()));
 }
 
 bool IsCommonIdeograph(char16_t unit) { return unit >= 0x4E00 && unit <= 0x9FA5; }
@@ -165,11 +171,11 @@ bool ViewTextFormats::NameMatch(std::string_view text) {
 }
 
 bool ViewTextFormats::CheckName(std::string_view name, bool hasSpace) {
-    const std::string lowered = LetterCase::Apply(name, LetterType::LOWER);
+    const std::string lowered = CultureLower(name);
     for (const std::string& word : LoadErrNameText()) {
         // An empty entry would be found in every name.
         if (word.empty() || (!hasSpace && word == " ")) continue;
-        if (lowered.find(LetterCase::Apply(word, LetterType::LOWER)) != std::string::npos) return false;
+        if (lowered.find(CultureLower(word)) != std::string::npos) return false;
     }
     return true;
 }

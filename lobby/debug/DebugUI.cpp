@@ -115,7 +115,7 @@ std::string DebugUI::StateText() {
                .value_or("");
     const GameLevelType type = player.currentLevel ? player.currentLevel->CurGameLevelType : GameLevelType::NORMAL;
     out += std::string("CurrentGameType:") + LevelTypeName(type) + "\n";
-    out += std::string("play_ads_ab:") + (SDKManager::playMaxAds ? "1" : "0") + "\n";
+    out += std::string("play_ads_ab:") + (SDKManager::playMaxAds() ? "1" : "0") + "\n";
     out += "StepDone:" + std::to_string(engine::Prefs::GetInt(kStepDoneKey, 0)) + "\n";
     return out;
 }

@@ -109,9 +109,9 @@ engine::Routine UILoadingScene::Loading() {
 engine::Routine UILoadingScene::ServiceWait() {
     SetProgress(0.4f);
     for (int step = 0; step < kServiceSteps; ++step) {
-        const int status = FirebaseRemoteConfigManager::fetchCompletedStatus;
-        const bool conversion = AppsFlyerManager::ConversionSuccessFlag;
-        if (SDKManager::InitGDPRFlag && status == 0 && conversion) {
+        const int status = FirebaseRemoteConfigManager::fetchCompletedStatus();
+        const bool conversion = AppsFlyerManager::ConversionSuccessFlag();
+        if (SDKManager::InitGDPRFlag() && status == 0 && conversion) {
             co_await engine::WaitForSeconds(0.01);
         } else {
             engine::LogInfo(Pavane::Quillet::Util::CompositeFormat::Apply(

@@ -9,7 +9,7 @@
 #include "engine/base/Log.h"
 #include "platform/url/UrlOpener.h"
 #include "services/analytics/StaticModule.h"
-#include "services/sdk/SDKConst.h"
+#include "services/common/SDKConst.h"
 
 namespace {
 

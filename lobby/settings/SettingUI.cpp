@@ -11,9 +11,9 @@
 #include "lobby/settings/LanguageUI.h"
 #include "platform/app/AppInfo.h"
 #include "platform/url/UrlOpener.h"
-#include "services/sdk/SDKConst.h"
-#include "services/sdk/SDKManager.h"
 #include "services/analytics/StaticModule.h"
+#include "services/common/SDKConst.h"
+#include "services/sdk/SDKManager.h"
 
 std::shared_ptr<SettingUI> SettingUI::Create() {
     auto ui = std::make_shared<SettingUI>();

@@ -6,9 +6,8 @@
 #include "core/util/CoroutineHelper.h"
 #include "engine/base/Log.h"
 #include "services/ads/RewardedRetry.h"
-#include "services/sdk/SDKConst.h"
-#include "services/sdk/SDKManager.h"
 #include "services/analytics/StaticModule.h"
+#include "services/common/SDKConst.h"
 
 using platform::mobileads::AdError;
 using platform::mobileads::AdValue;
@@ -110,7 +109,7 @@ void AdmobManager::OnClosed() {
     Answer(true);
     RequestAndLoadRewardedAd();
     ++playRewardADCount;
-    SDKManager::AddShowADRewardCount();
+    if (host_) host_->AddShowADRewardCount();
     _lastShowAdsTime = std::chrono::system_clock::now();
 }
 

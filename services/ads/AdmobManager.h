@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/base/Singleton.h"
+#include "services/ads/AdAdapterHost.h"
 #include "engine/runtime/RoutineHandle.h"
 #include "platform/ads/MobileAdsSdk.h"
 
@@ -41,6 +42,9 @@ public:
     void OnAdRevenuePaidEvent(std::int64_t value, const std::string& currencyCode, const std::string& adSourceName,
                               const std::string& adUnitId, const std::string& adFormat);
 
+    // The hub this adapter reports to; it outlives the adapter.
+    void SetHost(AdAdapterHost* host) { host_ = host; }
+
     // The retry waiting to load again, if any.
     const engine::RoutineHandle& RetryTask() const { return retryTask_; }
 
@@ -58,4 +62,5 @@ private:
     void Answer(bool watched);
 
     engine::RoutineHandle retryTask_;
+    AdAdapterHost* host_ = nullptr;
 };

@@ -7,11 +7,10 @@
 #include "engine/base/Log.h"
 #include "platform/consent/ConsentInformation.h"
 #include "services/ads/RewardedRetry.h"
-#include "services/attribution/AppsFlyerManager.h"
-#include "services/social/FacebookManager.h"
-#include "services/sdk/SDKConst.h"
-#include "services/sdk/SDKManager.h"
 #include "services/analytics/StaticModule.h"
+#include "services/attribution/AppsFlyerManager.h"
+#include "services/common/SDKConst.h"
+#include "services/social/FacebookManager.h"
 
 namespace {
 
@@ -50,9 +49,9 @@ void MAXSDKManager::OnSdkInitialized(const platform::MediationSdkConfiguration& 
     platform::MediationSdk::SetIsAgeRestrictedUser(false);
     platform::MediationSdk::SetDoNotSell(false);
     if (auto* appsFlyer = AppsFlyerManager::Instance()) appsFlyer->Init();
-    SDKManager::StartAFSDK(!configuration.ConsentRegion, consented);
+    if (host_) host_->StartAFSDK(!configuration.ConsentRegion, consented);
     if (auto* facebook = FacebookManager::Instance()) facebook->Init();
-    SDKManager::AddLoginGameCount();
+    if (host_) host_->AddLoginGameCount();
     LDebug::Log("MAXSDKManager", "the mediation SDK has started");
     InitializeRewardedAds();
     InitSuccessFlag = true;
@@ -116,7 +115,7 @@ void MAXSDKManager::OnHidden() {
     Answer(true);
     LoadRewardedAd();
     ++playRewardADCount;
-    SDKManager::AddShowADRewardCount();
+    if (host_) host_->AddShowADRewardCount();
     _lastShowAdsTime = std::chrono::system_clock::now();
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/base/Singleton.h"
+#include "services/ads/AdAdapterHost.h"
 #include "engine/runtime/RoutineHandle.h"
 #include "platform/ads/MediationSdk.h"
 
@@ -37,6 +38,9 @@ public:
     void OnAdRevenuePaidEvent(const std::string& adUnitId, const platform::MediationAdInfo& adInfo);
 
     const std::string& CountryCode() const { return countryCode_; }
+    // The hub this adapter reports to; it outlives the adapter.
+    void SetHost(AdAdapterHost* host) { host_ = host; }
+
     // The retry waiting to load again, if any.
     const engine::RoutineHandle& RetryTask() const { return retryTask_; }
 
@@ -51,4 +55,5 @@ private:
     std::string unit_;
     std::string countryCode_;
     engine::RoutineHandle retryTask_;
+    AdAdapterHost* host_ = nullptr;
 };

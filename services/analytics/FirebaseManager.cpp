@@ -10,24 +10,22 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/appcore/AppCore.h"
 #include "services/analytics/NumberText.h"
-#include "services/messaging/FirebaseMessageManager.h"
-#include "services/remoteconfig/FirebaseRemoteConfigManager.h"
 
-namespace {
-
-struct GateState {
+struct FirebaseManager::GateState {
     bool dependencyChecked = false;
     bool initialized = false;
     bool checking = false;
     platform::DependencyStatus status = platform::DependencyStatus::UnavailableOther;
-    // Moves on with every Reset, so a continuation of an earlier run ends quietly.
-    unsigned run = 0;
 };
 
-GateState& State() {
-    static GateState state;
-    return state;
-}
+FirebaseManager::FirebaseManager() : state_(std::make_unique<GateState>()) {}
+FirebaseManager::~FirebaseManager() = default;
+
+FirebaseManager::GateState& FirebaseManager::State() { return *Live().state_; }
+
+namespace {
+
+FirebaseManager::GateState& State() { return FirebaseManager::State(); }
 
 void OnDependencies(platform::DependencyStatus status) {
     auto& s = State();
@@ -47,7 +45,8 @@ void OnDependencies(platform::DependencyStatus status) {
 
 engine::Task<void> AwaitDependencies(unsigned run) {
     const platform::DependencyStatus status = co_await platform::AppCore::CheckAndFixDependenciesAsync();
-    if (State().run != run) co_return;
+    // A gate let go meanwhile: its run has ended.
+    if (FirebaseManager::Live().Generation() != run) co_return;
     OnDependencies(status);
 }
 
@@ -61,7 +60,7 @@ void FirebaseManager::Init() {
     if (s.initialized || s.checking) return;
     s.checking = true;
     try {
-        AwaitDependencies(s.run);
+        AwaitDependencies(Live().Generation());
     } catch (const std::exception& e) {
         s.checking = false;
         engine::LogError(std::string("FirebaseManager: the dependency check could not start: ") + e.what());
@@ -97,16 +96,9 @@ void FirebaseManager::SetUserProperty(std::string_view name, std::string_view pr
     platform::AnalyticsService::SetUserProperty(std::string(name), std::string(property));
 }
 
-void FirebaseManager::InitRemoteConfig() { FirebaseRemoteConfigManager::Init(); }
-void FirebaseManager::InitMessage() { FirebaseMessageManager::Init(); }
 
 bool FirebaseManager::DependencyChecked() { return State().dependencyChecked; }
 bool FirebaseManager::FirebaseInitialized() { return State().initialized; }
 platform::DependencyStatus FirebaseManager::dependencyStatus() { return State().status; }
 
-void FirebaseManager::Reset() {
-    auto& s = State();
-    const unsigned run = s.run + 1;
-    s = GateState{};
-    s.run = run;
-}
+void FirebaseManager::Reset() { Renew(); }

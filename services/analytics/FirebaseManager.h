@@ -3,16 +3,24 @@
 // operation returns at once without effect, so events sent early (the
 // loader's "login_start") are dropped, not queued. The gate moves once from
 // closed to open and stays open.
+//
+// One object per run, built and owned by the start-up; the static operations
+// are its doors.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "platform/analytics/AnalyticsParameter.h"
 #include "platform/appcore/DependencyStatus.h"
+#include "services/common/ServiceObject.h"
 
-class FirebaseManager {
+class FirebaseManager : public ServiceObject<FirebaseManager> {
 public:
+    FirebaseManager();
+    ~FirebaseManager();
+
     // Asks the core to check its dependencies; the answer comes on the main
     // thread in a later frame. A call while a check is still out, or once the
     // gate is open, starts nothing.
@@ -26,7 +34,8 @@ public:
     // Writes its debug line whether or not the gate is open.
     static void SetUserProperty(std::string_view name, std::string_view property);
 
-    // Start remote configuration and push messaging on the open core.
+    // Start remote configuration and push messaging on the open core. Each is
+    // defined beside the service it starts, so the gate needs nothing of them.
     static void InitRemoteConfig();
     static void InitMessage();
 
@@ -39,4 +48,11 @@ public:
 
     // A fresh run: closed, unchecked; a check still out is forgotten.
     static void Reset();
+
+    // What the live gate knows.
+    struct GateState;
+    static GateState& State();
+
+private:
+    std::unique_ptr<GateState> state_;
 };

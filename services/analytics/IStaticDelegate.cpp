@@ -8,7 +8,7 @@ namespace {
 
 template <class Call>
 void Each(Call call) {
-    if (!IStaticDelegate::IsOpen) return;
+    if (!IStaticDelegate::IsOpen()) return;
     auto& sinks = IStaticDelegate::_statics();
     for (std::size_t i = 0; i < sinks.size(); ++i)
         if (sinks[i]) call(*sinks[i]);
@@ -16,14 +16,8 @@ void Each(Call call) {
 
 }  // namespace
 
-std::vector<std::unique_ptr<IStatic>>& IStaticDelegate::_statics() {
-    static std::vector<std::unique_ptr<IStatic>> sinks = [] {
-        std::vector<std::unique_ptr<IStatic>> list;
-        list.push_back(std::make_unique<FireBaseStatic>());
-        return list;
-    }();
-    return sinks;
-}
+IStaticDelegate::IStaticDelegate() { statics_.push_back(std::make_unique<FireBaseStatic>()); }
+IStaticDelegate::~IStaticDelegate() = default;
 
 void IStaticDelegate::LogEvent(std::string_view name) {
     Each([&](IStatic& s) { s.LogEvent(name); });

@@ -1,5 +1,7 @@
 // The fan-out between the analytics facade and its sinks: each operation goes
 // to every registered sink in list order, unless the master switch is off.
+// One object per run, built and owned by the start-up, holds the switch and
+// the sinks; the static operations are its doors.
 #pragma once
 
 #include <memory>
@@ -7,14 +9,19 @@
 #include <vector>
 
 #include "services/analytics/IStatic.h"
+#include "services/common/ServiceObject.h"
 
-class IStaticDelegate {
+class IStaticDelegate : public ServiceObject<IStaticDelegate> {
 public:
-    // Master switch, on from the start.
-    static inline bool IsOpen = true;
+    // With one FireBaseStatic.
+    IStaticDelegate();
+    ~IStaticDelegate();
 
-    // The registered sinks in call order; made on first use with one FireBaseStatic.
-    static std::vector<std::unique_ptr<IStatic>>& _statics();
+    // Master switch, on from the start.
+    static bool& IsOpen() { return Live().isOpen_; }
+
+    // The registered sinks in call order.
+    static std::vector<std::unique_ptr<IStatic>>& _statics() { return Live().statics_; }
 
     static void LogEvent(std::string_view name);
     static void LogEvent(std::string_view name, std::string_view parameterName, int value);
@@ -25,4 +32,8 @@ public:
     static void LevelUp(int level);
     static void SetAccount(std::string_view accountId);
     static void SetUserProperty(std::string_view key, std::string_view val);
+
+private:
+    bool isOpen_ = true;
+    std::vector<std::unique_ptr<IStatic>> statics_;
 };

@@ -14,7 +14,7 @@
 #include "platform/attribution/AttributionSdk.h"
 #include "services/analytics/AttributionBridge.h"
 #include "services/analytics/StaticModule.h"
-#include "services/sdk/SDKConst.h"
+#include "services/common/SDKConst.h"
 
 namespace {
 
@@ -90,8 +90,8 @@ void AppsFlyerManager::GenerateInviteLink(const std::string& userName, const std
 }
 
 std::string AppsFlyerManager::StaticToString() {
-    return Format("ConversionSuccessFlag:{0},\nreferUser:{1},\n", {ConversionSuccessFlag, referUser}) +
-           Format("mediaSource:{0},\nafStatus:{1},\nisFirstLaunch:{2}\n", {mediaSource, afStatus, isFirstLaunch});
+    return Format("ConversionSuccessFlag:{0},\nreferUser:{1},\n", {ConversionSuccessFlag(), referUser()}) +
+           Format("mediaSource:{0},\nafStatus:{1},\nisFirstLaunch:{2}\n", {mediaSource(), afStatus(), isFirstLaunch()});
 }
 
 // ---- listeners ----
@@ -104,7 +104,7 @@ void AppsFlyerManager::onConversionDataSuccess(const std::string& conversionData
         engine::LogError(std::string("onConversionDataSuccess failed: ") + e.what());
     }
     // Whatever the answer held, it has arrived: start-up need not wait any longer.
-    ConversionSuccessFlag = true;
+    ConversionSuccessFlag() = true;
 }
 
 void AppsFlyerManager::TakeConversionData(const std::string& conversionData) {
@@ -119,29 +119,29 @@ void AppsFlyerManager::TakeConversionData(const std::string& conversionData) {
         return;
     }
     if (data.contains("media_source")) {
-        mediaSource = TextOf(data["media_source"]);
-        if (mediaSource == "af_app_invites" && data.contains("referrerUID")) referUser = TextOf(data["referrerUID"]);
+        mediaSource() = TextOf(data["media_source"]);
+        if (mediaSource() == "af_app_invites" && data.contains("referrerUID")) referUser() = TextOf(data["referrerUID"]);
     }
-    if (data.contains("af_status")) afStatus = TextOf(data["af_status"]);
+    if (data.contains("af_status")) afStatus() = TextOf(data["af_status"]);
     if (data.contains("is_first_launch")) {
         if (const auto first = BoolOf(data["is_first_launch"])) {
-            isFirstLaunch = *first;
+            isFirstLaunch() = *first;
         } else {
             engine::LogWarning("onConversionDataSuccess: is_first_launch is not a bool; kept " +
-                               std::string(isFirstLaunch ? "True" : "False"));
+                               std::string(isFirstLaunch() ? "True" : "False"));
         }
     }
-    if (afStatus.empty()) return;
+    if (afStatus().empty()) return;
 
-    StaticModule::AppsFlyerInstallStatus(afStatus);
+    StaticModule::AppsFlyerInstallStatus(afStatus());
     LDebug::Log(Format("onConversionDataSuccess data media_source:{0},af_status:{1},referUser:{2},isFirstLaunch:{3}",
-                       {mediaSource, afStatus, referUser, isFirstLaunch}));
-    StaticModule::AppsFlyerMediaSource(mediaSource);
-    const std::string source = Pavane::Quillet::Util::AsciiLower(mediaSource);
+                       {mediaSource(), afStatus(), referUser(), isFirstLaunch()}));
+    StaticModule::AppsFlyerMediaSource(mediaSource());
+    const std::string source = Pavane::Quillet::Util::AsciiLower(mediaSource());
     const bool normal = source.find("google") != std::string::npos || source.find("facebook") != std::string::npos ||
-                        afStatus == "Organic";
-    if (receiveConversionDataCallBack) receiveConversionDataCallBack(normal, referUser);
-    if (isFirstLaunch) StaticModule::AppsFlyerPlayerType(normal ? "normal" : "cash");
+                        afStatus() == "Organic";
+    if (receiveConversionDataCallBack) receiveConversionDataCallBack(normal, referUser());
+    if (isFirstLaunch()) StaticModule::AppsFlyerPlayerType(normal ? "normal" : "cash");
 }
 
 void AppsFlyerManager::onConversionDataFail(const std::string& error) {
@@ -170,13 +170,7 @@ void AppsFlyerManager::onOpenStoreLinkGenerated(const std::string& link) {
     AttributionSdk::LogCallback("onOpenStoreLinkGenerated", link);
 }
 
-void AppsFlyerManager::ResetStatics() {
-    ConversionSuccessFlag = false;
-    referUser.clear();
-    mediaSource.clear();
-    afStatus.clear();
-    isFirstLaunch = false;
-}
+void AppsFlyerManager::ResetStatics() { AttributionAnswers::Renew(); }
 
 void AppsFlyerManager::OnDestroy() {
     AttributionSdk::ForgetListener(static_cast<platform::ConversionDataListener*>(this));

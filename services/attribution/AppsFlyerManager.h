@@ -12,6 +12,20 @@
 
 #include "core/base/Singleton.h"
 #include "platform/attribution/AttributionListeners.h"
+#include "services/common/ServiceObject.h"
+
+// What the install's conversion data told this run. It outlives the wrapper
+// component: one object per run, built and owned by the start-up.
+class AttributionAnswers : public ServiceObject<AttributionAnswers> {
+public:
+    AttributionAnswers() = default;
+
+    bool conversionSuccessFlag = false;
+    std::string referUser;
+    std::string mediaSource;
+    std::string afStatus;
+    bool isFirstLaunch = false;
+};
 
 class AppsFlyerManager : public Pavane::Quillet::Base::Singleton<AppsFlyerManager>,
                          public platform::ConversionDataListener,
@@ -24,13 +38,13 @@ public:
     // StartSDK has run.
     bool InitSuccessFlag = false;
     // A conversion-data answer has been handled; stays true.
-    static inline bool ConversionSuccessFlag = false;
+    static bool& ConversionSuccessFlag() { return AttributionAnswers::Live().conversionSuccessFlag; }
     // The referrer of an invite install.
-    static inline std::string referUser;
-    static inline std::string mediaSource;
+    static std::string& referUser() { return AttributionAnswers::Live().referUser; }
+    static std::string& mediaSource() { return AttributionAnswers::Live().mediaSource; }
     // The install status ("Organic", "Non-organic").
-    static inline std::string afStatus;
-    static inline bool isFirstLaunch = false;
+    static std::string& afStatus() { return AttributionAnswers::Live().afStatus; }
+    static bool& isFirstLaunch() { return AttributionAnswers::Live().isFirstLaunch; }
 
     ConversionDataCallBack receiveConversionDataCallBack;
     InviteLinkCallBack inviteLinkCallBack;
@@ -56,7 +70,7 @@ public:
     void onInviteLinkGeneratedFailure(const std::string& error) override;
     void onOpenStoreLinkGenerated(const std::string& link) override;
 
-    // A fresh run: the class-wide answers forgotten.
+    // A fresh run's answers, unless a run owns them.
     static void ResetStatics();
 
 protected:

@@ -14,15 +14,14 @@
 #include "services/analytics/StaticModule.h"
 #include "services/messaging/FirebaseToken.h"
 
+// The live object's hooks, made once per run.
+bool& Hooked() { return FirebaseMessageManager::Live().hooked_; }
+
 namespace {
 
 using Pavane::Quillet::Util::TarnNetworkManager;
 using platform::PushMessaging;
 
-bool& Hooked() {
-    static bool hooked = false;
-    return hooked;
-}
 
 engine::WaitAwaiter Finished(engine::Task<void> task) {
     return engine::WaitUntil([task] { return task.IsDone(); });
@@ -134,4 +133,4 @@ std::string FirebaseMessageManager::TokenUploadUrl() {
     return base + kTokenPath;
 }
 
-void FirebaseMessageManager::Reset() { Hooked() = false; }
+void FirebaseMessageManager::Reset() { Renew(); }

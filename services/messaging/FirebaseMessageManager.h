@@ -3,7 +3,8 @@
 // answered {"success"}), every received message is written to the log and
 // counted in analytics, and the device is registered for the topic "daily".
 // Nothing in the game acts on a message beyond that. The token itself is
-// never logged. Stateless but for the hooks made once per run.
+// never logged. One object per run, built and owned by the start-up, which
+// knows whether its hooks are made; the static operations are its doors.
 #pragma once
 
 #include <functional>
@@ -11,9 +12,12 @@
 
 #include "engine/runtime/Task.h"
 #include "platform/messaging/PushMessage.h"
+#include "services/common/ServiceObject.h"
 
-class FirebaseMessageManager {
+class FirebaseMessageManager : public ServiceObject<FirebaseMessageManager> {
 public:
+    FirebaseMessageManager() = default;
+
     static constexpr const char* kTokenPath = "user/firebaseUserToken";
     static constexpr const char* kTopic = "daily";
 
@@ -36,4 +40,8 @@ public:
 
     // A fresh run: nothing hooked.
     static void Reset();
+
+private:
+    friend bool& Hooked();
+    bool hooked_ = false;
 };

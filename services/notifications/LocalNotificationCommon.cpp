@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "engine/base/WallClock.h"
-#include "services/sdk/SDKConst.h"
+#include "services/common/SDKConst.h"
 
 namespace {
 

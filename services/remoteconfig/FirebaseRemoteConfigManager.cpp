@@ -19,8 +19,7 @@
 #include "engine/runtime/Wait.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "services/analytics/FirebaseManager.h"
-#include "services/sdk/SDKConst.h"
-#include "services/sdk/SDKManager.h"
+#include "services/common/SDKConst.h"
 
 namespace {
 
@@ -30,10 +29,8 @@ using platform::RemoteConfigService;
 using Pavane::Quillet::Model::LocalPlayer;
 using Pavane::Quillet::Model::ScratchService;
 
-unsigned& Run() {
-    static unsigned run = 0;
-    return run;
-}
+// The live object's generation: a continuation of one let go since ends quietly.
+unsigned Run() { return FirebaseRemoteConfigManager::Live().Generation(); }
 
 template <class T>
 engine::WaitAwaiter Finished(engine::Task<T> task) {
@@ -64,7 +61,7 @@ std::string Message(const std::exception_ptr& error) {
 // A handler that throws must not stop the rest of the start-up.
 void RaiseInitCompleted(bool success) {
     try {
-        FirebaseRemoteConfigManager::OnInitCompleted.Raise(success);
+        FirebaseRemoteConfigManager::OnInitCompleted().Raise(success);
     } catch (const std::exception& e) {
         engine::LogError(std::string("FirebaseRemoteConfigManager OnInitCompleted handler failed: ") + e.what());
     }
@@ -173,7 +170,7 @@ void ApplyValues() {
         if (achievementUnlocked) player->SetAFAchievementUnlocked(*achievementUnlocked);
         if (bundleVersion) player->SetRemoteAssetBundleVersion(*bundleVersion);
     }
-    if (playAdsAB) SDKManager::SetPlayMaxAds(*playAdsAB);
+    if (playAdsAB) FirebaseRemoteConfigManager::ApplyAdNetwork(*playAdsAB);
     if (timeUnit) SaveModel::SetTimeUnit(*timeUnit);
     // What is in force now, refused values left out.
     const int levelShown = player ? player->ShowInterAdsLevel : showInterAdsLevel.value_or(0);
@@ -183,7 +180,7 @@ void ApplyValues() {
                     "RemoteConfig FetchComplete - showInterAdsLevel: {0}, adInterRate:{1}, timeUnit:{2}, "
                     "bundleVersion:{3}, playAdsAB:{4}",
                     {levelShown, rateShown, SaveModel::GetPlayer().timeUnit, versionShown,
-                     playAdsAB.value_or(SDKManager::PlayMaxAds() ? 1 : 0)})
+                     playAdsAB.value_or(FirebaseRemoteConfigManager::AdNetworkInForce())})
                     .value_or(""));
 }
 
@@ -289,22 +286,17 @@ engine::Task<void> FirebaseRemoteConfigManager::FetchComplete(engine::Task<void>
 }
 
 void FirebaseRemoteConfigManager::ExeCallback(const platform::FetchInfo& info) {
-    fetchCompletedStatus = static_cast<int>(info.lastFetchStatus);
-    engine::LogInfo("Fetch OK. fetchCompletedStatus=" + std::to_string(fetchCompletedStatus) +
-                    ", ServerDataChanged=" + (ServerDataChanged ? "True" : "False"));
-    if (ServerDataChanged) ServerDataChanged();
+    fetchCompletedStatus() = static_cast<int>(info.lastFetchStatus);
+    engine::LogInfo("Fetch OK. fetchCompletedStatus=" + std::to_string(fetchCompletedStatus()) +
+                    ", ServerDataChanged=" + (ServerDataChanged() ? "True" : "False"));
+    if (ServerDataChanged()) ServerDataChanged()();
 }
 
 std::string FirebaseRemoteConfigManager::StaticToString() {
-    return "fetchCompletedStatus:" + std::to_string(fetchCompletedStatus) + "\n";
+    return "fetchCompletedStatus:" + std::to_string(fetchCompletedStatus()) + "\n";
 }
 
-void FirebaseRemoteConfigManager::Reset() {
-    ++Run();
-    fetchCompletedStatus = -1;
-    OnInitCompleted.Clear();
-    ServerDataChanged = nullptr;
-}
+void FirebaseRemoteConfigManager::Reset() { Renew(); }
 
 // ---- typed reads ----
 

@@ -7,6 +7,9 @@
 // and the apply step always runs to its end: every setter, OnInitCompleted(true)
 // and the status. A time unit that is not a finite positive number is refused
 // and the saved one kept.
+//
+// One object per run, built and owned by the start-up, holds the status and
+// the handlers; the static operations are its doors.
 #pragma once
 
 #include <cstdint>
@@ -22,18 +25,21 @@
 #include "core/base/Signal.h"
 #include "engine/runtime/Task.h"
 #include "platform/remoteconfig/FetchInfo.h"
+#include "services/common/ServiceObject.h"
 
-class FirebaseRemoteConfigManager {
+class FirebaseRemoteConfigManager : public ServiceObject<FirebaseRemoteConfigManager> {
 public:
     using Defaults = std::map<std::string, nlohmann::json>;
 
+    FirebaseRemoteConfigManager() = default;
+
     // Raised once per run when the fetch has ended: true after a successful
     // fetch and apply, false after a failed or pending one, or a failed start.
-    static inline Pavane::Quillet::Base::Signal<bool> OnInitCompleted;
+    static Pavane::Quillet::Base::Signal<bool>& OnInitCompleted() { return Live().onInitCompleted_; }
     // -1 until a fetch has ended; then 0 success (only once applied), 1 failure, 2 pending.
-    static inline int fetchCompletedStatus = -1;
+    static int& fetchCompletedStatus() { return Live().fetchCompletedStatus_; }
     // Raised after each status update, when set.
-    static inline std::function<void()> ServerDataChanged;
+    static std::function<void()>& ServerDataChanged() { return Live().serverDataChanged_; }
 
     // The local defaults, equal to the profile's.
     static const Defaults& defaulutInfo();
@@ -66,6 +72,12 @@ public:
         }
     }
 
+    // Hands "play_ads_ab" to the SDK hub, which picks this run's ad network
+    // by it; defined beside the hub, so this service needs nothing of it.
+    static void ApplyAdNetwork(int playAdsAB);
+    // The "play_ads_ab" the hub is using now (0 or 1).
+    static int AdNetworkInForce();
+
     // The debug panel's line.
     static std::string StaticToString();
 
@@ -73,6 +85,10 @@ public:
     static void Reset();
 
 private:
+    Pavane::Quillet::Base::Signal<bool> onInitCompleted_;
+    int fetchCompletedStatus_ = -1;
+    std::function<void()> serverDataChanged_;
+
     static bool ReadBool(std::string_view key);
     static std::string ReadString(std::string_view key);
     static std::int64_t ReadLong(std::string_view key);

@@ -6,40 +6,70 @@
 #include "core/base/MyMessage.h"
 #include "core/base/MyMessageType.h"
 #include "engine/base/Log.h"
+#include "services/ads/AdAdapterHost.h"
 #include "services/ads/AdmobManager.h"
 #include "services/ads/MAXSDKManager.h"
 #include "services/ads/RewardRequest.h"
 #include "services/analytics/StaticModule.h"
 
+namespace {
+
+// The hub as its adapters see it.
+class HubForAdapters final : public AdAdapterHost {
+public:
+    void AddShowADRewardCount() override { SDKManager::AddShowADRewardCount(); }
+    void StartAFSDK(bool forNonGDPRUser, bool consented) override { SDKManager::StartAFSDK(forNonGDPRUser, consented); }
+    void AddLoginGameCount() override { SDKManager::AddLoginGameCount(); }
+};
+
+AdAdapterHost& Host() {
+    static HubForAdapters host;
+    return host;
+}
+
+}  // namespace
+
+MAXSDKManager* SDKManager::MaxAdapter() {
+    auto* adapter = MAXSDKManager::Instance();
+    if (adapter != nullptr) adapter->SetHost(&Host());
+    return adapter;
+}
+
+AdmobManager* SDKManager::AdmobAdapter() {
+    auto* adapter = AdmobManager::Instance();
+    if (adapter != nullptr) adapter->SetHost(&Host());
+    return adapter;
+}
+
 // ---- the network of this run ----
 
-void SDKManager::SetPlayMaxAds(int b) { playMaxAds = b == 1; }
+void SDKManager::SetPlayMaxAds(int b) { playMaxAds() = b == 1; }
 
 
 bool SDKManager::InitSuccessFlag() {
-    if (playMaxAds) {
-        auto* adapter = MAXSDKManager::Instance();
+    if (playMaxAds()) {
+        auto* adapter = MaxAdapter();
         return adapter != nullptr && adapter->InitSuccessFlag;
     }
-    auto* adapter = AdmobManager::Instance();
+    auto* adapter = AdmobAdapter();
     return adapter != nullptr && adapter->InitSuccessFlag;
 }
 
 void SDKManager::InitAdmobSDK() {
     engine::LogError("===> InitGDPR 3.1");
     engine::LogError("===> InitGDPR 3.2");
-    if (auto* adapter = AdmobManager::Instance()) adapter->Init();
+    if (auto* adapter = AdmobAdapter()) adapter->Init();
     engine::LogError("===> InitGDPR 3.3");
 }
 
 // ---- rewarded videos ----
 
 bool SDKManager::IsRewardedAdReady() {
-    if (playMaxAds) {
-        auto* adapter = MAXSDKManager::Instance();
+    if (playMaxAds()) {
+        auto* adapter = MaxAdapter();
         return adapter != nullptr && adapter->IsRewardedAdReady();
     }
-    auto* adapter = AdmobManager::Instance();
+    auto* adapter = AdmobAdapter();
     return adapter != nullptr && adapter->IsRewardedAdReady();
 }
 
@@ -48,15 +78,15 @@ void SDKManager::ShowRewardedAd(RewardCallback callBack) {
         if (callBack) callBack(watched);
         StaticModule::LogEvent(watched ? "ADReward_Completed" : "ADReward_Cancel");
     };
-    if (playMaxAds) {
+    if (playMaxAds()) {
         StaticModule::LogEvent("ADReward_Show", "adsrc", "max");
-        if (auto* adapter = MAXSDKManager::Instance()) {
+        if (auto* adapter = MaxAdapter()) {
             adapter->ShowRewardedAd(std::move(wrapper));
             return;
         }
     } else {
         StaticModule::LogEvent("ADReward_Show", "adsrc", "adbreward");
-        if (auto* adapter = AdmobManager::Instance()) {
+        if (auto* adapter = AdmobAdapter()) {
             adapter->ShowRewardedAd(std::move(wrapper));
             return;
         }
@@ -77,7 +107,8 @@ void SDKManager::ShowInterstitialAds(const std::string&, const std::function<voi
 }
 
 void SDKManager::Reset() {
-    playMaxAds = false;
     RewardRequest::Forget();
-    ResetStart();
+    Renew();
 }
+
+SDKManager::~SDKManager() { RewardRequest::Forget(); }

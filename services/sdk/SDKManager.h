@@ -15,6 +15,11 @@
 // is served at a time: another one meanwhile is answered false at once. The
 // checks stop with the screen that asked; the overlay closes with them and
 // that request ends without an answer.
+//
+// One object per run, built and owned by the start-up, holds what the hub
+// knows (the service object, the consent controller, the network choice, the
+// chains it made); the static operations are its doors, and a request still
+// being served is forgotten when the object goes.
 #pragma once
 
 #include <functional>
@@ -25,15 +30,21 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 #include "platform/consent/ConsentController.h"
+#include "services/common/ServiceObject.h"
 
 namespace engine {
 class Component;
 }
 class UIBase;
+class AdmobManager;
+class MAXSDKManager;
 
-class SDKManager {
+class SDKManager : public ServiceObject<SDKManager> {
 public:
     using RewardCallback = std::function<void(bool watched)>;
+
+    SDKManager() = default;
+    ~SDKManager();
 
     static constexpr int kRewardChecks = 5;
     static constexpr float kRewardCheckSeconds = 1;
@@ -45,11 +56,11 @@ public:
     // configuration fetch, the prefetch on the patch system's completion and
     // the attribution callbacks. A second call makes and chains nothing twice.
     static void InitSDK();
-    static inline engine::NodeRef SDKManagerObj;
+    static engine::NodeRef& SDKManagerObj() { return Live().sdkManagerObj_; }
     // The consent-form controller the consent step found.
-    static inline engine::Handle<platform::consent::ConsentController> GDPR;
+    static engine::Handle<platform::consent::ConsentController>& GDPR() { return Live().gdpr_; }
     // The consent-form path has finished (whatever the player answered).
-    static inline bool InitGDPRFlag = false;
+    static bool& InitGDPRFlag() { return Live().initGDPRFlag_; }
     // The consent controller's answer: starts the services the player allows.
     static void OnConsentGathered(std::optional<std::string> error);
     // The first root of the active scene (or of the persistent one) with that name.
@@ -65,9 +76,9 @@ public:
     // 1 picks the mediation network, anything else the mobile-ads network
     // (the remote configuration's "play_ads_ab"; the default is the latter).
     static void SetPlayMaxAds(int b);
-    static bool PlayMaxAds() { return playMaxAds; }
+    static bool PlayMaxAds() { return playMaxAds(); }
     // True: the mediation network; false: the mobile-ads network.
-    static inline bool playMaxAds = false;
+    static bool& playMaxAds() { return Live().playMaxAds_; }
     // The chosen network's adapter has started.
     static bool InitSuccessFlag();
     // The consent step. Mediation: starts its adapter, which starts the rest
@@ -126,13 +137,21 @@ public:
     static void AppsFlyerLinkCallBack(const std::string& info);
     static void AppsFlyerGenerateInviteLink(const std::string& userName, const std::string& userID);
 
-    // The network choice and any request in flight are forgotten (tests, a run that ends).
+    // A fresh hub: the network choice and any request in flight are forgotten.
     static void Reset();
 
 private:
-    // The start-up's statics: the object, the controller, the flag, the chains.
-    static void ResetStart();
     static void HideConsentBackground();
-    static inline bool chainedToRemoteConfig_ = false;
-    static inline bool chainedToPatchSystem_ = false;
+    // The adapters, each handed the hub to report to.
+    static MAXSDKManager* MaxAdapter();
+    static AdmobManager* AdmobAdapter();
+    static bool& chainedToRemoteConfig() { return Live().chainedToRemoteConfig_; }
+    static bool& chainedToPatchSystem() { return Live().chainedToPatchSystem_; }
+
+    engine::NodeRef sdkManagerObj_;
+    engine::Handle<platform::consent::ConsentController> gdpr_;
+    bool initGDPRFlag_ = false;
+    bool playMaxAds_ = false;
+    bool chainedToRemoteConfig_ = false;
+    bool chainedToPatchSystem_ = false;
 };

@@ -42,23 +42,23 @@ void AddService(engine::Node& node) {
 }  // namespace
 
 void SDKManager::InitSDK() {
-    if (SDKManagerObj.Get() == nullptr) {
+    if (SDKManagerObj().Get() == nullptr) {
         engine::Node* node = engine::CreateNode("SDKManagerObj");
         AddService<MAXSDKManager>(*node);
         AddService<AdmobManager>(*node);
         AddService<AppsFlyerManager>(*node);
         AddService<FacebookManager>(*node);
         engine::DontDestroyOnLoad(node);
-        SDKManagerObj = node;
+        SDKManagerObj() = node;
     }
     // Chained once per run: a second start must not run the consent step twice.
-    if (!chainedToRemoteConfig_) {
-        chainedToRemoteConfig_ = true;
-        FirebaseRemoteConfigManager::OnInitCompleted.Add([](bool) { InitGDPR(); });
+    if (!chainedToRemoteConfig()) {
+        chainedToRemoteConfig() = true;
+        FirebaseRemoteConfigManager::OnInitCompleted().Add([](bool) { InitGDPR(); });
     }
     FirebaseManager::Init();
-    if (!chainedToPatchSystem_) {
-        chainedToPatchSystem_ = true;
+    if (!chainedToPatchSystem()) {
+        chainedToPatchSystem() = true;
         PavaneGameV2::PatchSystem::Instance().OnInitCompleted.Add(&SDKManager::OnPatchSystemInitCompleted);
     }
     InitAppsFlyerCallBack();
@@ -66,13 +66,13 @@ void SDKManager::InitSDK() {
 }
 
 void SDKManager::InitGDPR() {
-    if (playMaxAds) {
+    if (playMaxAds()) {
         // Its adapter starts attribution and the social SDK once the SDK is up; no form on this path.
-        if (auto* adapter = MAXSDKManager::Instance()) adapter->Init();
+        if (auto* adapter = MaxAdapter()) adapter->Init();
         return;
     }
-    GDPR = engine::Engine::Get().Scenes().FindObjectOfType<ConsentController>(true);
-    ConsentController* controller = GDPR.Get();
+    GDPR() = engine::Engine::Get().Scenes().FindObjectOfType<ConsentController>(true);
+    ConsentController* controller = GDPR().Get();
     if (controller == nullptr) {
         engine::LogError("SDKManager: no consent-form controller in the loaded scenes; the consent step ends");
         return;
@@ -103,7 +103,7 @@ void SDKManager::OnConsentGathered(std::optional<std::string> error) {
         AddLoginGameCount();
         HideConsentBackground();
     }
-    InitGDPRFlag = true;
+    InitGDPRFlag() = true;
     engine::LogError("===> InitGDPR 4");
 }
 
@@ -111,7 +111,7 @@ void SDKManager::HideConsentBackground() {
     auto background = [](ConsentController* controller) -> engine::Node* {
         return controller != nullptr ? controller->GetNode().Find("Background") : nullptr;
     };
-    if (engine::Node* node = background(GDPR.Get())) {
+    if (engine::Node* node = background(GDPR().Get())) {
         node->SetActive(false);
         return;
     }
@@ -119,8 +119,8 @@ void SDKManager::HideConsentBackground() {
     engine::Node* canvas = GetCanvasRoot("UICanvas");
     if (canvas == nullptr) return;
     auto found = canvas->GetComponentsInChildren<ConsentController>(true);
-    GDPR = found.empty() ? nullptr : found.front();
-    if (engine::Node* node = background(GDPR.Get())) node->SetActive(false);
+    GDPR() = found.empty() ? nullptr : found.front();
+    if (engine::Node* node = background(GDPR().Get())) node->SetActive(false);
 }
 
 engine::Node* SDKManager::GetCanvasRoot(const std::string& oCanvas) {
@@ -154,7 +154,7 @@ void SDKManager::PrepareGetBg(int idx) {
     }
     const std::string name = "photo_bg_" + std::to_string(idx);
     LogUtils::LogRed("====> bgName:" + name);
-    ViewUtils::GetResourceAsset("Images/Bg", name, SDKManagerObj, [idx](ViewUtils::SpritePtr sprite) {
+    ViewUtils::GetResourceAsset("Images/Bg", name, SDKManagerObj(), [idx](ViewUtils::SpritePtr sprite) {
         if (sprite) PrepareGetBg(idx + 1);
     });
 }
@@ -163,10 +163,3 @@ void SDKManager::ShowTips(const std::string& msg, float delay) { HintUI::Create(
 
 void SDKManager::ShowMask() { AdLoadingUI::Create(); }
 
-void SDKManager::ResetStart() {
-    SDKManagerObj.Reset();
-    GDPR = nullptr;
-    InitGDPRFlag = false;
-    chainedToRemoteConfig_ = false;
-    chainedToPatchSystem_ = false;
-}

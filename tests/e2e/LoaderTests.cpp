@@ -141,13 +141,13 @@ TEST_F(LoaderTest, a_first_start_shows_the_bar_and_reaches_the_lobby_scene_in_th
     EXPECT_NEAR(bar[2], 0.47f, 1e-5);
     EXPECT_FLOAT_EQ(bar.back(), 1.0f);
 
-    EXPECT_TRUE(SDKManager::InitGDPRFlag);
-    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus, 0);
-    EXPECT_TRUE(AppsFlyerManager::ConversionSuccessFlag);
+    EXPECT_TRUE(SDKManager::InitGDPRFlag());
+    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), 0);
+    EXPECT_TRUE(AppsFlyerManager::ConversionSuccessFlag());
     for (const char* line : {"===> InitGDPR 1", "===> InitGDPR 2", "===> InitGDPR 3", "===> InitGDPR 4"})
         EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line;
     // The service object outlives the loader's scene, as does what it started.
-    ASSERT_TRUE(SDKManager::SDKManagerObj.Get());
+    ASSERT_TRUE(SDKManager::SDKManagerObj().Get());
     EXPECT_TRUE(AdmobManager::Instance() && AdmobManager::Instance()->InitSuccessFlag);
     EXPECT_EQ(platform::AttributionSdk::Consent(), platform::AttributionConsent::ForNonGDPRUser());
     EXPECT_GE(Lines("Attribution event: zf_login1"), 1) << "the first day is counted, after consent";
@@ -174,14 +174,14 @@ TEST_F(LoaderTest, without_a_network_the_text_blinks_and_nothing_starts_until_it
     EXPECT_EQ(LoaderText("noWifiText")->GetText(), "No network, you will lose more photos of beautiful girls.");
     EXPECT_GT(last, 0.2f);
     EXPECT_LT(last, 0.39f);
-    EXPECT_FALSE(SDKManager::SDKManagerObj.Get()) << "the services wait for the network";
-    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus, -1);
+    EXPECT_FALSE(SDKManager::SDKManagerObj().Get()) << "the services wait for the network";
+    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), -1);
     EXPECT_EQ(TarnHelper::GetNetWorkTypeName(), "获取网路信息错误");
 
     engine::Settings::Set("network.reachability", "lan");
     EXPECT_TRUE(RunToLobby());
     EXPECT_FALSE(NoWifiShown());
-    EXPECT_TRUE(SDKManager::SDKManagerObj.Get());
+    EXPECT_TRUE(SDKManager::SDKManagerObj().Get());
     EXPECT_EQ(TarnHelper::GetNetWorkTypeName(), "wifi");
 }
 
@@ -189,12 +189,12 @@ TEST_F(LoaderTest, a_failing_remote_configuration_makes_every_step_a_second_and_
     Write(dir / "remote_config.json", "{ not json");
     Start(Options());
     ASSERT_TRUE(RunToLobby());
-    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus, 1);
+    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), 1);
     EXPECT_EQ(Lines("FirebaseRemoteConfigManager:$1, ConversionSuccessFlag:$True"), 9);
     EXPECT_EQ(Lines(kSlowStepLine), 10);
     EXPECT_GT(Now(), 0.5 + 10 + 0.5);
     EXPECT_LT(Now(), 0.5 + 10 + 0.5 + 0.6);
-    EXPECT_TRUE(SDKManager::InitGDPRFlag) << "a failed fetch runs the consent step on the mobile-ads network";
+    EXPECT_TRUE(SDKManager::InitGDPRFlag()) << "a failed fetch runs the consent step on the mobile-ads network";
 }
 
 TEST_F(LoaderTest, the_remote_photo_packages_are_fetched_and_verified_during_the_start) {
@@ -244,7 +244,7 @@ TEST_F(LoaderTest, a_table_that_does_not_read_stops_the_loader_with_its_reason_o
     EXPECT_TRUE(NoWifiShown());
     EXPECT_EQ(LoaderText("noWifiText")->GetText(), Loader()->StopReason());
     EXPECT_EQ(Lines("The game cannot start: the table LevelConfig is wrong"), 1);
-    EXPECT_FALSE(SDKManager::SDKManagerObj.Get());
+    EXPECT_FALSE(SDKManager::SDKManagerObj().Get());
 }
 
 struct ConsentCase {
@@ -267,11 +267,11 @@ TEST_P(LoaderConsentTest, a_required_form_holds_the_services_until_the_player_an
     }
     ASSERT_TRUE(form) << "the form opens over the loader";
     Run(3.0);
-    EXPECT_FALSE(SDKManager::InitGDPRFlag) << "nothing goes on while the player reads";
+    EXPECT_FALSE(SDKManager::InitGDPRFlag()) << "nothing goes on while the player reads";
     EXPECT_FALSE(AdmobManager::Instance()->InitSuccessFlag);
     engine::UiSystem::Tap(*form->FindAChild(GetParam().agree ? ConsentUI::Paths::AgreeBtn : ConsentUI::Paths::RefuseBtn));
     ASSERT_TRUE(RunToLobby());
-    EXPECT_TRUE(SDKManager::InitGDPRFlag);
+    EXPECT_TRUE(SDKManager::InitGDPRFlag());
     EXPECT_EQ(Lines("===> InitGDPR 4"), 1);
     EXPECT_EQ(AdmobManager::Instance()->InitSuccessFlag, GetParam().servicesStart);
     EXPECT_EQ(AppsFlyerManager::Instance()->InitSuccessFlag, GetParam().servicesStart);
@@ -349,17 +349,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LoaderTest, the_consent_step_chains_once_and_without_a_controller_ends_with_a_logged_error) {
     Start(Options());
     ASSERT_TRUE(RunToLobby());
-    const auto handlers = FirebaseRemoteConfigManager::OnInitCompleted.Count();
-    engine::Node* object = SDKManager::SDKManagerObj.Get();
+    const auto handlers = FirebaseRemoteConfigManager::OnInitCompleted().Count();
+    engine::Node* object = SDKManager::SDKManagerObj().Get();
     SDKManager::InitSDK();
-    EXPECT_EQ(FirebaseRemoteConfigManager::OnInitCompleted.Count(), handlers);
-    EXPECT_EQ(SDKManager::SDKManagerObj.Get(), object);
+    EXPECT_EQ(FirebaseRemoteConfigManager::OnInitCompleted().Count(), handlers);
+    EXPECT_EQ(SDKManager::SDKManagerObj().Get(), object);
 
     // The lobby's scene holds no consent controller: a later consent step finds none.
     SDKManager::InitGDPR();
     EXPECT_EQ(Lines("no consent-form controller in the loaded scenes"), 1);
     EXPECT_EQ(Lines("===> InitGDPR 1"), 1) << "only the loader's step got that far";
-    EXPECT_TRUE(SDKManager::InitGDPRFlag) << "keeps its value";
+    EXPECT_TRUE(SDKManager::InitGDPRFlag()) << "keeps its value";
 }
 
 }  // namespace

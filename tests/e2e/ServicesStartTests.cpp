@@ -14,10 +14,9 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "core/patch/PatchSystem.h"
-#include "tests/support/StartThroughLoader.h"
 #include "core/data/SaveModel.h"
 #include "core/net/TarnNetworkManager.h"
+#include "core/patch/PatchSystem.h"
 #include "core/profile/LocalPlayer.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
@@ -25,11 +24,13 @@
 #include "platform/attribution/AttributionSdk.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "platform/social/SocialSdk.h"
+#include "services/analytics/FirebaseManager.h"
 #include "services/attribution/AppsFlyerManager.h"
+#include "services/common/SDKConst.h"
 #include "services/remoteconfig/FirebaseRemoteConfigManager.h"
-#include "services/sdk/SDKConst.h"
 #include "services/sdk/SDKManager.h"
 #include "support/HttpTestServer.h"
+#include "tests/support/StartThroughLoader.h"
 
 namespace game {
 namespace {
@@ -99,7 +100,7 @@ protected:
     // Frames until remote configuration has ended and the conversion data arrived.
     bool ServicesReady() {
         return test::RunFramesUntil(
-            [] { return FirebaseRemoteConfigManager::fetchCompletedStatus != -1 && AppsFlyerManager::ConversionSuccessFlag; },
+            [] { return FirebaseRemoteConfigManager::fetchCompletedStatus() != -1 && AppsFlyerManager::ConversionSuccessFlag(); },
             [this] { app->Frame(); });
     }
     std::string GameLog() const {
@@ -116,7 +117,7 @@ protected:
 TEST_F(ServicesStartTest, a_first_start_applies_the_embedded_defaults_and_organic_conversion_data) {
     Boot(Options());
     ASSERT_TRUE(ServicesReady());
-    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus, 0);
+    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), 0);
     auto* player = LocalPlayer::Instance();
     EXPECT_TRUE(player->isOrganic);
     EXPECT_EQ(engine::Prefs::GetInt("isOrganic", -1), 1);
@@ -124,9 +125,32 @@ TEST_F(ServicesStartTest, a_first_start_applies_the_embedded_defaults_and_organi
     EXPECT_EQ(engine::Prefs::GetString("RemoteAssetBundleVersion", ""), "V110");
     EXPECT_GT(engine::Prefs::GetInt("InstallDateTime", 0), 0);
     EXPECT_FLOAT_EQ(SaveModel::GetPlayer().timeUnit, 3.5f);
-    EXPECT_TRUE(AppsFlyerManager::isFirstLaunch);
+    EXPECT_TRUE(AppsFlyerManager::isFirstLaunch());
     EXPECT_EQ(platform::SocialSdk::Activations(), 1);
     EXPECT_TRUE(std::filesystem::exists(dir / platform::AttributionSdk::kInstallFileName));
+}
+
+TEST_F(ServicesStartTest, a_run_that_ends_takes_what_its_services_knew_and_the_next_run_starts_them_again) {
+    Boot(Options());
+    ASSERT_TRUE(ServicesReady());
+    ASSERT_TRUE(SDKManager::InitGDPRFlag());
+    ASSERT_TRUE(SDKManager::SDKManagerObj().Get());
+    ASSERT_TRUE(FirebaseManager::FirebaseInitialized());
+
+    app.reset();
+    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), -1);
+    EXPECT_EQ(FirebaseRemoteConfigManager::OnInitCompleted().Count(), 0u) << "no handler of the last run";
+    EXPECT_FALSE(FirebaseManager::FirebaseInitialized());
+    EXPECT_FALSE(SDKManager::InitGDPRFlag());
+    EXPECT_FALSE(SDKManager::SDKManagerObj().Get());
+    EXPECT_FALSE(AppsFlyerManager::ConversionSuccessFlag());
+    EXPECT_TRUE(AppsFlyerManager::afStatus().empty());
+
+    Boot(Options());
+    ASSERT_TRUE(ServicesReady()) << "the second run's services start as the first run's did";
+    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), 0);
+    EXPECT_TRUE(SDKManager::InitGDPRFlag());
+    EXPECT_EQ(FirebaseRemoteConfigManager::OnInitCompleted().Count(), 1u) << "the consent step is chained once";
 }
 
 TEST_F(ServicesStartTest, the_data_folders_file_changes_the_record_and_the_next_starts_folder) {
@@ -142,7 +166,7 @@ TEST_F(ServicesStartTest, the_data_folders_file_changes_the_record_and_the_next_
     ASSERT_TRUE(ServicesReady());
     EXPECT_FLOAT_EQ(SaveModel::GetPlayer().timeUnit, 5.5f);
     EXPECT_TRUE(SDKManager::PlayMaxAds());
-    EXPECT_FALSE(AppsFlyerManager::isFirstLaunch);
+    EXPECT_FALSE(AppsFlyerManager::isFirstLaunch());
     EXPECT_EQ(engine::Prefs::GetInt("InstallDateTime", 0), installed) << "the install date is stamped once";
     app.reset();
 
@@ -172,12 +196,12 @@ TEST_F(ServicesStartTest, http_mode_takes_values_and_conversion_data_from_loopba
     auto* player = LocalPlayer::Instance();
     ASSERT_TRUE(test::RunFramesUntil([&] { return player->iPInfo_1 && player->iPInfo_2; }, [this] { app->Frame(); }));
 
-    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus, 0);
+    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), 0);
     EXPECT_FLOAT_EQ(SaveModel::GetPlayer().timeUnit, 4.5f);
     EXPECT_EQ(player->AFLevelAchieved, 10);
     EXPECT_EQ(engine::Prefs::GetString("RemoteAssetBundleVersion", ""), "V100");
     EXPECT_FALSE(player->isOrganic);
-    EXPECT_EQ(AppsFlyerManager::mediaSource, "tiktok_int");
+    EXPECT_EQ(AppsFlyerManager::mediaSource(), "tiktok_int");
     EXPECT_EQ(player->iPInfo_1->ip, "198.51.100.4");
     EXPECT_EQ(player->iPInfo_2->countryCode, "NZ");
 

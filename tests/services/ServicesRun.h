@@ -70,7 +70,7 @@ protected:
         platform::SocialSdk::Reset();
         platform::AnalyticsService::Reset();
         platform::AppCore::Reset();
-        IStaticDelegate::IsOpen = true;
+        IStaticDelegate::IsOpen() = true;
         IStaticDelegate::_statics().resize(1);
         AttributionBridge::adRevenue = nullptr;
         AttributionBridge::sendEvent = nullptr;

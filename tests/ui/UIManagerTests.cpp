@@ -3,8 +3,8 @@
 // replacing each other with their bound pop-ups, the end-of-frame destroy.
 #include "UiFrameworkFixture.h"
 
+#include "core/util/TaggedNodes.h"
 #include "engine/ui/Button.h"
-#include "ui/framework/TaggedNodes.h"
 #include "ui/framework/UiCamera.h"
 
 namespace ui_test {

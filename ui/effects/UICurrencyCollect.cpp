@@ -5,14 +5,15 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/resource/IndexManager.h"
+#include "core/util/TaggedNodes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Wait.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Objects.h"
-#include "ui/ViewUtils.h"
-#include "ui/framework/TaggedNodes.h"
+#include "engine/scene/TemplateLoader.h"
 
 namespace Pavane::Quillet::UI {
 namespace {
@@ -31,6 +32,14 @@ engine::Vec3 Lerp(engine::Vec3 from, engine::Vec3 to, float t) {
 float Fraction(float elapsed, float total) { return total > 0 ? std::clamp(elapsed / total, 0.0f, 1.0f) : 1.0f; }
 
 float FrameSeconds() { return static_cast<float>(engine::Engine::Get().Time().DeltaTime()); }
+
+// A new icon from its template in the name index, under the holder; null when there is none.
+engine::Node* AddIcon(engine::Node& holder, const std::string& name) {
+    const std::string path = IndexManager::Instance().getPrefabPath(name);
+    if (path.empty()) return nullptr;
+    auto tree = engine::TemplateLoader::Load(path);
+    return tree ? holder.AddChild(std::move(tree)) : nullptr;
+}
 
 }  // namespace
 
@@ -99,12 +108,12 @@ void UICurrencyCollect::StopAni() {
 }
 
 engine::Routine UICurrencyCollect::Effect(int count, float rangeRate, engine::Vec3 to) {
-    // No lambdas and no if-declarations live across the waits below (see ViewUtils).
+    // No lambdas and no if-declarations live across the waits below (see ViewUtils.h).
     std::vector<engine::NodeRef> icons;
     const std::string* name = IconTemplate();
     engine::Node* holder = parentOfCurrency.Get();
     for (int i = 0; name != nullptr && holder != nullptr && i < count; ++i) {
-        engine::Node* icon = ViewUtils::CreatePrefabAndSetParent(holder, *name);
+        engine::Node* icon = AddIcon(*holder, *name);
         if (icon == nullptr) break;
         icon->SetActive(true);
         icon->SetWorldPosition(holder->WorldPosition());

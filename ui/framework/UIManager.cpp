@@ -7,6 +7,7 @@
 
 #include "core/localization/Localization.h"
 #include "core/resource/IndexManager.h"
+#include "core/util/TaggedNodes.h"
 #include "core/util/TarnHelper.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Objects.h"
@@ -16,7 +17,6 @@
 #include "ui/framework/BehaviourDelegate.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/SysDefine.h"
-#include "ui/framework/TaggedNodes.h"
 #include "ui/framework/UiCamera.h"
 #include "ui/widgets/WaitingPanel.h"
 

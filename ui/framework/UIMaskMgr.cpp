@@ -1,13 +1,13 @@
 // Placing, colouring and taking away the pop-up and fixed-layer masks.
 #include "ui/framework/UIMaskMgr.h"
 
+#include "core/util/TaggedNodes.h"
 #include "core/util/TarnHelper.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "ui/framework/SysDefine.h"
-#include "ui/framework/TaggedNodes.h"
 #include "ui/framework/UiCamera.h"
 
 namespace {

@@ -98,7 +98,7 @@ private:
         // An open gate starts push messaging too.
         FirebaseMessageManager::Reset();
         platform::PushMessaging::Reset();
-        IStaticDelegate::IsOpen = true;
+        IStaticDelegate::IsOpen() = true;
         IStaticDelegate::_statics().resize(1);
         AttributionBridge::adRevenue = nullptr;
         AttributionBridge::sendEvent = nullptr;

@@ -87,7 +87,7 @@ TEST_F(StaticModuleTest, with_the_fan_out_closed_plain_reports_are_dropped_and_r
     Record();
     std::vector<AdRevenueReport> attributed;
     AttributionBridge::adRevenue = [&](const AdRevenueReport& r) { attributed.push_back(r); };
-    IStaticDelegate::IsOpen = false;
+    IStaticDelegate::IsOpen() = false;
 
     StaticModule::LogEvent("hm_play");
     StaticModule::SetLevel(40);

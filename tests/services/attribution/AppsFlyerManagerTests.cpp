@@ -11,7 +11,7 @@
 #include "core/profile/LocalPlayer.h"
 #include "engine/base/Log.h"
 #include "services/analytics/StaticModule.h"
-#include "services/sdk/SDKConst.h"
+#include "services/common/SDKConst.h"
 #include "support/HttpTestServer.h"
 #include "tests/services/ServicesRun.h"
 #include "tests/services/analytics/AnalyticsRun.h"
@@ -86,16 +86,16 @@ TEST_F(AppsFlyerTest, conversion_data_cases_report_the_install_and_decide_whethe
         Manager().onConversionDataSuccess(row.data);
         EXPECT_EQ(InstallEvents(), row.events);
         EXPECT_EQ(got, row.callback);
-        EXPECT_TRUE(AppsFlyerManager::ConversionSuccessFlag) << "every answer counts as arrived";
+        EXPECT_TRUE(AppsFlyerManager::ConversionSuccessFlag()) << "every answer counts as arrived";
     }
 }
 
 TEST_F(AppsFlyerTest, a_failed_answer_leaves_the_flag_down) {
     Manager().onConversionDataFail("no network");
-    EXPECT_FALSE(AppsFlyerManager::ConversionSuccessFlag);
+    EXPECT_FALSE(AppsFlyerManager::ConversionSuccessFlag());
     Manager().onConversionDataSuccess(R"({"af_status":"Organic"})");
     Manager().onConversionDataFail("later failure");
-    EXPECT_TRUE(AppsFlyerManager::ConversionSuccessFlag) << "once up it stays";
+    EXPECT_TRUE(AppsFlyerManager::ConversionSuccessFlag()) << "once up it stays";
 }
 
 TEST_F(AppsFlyerTest, the_start_through_the_sdk_stores_the_organic_flag_on_the_profile) {
@@ -109,11 +109,11 @@ TEST_F(AppsFlyerTest, the_start_through_the_sdk_stores_the_organic_flag_on_the_p
     EXPECT_TRUE(Manager().InitSuccessFlag);
     EXPECT_EQ(AttributionSdk::Consent(), platform::AttributionConsent::ForNonGDPRUser());
     EXPECT_EQ(AttributionSdk::InviteTemplateId(), "vtbm-invite");
-    ASSERT_TRUE(Until([] { return AppsFlyerManager::ConversionSuccessFlag; }));
+    ASSERT_TRUE(Until([] { return AppsFlyerManager::ConversionSuccessFlag(); }));
     EXPECT_TRUE(LocalPlayer::Instance()->isOrganic);
     EXPECT_EQ(engine::Prefs::GetInt("isOrganic", 0), 1);
-    EXPECT_EQ(AppsFlyerManager::afStatus, "Organic");
-    EXPECT_TRUE(AppsFlyerManager::isFirstLaunch);
+    EXPECT_EQ(AppsFlyerManager::afStatus(), "Organic");
+    EXPECT_TRUE(AppsFlyerManager::isFirstLaunch());
     EXPECT_EQ(AppsFlyerManager::StaticToString(),
               "ConversionSuccessFlag:True,\nreferUser:,\nmediaSource:,\nafStatus:Organic,\nisFirstLaunch:True\n");
 
@@ -161,7 +161,7 @@ TEST_F(AppsFlyerTest, in_http_mode_the_key_goes_in_the_header_and_never_into_the
     SDKManager::InitAppsFlyerCallBack();
     Manager().Init();
     Manager().StartSDK(true);
-    ASSERT_TRUE(Until([] { return AppsFlyerManager::ConversionSuccessFlag; }));
+    ASSERT_TRUE(Until([] { return AppsFlyerManager::ConversionSuccessFlag(); }));
     {
         std::lock_guard lock(mutex);
         EXPECT_EQ(header, key);

@@ -71,11 +71,11 @@ protected:
     }
     // One start of the services, up to the end of the fetch.
     void Start() {
-        FirebaseRemoteConfigManager::OnInitCompleted.Add([this](bool success) {
-            completions.push_back({success, FirebaseRemoteConfigManager::fetchCompletedStatus, SDKManager::playMaxAds});
+        FirebaseRemoteConfigManager::OnInitCompleted().Add([this](bool success) {
+            completions.push_back({success, FirebaseRemoteConfigManager::fetchCompletedStatus(), SDKManager::playMaxAds()});
         });
         FirebaseManager::Init();
-        ASSERT_TRUE(Until([&] { return FirebaseRemoteConfigManager::fetchCompletedStatus != -1; }));
+        ASSERT_TRUE(Until([&] { return FirebaseRemoteConfigManager::fetchCompletedStatus() != -1; }));
         Frames(2);
     }
     // A later start of the game on the same store.
@@ -111,7 +111,7 @@ TEST_F(RemoteConfigTest, file_values_reach_the_profile_the_hub_and_the_record_be
     EXPECT_TRUE(completions[0].success);
     EXPECT_EQ(completions[0].statusThen, -1) << "the status turns 0 only after the report";
     EXPECT_TRUE(completions[0].playMaxAdsThen) << "the network is chosen before the consent step runs";
-    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus, 0);
+    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), 0);
     EXPECT_EQ(FirebaseRemoteConfigManager::StaticToString(), "fetchCompletedStatus:0\n");
 
     auto& player = Player();
@@ -143,7 +143,7 @@ TEST_F(RemoteConfigTest, without_a_file_the_defaults_apply_and_the_text_V110_kee
     Start();
     ASSERT_EQ(completions.size(), 1u);
     EXPECT_TRUE(completions[0].success);
-    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus, 0);
+    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), 0);
     auto& player = Player();
     EXPECT_EQ(player.RemoteAssetBundleVersion, "V110");
     EXPECT_EQ(player.ShowInterAdsLevel, 8);
@@ -192,7 +192,7 @@ TEST_F(RemoteConfigTest, a_failed_throttled_unreadable_or_late_fetch_reports_fal
         Serve(row.status, row.body, row.path);
         LogLines log;
         Start();
-        EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus, row.fetchStatus);
+        EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), row.fetchStatus);
         ASSERT_EQ(completions.size(), 1u);
         EXPECT_FALSE(completions[0].success);
         EXPECT_EQ(completions[0].statusThen, row.fetchStatus) << "the status is stored before the report";
@@ -238,7 +238,7 @@ TEST_F(RemoteConfigTest, values_that_do_not_read_fall_back_and_the_apply_step_st
         Start();
         ASSERT_EQ(completions.size(), 1u);
         EXPECT_TRUE(completions[0].success);
-        EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus, 0);
+        EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), 0);
         row.check();
         EXPECT_FLOAT_EQ(StoredTimeUnit(), SaveModel::GetPlayer().timeUnit);
     }
@@ -327,29 +327,29 @@ TEST_F(RemoteConfigTest, the_typed_reader_refuses_int_and_reads_the_defaults_bef
 
 TEST_F(RemoteConfigTest, a_start_that_fails_at_once_reports_false_and_keeps_the_status) {
     LogLines log;
-    FirebaseRemoteConfigManager::OnInitCompleted.Add([this](bool success) {
-        completions.push_back({success, FirebaseRemoteConfigManager::fetchCompletedStatus, false});
+    FirebaseRemoteConfigManager::OnInitCompleted().Add([this](bool success) {
+        completions.push_back({success, FirebaseRemoteConfigManager::fetchCompletedStatus(), false});
     });
     FirebaseRemoteConfigManager::Init();  // the core never answered
     ASSERT_EQ(completions.size(), 1u);
     EXPECT_FALSE(completions[0].success);
-    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus, -1);
+    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), -1);
     EXPECT_TRUE(log.Has("[Exception]FirebaseRemoteConfigManager Init ex:"));
     Frames(5);
     EXPECT_EQ(completions.size(), 1u);
 }
 
 TEST_F(RemoteConfigTest, a_throwing_handler_does_not_stop_the_status_and_the_change_handler_follows_it) {
-    FirebaseRemoteConfigManager::OnInitCompleted.Add([](bool) { throw std::runtime_error("consent step broke"); });
+    FirebaseRemoteConfigManager::OnInitCompleted().Add([](bool) { throw std::runtime_error("consent step broke"); });
     int changed = 0;
     int statusAtChange = -9;
-    FirebaseRemoteConfigManager::ServerDataChanged = [&] {
+    FirebaseRemoteConfigManager::ServerDataChanged() = [&] {
         ++changed;
-        statusAtChange = FirebaseRemoteConfigManager::fetchCompletedStatus;
+        statusAtChange = FirebaseRemoteConfigManager::fetchCompletedStatus();
     };
     LogLines log;
     Start();
-    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus, 0);
+    EXPECT_EQ(FirebaseRemoteConfigManager::fetchCompletedStatus(), 0);
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(statusAtChange, 0);
     EXPECT_TRUE(log.Has("Fetch OK. fetchCompletedStatus=0, ServerDataChanged=True"));

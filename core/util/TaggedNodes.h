@@ -1,4 +1,4 @@
-// Finding the framework's tagged objects (the UI canvas and camera) in the loaded scenes.
+// Finding tagged objects (such as the UI canvas and camera) in the loaded scenes.
 #pragma once
 
 #include <string_view>

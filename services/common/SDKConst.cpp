@@ -1,4 +1,4 @@
-#include "services/sdk/SDKConst.h"
+#include "services/common/SDKConst.h"
 
 #include "engine/storage/Settings.h"
 

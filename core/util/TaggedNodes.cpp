@@ -1,5 +1,5 @@
 // Depth-first tag search over the loaded scenes.
-#include "ui/framework/TaggedNodes.h"
+#include "core/util/TaggedNodes.h"
 
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"

@@ -1,0 +1,52 @@
+#include "app/GameServices.h"
+
+#include "platform/ads/AdVideo.h"
+#include "platform/ads/MediationSdk.h"
+#include "platform/ads/MobileAdsSdk.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/appcore/AppCore.h"
+#include "platform/attribution/AttributionSdk.h"
+#include "platform/consent/ConsentInformation.h"
+#include "platform/messaging/PushMessaging.h"
+#include "platform/notifications/NotificationCenter.h"
+#include "platform/remoteconfig/RemoteConfigService.h"
+#include "platform/social/SocialSdk.h"
+#include "services/analytics/FirebaseManager.h"
+#include "services/analytics/IStaticDelegate.h"
+#include "services/attribution/AppsFlyerManager.h"
+#include "services/messaging/FirebaseMessageManager.h"
+#include "services/remoteconfig/FirebaseRemoteConfigManager.h"
+#include "services/sdk/SDKManager.h"
+
+namespace game {
+
+void ResetAds() {
+    platform::MediationSdk::Reset();
+    platform::mobileads::MobileAds::Reset();
+    platform::AdVideoPlayer::Set({});
+    platform::consent::ConsentInformation::Reset();
+}
+
+GameServices::GameServices()
+    : platformCore_([] {
+          platform::AnalyticsService::Reset();
+          platform::AppCore::Reset();
+      }),
+      analyticsSinks_(std::make_unique<IStaticDelegate>()),
+      analytics_(std::make_unique<FirebaseManager>()),
+      social_([] { platform::SocialSdk::Reset(); }),
+      attributionSdk_([] { platform::AttributionSdk::Reset(); }),
+      attribution_(std::make_unique<AttributionAnswers>()),
+      remoteConfigService_([] { platform::RemoteConfigService::Reset(); }),
+      remoteConfig_(std::make_unique<FirebaseRemoteConfigManager>()),
+      pushMessaging_([] {
+          platform::PushMessaging::Reset();
+          platform::NotificationCenter::Reset();
+      }),
+      messaging_(std::make_unique<FirebaseMessageManager>()),
+      ads_([] { ResetAds(); }),
+      hub_(std::make_unique<SDKManager>()) {}
+
+GameServices::~GameServices() = default;
+
+}  // namespace game

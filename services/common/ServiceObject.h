@@ -1,0 +1,55 @@
+// The one live object behind a service's static doors. The game's start-up
+// builds each service object and owns it; while it lives, the doors reach it,
+// and when it goes, whatever it held goes with it. A door used while no object
+// is built (a unit under test on its own) makes a spare one, which Renew()
+// replaces with a fresh one.
+//
+//   class FirebaseManager : public ServiceObject<FirebaseManager> { ... };
+//   auto gate = std::make_unique<FirebaseManager>();   // the start-up
+//   FirebaseManager::Live();                           // a door
+//
+// Every object has a generation of its own, never given twice in a run of
+// the program: a continuation that outlives its object keeps the generation
+// it started under and ends quietly when the live one is another.
+#pragma once
+
+#include <memory>
+
+template <class T>
+class ServiceObject {
+public:
+    ServiceObject(const ServiceObject&) = delete;
+    ServiceObject& operator=(const ServiceObject&) = delete;
+
+    static T& Live() {
+        if (live_ == nullptr) Spare() = std::make_unique<T>();
+        return static_cast<T&>(*live_);
+    }
+    // True while an object the start-up built is the live one.
+    static bool Owned() { return live_ != nullptr && live_ != Spare().get(); }
+    // A fresh spare object in place of the spare one; an object the start-up
+    // owns stays live and untouched.
+    static void Renew() {
+        if (Owned()) return;
+        Spare().reset();
+        Spare() = std::make_unique<T>();
+    }
+
+    unsigned Generation() const { return generation_; }
+
+protected:
+    ServiceObject() : generation_(++generations_) { live_ = this; }
+    ~ServiceObject() {
+        if (live_ == this) live_ = nullptr;
+    }
+
+private:
+    static std::unique_ptr<T>& Spare() {
+        static std::unique_ptr<T> spare;
+        return spare;
+    }
+
+    static inline ServiceObject* live_ = nullptr;
+    static inline unsigned generations_ = 0;
+    unsigned generation_;
+};
