@@ -9,6 +9,7 @@
 #include "core/localization/Localization.h"
 #include "core/log/LogUtils.h"
 #include "core/util/CoroutineHelper.h"
+#include "lobby/gallery/OnScreenItems.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprites.h"
 #include "engine/scene/Objects.h"
@@ -84,6 +85,21 @@ void GalleryUI::Attach() {
     }
     goldText = FindAChild<engine::Text>(Paths::GoldText);
     BuildItems();
+    WatchList(Paths::Grid, gridItems_);
+    WatchList(Paths::Strip, stripItems_);
+}
+
+void GalleryUI::WatchList(const char* contentPath, engine::Handle<OnScreenItems>& watcher) {
+    engine::Node* content = FindAChild(contentPath);
+    engine::Node* viewport = content ? content->Parent() : nullptr;
+    if (viewport == nullptr) return;
+    OnScreenItems* items = viewport->AddComponent<OnScreenItems>();
+    watcher = items;
+    engine::Handle<OnScreenItems> handle(items);
+    items->Watch(
+        *viewport, *content, [handle](engine::Node& item, unsigned ticket) { LoadPreviewImage(item, handle, ticket); },
+        ReleasePreviewImage);
+    items->Update();
 }
 
 void GalleryUI::Refresh() {
@@ -133,16 +149,25 @@ void GalleryUI::BuildItems() {
     }
 }
 
-void GalleryUI::LoadPreviewImage(engine::Node& item, const PhotoPtr& photo) {
+void GalleryUI::LoadPreviewImage(engine::Node& item, engine::Handle<OnScreenItems> list, unsigned ticket) {
+    const PhotoPtr photo = PhotoOfItem(item.Name());
+    if (!photo) return;
     engine::NodeRef ref(&item);
-    ViewUtils::GetResourceAsset(photo->AssetPath, photo->PreviewAssetName, ref, [ref](ViewUtils::SpritePtr sprite) {
-        if (engine::Node* node = ref.Get()) ApplyPicture(*node, std::move(sprite));
-    });
+    ViewUtils::GetResourceAsset(photo->AssetPath, photo->PreviewAssetName, ref,
+                                [ref, list, ticket](ViewUtils::SpritePtr sprite) {
+                                    engine::Node* node = ref.Get();
+                                    OnScreenItems* items = list.Get();
+                                    if (node && items && items->Wanted(*node, ticket)) ApplyPicture(*node, std::move(sprite));
+                                });
+}
+
+void GalleryUI::ReleasePreviewImage(engine::Node& item) {
+    ViewUtils::SetImage(&item, Paths::ItemPhoto, engine::Sprites::Load(kPhotoDefault));
+    if (engine::Node* loading = item.Find(Paths::ItemLoading)) loading->SetActive(true);
 }
 
 void GalleryUI::SetupGridItem(engine::Node& item, const PhotoPtr& photo) {
     if (engine::Node* heart = item.Find(Paths::ItemHeart)) heart->SetActive(photo->Status == PhotoStatus::Heart);
-    LoadPreviewImage(item, photo);
     std::weak_ptr<GalleryUI> weak = Weak();
     engine::NodeRef ref(&item);
     AddBtnListener(&item, Paths::ItemPhoto, [weak, ref] {
@@ -151,8 +176,7 @@ void GalleryUI::SetupGridItem(engine::Node& item, const PhotoPtr& photo) {
     });
 }
 
-void GalleryUI::SetupStripItem(engine::Node& item, const PhotoPtr& photo) {
-    LoadPreviewImage(item, photo);
+void GalleryUI::SetupStripItem(engine::Node& item, const PhotoPtr&) {
     std::weak_ptr<GalleryUI> weak = Weak();
     engine::NodeRef ref(&item);
     AddBtnListener(&item, Paths::ItemPhoto, [weak, ref] {

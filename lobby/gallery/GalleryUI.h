@@ -3,7 +3,10 @@
 // opens its large preview with its title, a like toggle and a download into
 // the device gallery; the strip scrolls to it. Grid and strip items are named
 // with the photo's ID, and every look-up of an item's photo goes through that
-// name to the owned entry of the saved record.
+// name to the owned entry of the saved record. Every item is built at once, but
+// the previews are decoded only for the items on screen or near it (and
+// released as they scroll away), so the album's memory does not grow with the
+// number of photos owned.
 //
 // The screen also holds a list builder for the tile-image sets, which the
 // album as the lobby opens it does not show.
@@ -24,6 +27,7 @@
 namespace engine {
 class Text;
 }
+class OnScreenItems;
 
 class GalleryUI : public UIBase {
 public:
@@ -119,8 +123,12 @@ private:
     void BuildItems();
     void SetupGridItem(engine::Node& item, const PhotoPtr& photo);
     void SetupStripItem(engine::Node& item, const PhotoPtr& photo);
-    // The photo's preview image into the item's "photo".
-    void LoadPreviewImage(engine::Node& item, const PhotoPtr& photo);
+    // Decodes the previews of the list's items while they are near its viewport.
+    void WatchList(const char* contentPath, engine::Handle<OnScreenItems>& watcher);
+    // The preview image of the item's photo into its "photo", unless the list let the item go meanwhile.
+    static void LoadPreviewImage(engine::Node& item, engine::Handle<OnScreenItems> list, unsigned ticket);
+    // Back to the stand-in with the loading mark, the decoded preview let go.
+    static void ReleasePreviewImage(engine::Node& item);
     void SetStripMarks(const std::string& openItem);
     void RedrawHearts();
     void OnFullImage(std::shared_ptr<engine::Sprite> image, const std::string& itemName, unsigned generation);
@@ -135,6 +143,8 @@ private:
     std::shared_ptr<engine::Sprite> previewImage_;
     // Bumped for every photo opened: a late picture of an earlier one is dropped.
     unsigned previewGeneration_ = 0;
+    engine::Handle<OnScreenItems> gridItems_;
+    engine::Handle<OnScreenItems> stripItems_;
     int languageHandler_ = 0;
     bool subscribed_ = false;
 };
