@@ -257,14 +257,26 @@ private:
     }
 
     // The record of a player who has won many photos since: `photos_` owned
-    // entries with their own IDs, over the packed photos in turn.
+    // entries with their own IDs, over the packed photos in turn. The special
+    // topics' photos are left out, so that the special area still has some to draw.
     void GrowRecord() {
-        const std::vector<PhotoPtr> packed = ::Config::Instance().GetPhotoConfigs();
+        std::vector<PhotoPtr> packed;
+        std::vector<int> specialIds;
+        for (const PhotoPtr& photo : ::Config::Instance().GetPhotoConfigs()) {
+            if (!photo) continue;
+            if (photo->Category == PhotoCategory::SPECIAL) {
+                specialIds.push_back(photo->ID);
+            } else {
+                packed.push_back(photo);
+            }
+        }
         Save& player = SaveModel::GetPlayer();
         player.ownPhotoIds.clear();
-        for (int k = 0; k < photos_ && !packed.empty(); ++k) {
+        for (int k = 0, id = 0; k < photos_ && !packed.empty(); ++k, ++id) {
+            // An ID of a special photo would count that photo as owned.
+            while (std::find(specialIds.begin(), specialIds.end(), id) != specialIds.end()) ++id;
             auto photo = std::make_shared<Photo>(*packed[static_cast<std::size_t>(k) % packed.size()]);
-            photo->ID = k;
+            photo->ID = id;
             photo->Status = k % 7 == 3 ? PhotoStatus::Heart : PhotoStatus::Own;
             player.ownPhotoIds.push_back(std::move(photo));
         }
