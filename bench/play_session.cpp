@@ -103,11 +103,12 @@ public:
         PutOffRatePrompt();
         if (!MainUI::Current()) return Fail("the win screen did not lead to the lobby");
 
-        Step("album");
+        Step("album: opening");
         TapLobby("GalleryBtn", 1.0);
         std::shared_ptr<GalleryUI> album;
         UIManager::TryGetAView(album);
         if (!album || !album->Root()) return Fail("the album did not open");
+        Step("album: scrolled through, a photo opened");
         ScrollThrough(album->FindAChild(std::string(GalleryUI::Paths::Grid)), false);
         if (engine::Node* grid = album->FindAChild(GalleryUI::Paths::Grid); grid && grid->ChildCount() > 0) {
             TapIn(album, std::string(grid->Child(grid->ChildCount() - 1)->Name()) + "/photo", 1.0);
@@ -117,14 +118,16 @@ public:
         TapIn(album, GalleryUI::Paths::BackBtn, 1.0);
         album.reset();
 
-        Step("special area");
+        Step("special area: opening");
         TapLobby("BottomArea/SpecialBtn", 1.0);
+        Step("special area: a draw");
         if (!DrawInSpecialArea()) return Fail("no draw in the special area");
         TapLobby("BottomArea/LobbyBtn", 1.0);
 
-        Step("settings");
+        Step("settings: opening");
         TapLobby("BottomArea/ShopBtn", 0.5);
         TapLobby("SetBtn", 0.5);
+        Step("settings: a language change");
         if (!TapIn(TopView(), "LanguageBtn", 0.5)) return Fail("no settings to pick a language in");
         if (!PickLanguage()) return Fail("no language to pick");
         TapIn(TopView(), "btn_close", 0.5);
