@@ -2,6 +2,7 @@
 // the album. The tile-set list is in GalleryUITileSets.cpp.
 #include "lobby/gallery/GalleryUI.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/data/SaveModel.h"
@@ -135,17 +136,37 @@ engine::Node* GalleryUI::PreviewPanel() const { return FindAChild(Paths::Preview
 void GalleryUI::BuildItems() {
     engine::Node* grid = FindAChild(Paths::Grid);
     engine::Node* strip = FindAChild(Paths::Strip);
-    engine::Node* gridTemplate = FindAChild(Paths::GridTemplate);
-    engine::Node* stripTemplate = FindAChild(Paths::StripTemplate);
-    if (!grid || !strip || !gridTemplate || !stripTemplate) {
+    if (!grid || !strip || !FindAChild(Paths::GridTemplate) || !FindAChild(Paths::StripTemplate)) {
         engine::LogError("GalleryUI: the template lacks its grid, its strip or their items");
         return;
     }
     ViewUtils::DestroyChildren(grid);
     ViewUtils::DestroyChildren(strip);
-    for (const PhotoPtr& photo : AlbumPhotos()) {
+    buildTask_.Stop();
+    toBuild_ = AlbumPhotos();
+    built_ = 0;
+    BuildSomeItems();
+}
+
+void GalleryUI::BuildSomeItems() {
+    engine::Node* grid = FindAChild(Paths::Grid);
+    engine::Node* strip = FindAChild(Paths::Strip);
+    engine::Node* gridTemplate = FindAChild(Paths::GridTemplate);
+    engine::Node* stripTemplate = FindAChild(Paths::StripTemplate);
+    if (!grid || !strip || !gridTemplate || !stripTemplate) return;
+    const std::size_t end = std::min(toBuild_.size(), built_ + kItemsPerFrame);
+    for (; built_ < end; ++built_) {
+        const PhotoPtr& photo = toBuild_[built_];
         SetupGridItem(*Copy(gridTemplate, grid, photo), photo);
         SetupStripItem(*Copy(stripTemplate, strip, photo), photo);
+    }
+    if (built_ < toBuild_.size()) {
+        std::weak_ptr<GalleryUI> weak = Weak();
+        buildTask_ = CoroutineHelper::Instance()->WaitForSeconds(0, Root(), [weak] {
+            if (auto self = weak.lock()) self->BuildSomeItems();
+        });
+    } else {
+        toBuild_.clear();
     }
 }
 
@@ -177,6 +198,10 @@ void GalleryUI::SetupGridItem(engine::Node& item, const PhotoPtr& photo) {
 }
 
 void GalleryUI::SetupStripItem(engine::Node& item, const PhotoPtr&) {
+    // An item built after a photo was opened takes the strip mark at once.
+    if (previewPhoto_) {
+        if (engine::Node* mask = item.Find(Paths::ItemMask)) mask->SetActive(item.Name() != previewItem_);
+    }
     std::weak_ptr<GalleryUI> weak = Weak();
     engine::NodeRef ref(&item);
     AddBtnListener(&item, Paths::ItemPhoto, [weak, ref] {
@@ -312,5 +337,6 @@ void GalleryUI::OnDestroyRoot() {
     if (subscribed_) Localization::OnChangeLanguage.Remove(languageHandler_);
     subscribed_ = false;
     scrollTask.Stop();
+    buildTask_.Stop();
     UIBase::OnDestroyRoot();
 }

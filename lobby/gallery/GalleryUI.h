@@ -81,6 +81,9 @@ public:
     static constexpr const char* kTooFewSets = "At least 3 atlases need to be selected";
     static constexpr float kScrollDelay = 0.2f;
     static constexpr float kToastSeconds = 2.0f;
+    // Photos whose grid and strip items are built in one frame; a longer album
+    // gets the rest in the frames after, so opening it never stalls a frame.
+    static constexpr std::size_t kItemsPerFrame = 48;
 
     engine::Handle<engine::Text> goldText;
     engine::RoutineHandle scrollTask;
@@ -121,6 +124,8 @@ public:
 private:
     void Attach();
     void BuildItems();
+    // The next kItemsPerFrame photos' items, and a call on the next frame while some are left.
+    void BuildSomeItems();
     void SetupGridItem(engine::Node& item, const PhotoPtr& photo);
     void SetupStripItem(engine::Node& item, const PhotoPtr& photo);
     // Decodes the previews of the list's items while they are near its viewport.
@@ -143,6 +148,9 @@ private:
     std::shared_ptr<engine::Sprite> previewImage_;
     // Bumped for every photo opened: a late picture of an earlier one is dropped.
     unsigned previewGeneration_ = 0;
+    std::vector<PhotoPtr> toBuild_;
+    std::size_t built_ = 0;
+    engine::RoutineHandle buildTask_;
     engine::Handle<OnScreenItems> gridItems_;
     engine::Handle<OnScreenItems> stripItems_;
     int languageHandler_ = 0;

@@ -246,6 +246,26 @@ TEST_F(AlbumTest, a_long_album_decodes_only_the_previews_near_the_screen_and_let
     EXPECT_LT(strip.back(), 47) << "the strip too decodes only what is near its view";
 }
 
+TEST_F(AlbumTest, an_album_longer_than_a_frame_builds_lists_every_photo_in_record_order) {
+    std::vector<PhotoPtr> photos;
+    std::vector<std::string> names;
+    for (int id = 0; id < 130; ++id) {
+        photos.push_back(LevelPhoto(id, PhotoStatus::Own));
+        names.push_back(std::to_string(id));
+    }
+    BootOwning(photos);
+    auto album = OpenAlbum();
+    ASSERT_TRUE(album);
+    EXPECT_EQ(ItemNames(*album, Paths::Grid), names);
+    EXPECT_EQ(ItemNames(*album, Paths::Strip), names);
+    NodeIn(*album, "PhotoAlbum/Content/Scroll View")->GetComponent<engine::ScrollRect>()->SetVerticalNormalizedPosition(0);
+    Run(0.2);
+    TapIn(*album, GridItem("129") + "/photo", 0.5);
+    EXPECT_FLOAT_EQ(StripPosition(*album), 1) << "the last photo scrolls the strip fully right";
+    EXPECT_FALSE(ShownIn(*album, StripItem("129") + "/mask"));
+    EXPECT_TRUE(ShownIn(*album, StripItem("0") + "/mask"));
+}
+
 TEST_F(AlbumTest, a_late_picture_of_a_photo_no_longer_shown_does_not_take_the_download_over) {
     constexpr const char* kKey = "album late picture";
     ::test::PackageHost host(kKey);
