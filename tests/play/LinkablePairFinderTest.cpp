@@ -67,7 +67,7 @@ TEST(LinkablePairFinder, MatchesTheDoubleLoopOnDealtBoardsOfEverySize) {
     struct Size {
         int rows, cols, typeSize;
     };
-    // The last two have lines longer than one 64-cell mask word (63 + the ring is 65).
+    // The last two have lines longer than 64 cells (63 + the ring is 65).
     const Size sizes[] = {{8, 5, 10}, {10, 7, 14}, {12, 8, 16}, {3, 3, 2}, {1, 6, 1}, {2, 63, 12}, {70, 3, 20}};
     LinkablePairFinder finder;  // reused across sizes: nothing of one board may leak into the next
     std::vector<LinkPair> pairs;
