@@ -76,9 +76,7 @@ void GalleryUI::Attach() {
     });
     if (engine::Node* panel = PreviewPanel()) {
         AddBtnListener(panel, Paths::PreviewBackBtn, [weak] {
-            if (auto self = weak.lock()) {
-                if (engine::Node* open = self->PreviewPanel()) open->SetActive(false);
-            }
+            if (auto self = weak.lock()) self->ClosePreview();
         });
         AddBtnListener(panel, Paths::HeartBtn, [weak] {
             if (auto self = weak.lock()) self->OnClickHeart();
@@ -256,6 +254,16 @@ void GalleryUI::ShowPreview(const std::string& itemName) {
                                     if (auto self = weak.lock()) self->OnFullImage(std::move(image), itemName, generation);
                                 });
     SetStripMarks(itemName);
+}
+
+void GalleryUI::ClosePreview() {
+    engine::Node* panel = PreviewPanel();
+    if (panel == nullptr) return;
+    panel->SetActive(false);
+    // The full photo and the large preview go with the panel; a picture still on its way is dropped.
+    ++previewGeneration_;
+    previewImage_.reset();
+    if (engine::Node* big = panel->Find(Paths::BigItem)) ReleasePreviewImage(*big);
 }
 
 void GalleryUI::OnFullImage(std::shared_ptr<engine::Sprite> image, const std::string& itemName, unsigned generation) {

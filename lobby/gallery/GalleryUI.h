@@ -103,6 +103,8 @@ public:
     void OpenPhoto(const std::string& itemName);
     // The large preview and the strip marks of the photo, without scrolling.
     void ShowPreview(const std::string& itemName);
+    // Hides the preview panel and lets go of its pictures.
+    void ClosePreview();
     void OnClickHeart();
     void OnClickDownload();
     // The strip's horizontal position that centres an item, clamped to 0..1;

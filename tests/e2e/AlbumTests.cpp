@@ -170,6 +170,15 @@ TEST_F(AlbumTest, download_writes_the_full_photo_as_a_png_into_the_pictures_fold
     pictures.Block();
     TapIn(*album, Preview(Paths::DownloadBtn));
     EXPECT_EQ(Toast(), "We need your permission to save the photo to the album.");
+
+    // Closing the preview lets go of the full photo and the large preview; opening it again brings them back.
+    TapIn(*album, Preview(Paths::PreviewBackBtn));
+    EXPECT_FALSE(album->PreviewImage());
+    EXPECT_EQ(SpriteIn(*album, Preview(Paths::BigItem) + "/photo"), "photo_default");
+    TapIn(*album, GridItem("5") + "/photo");
+    ASSERT_TRUE(album->PreviewImage());
+    EXPECT_EQ(album->PreviewImage()->name, "photo_5");
+    EXPECT_EQ(SpriteIn(*album, Preview(Paths::BigItem) + "/photo"), "photo_5_preview");
 }
 
 TEST_F(AlbumTest, opening_a_photo_scrolls_the_strip_to_it_and_a_strip_tap_does_not) {
