@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "play/model/BoardSnapshot.h"
 #include "play/model/GameModel.h"
 #include "play/model/LinkablePairFinder.h"
 #include "tests/support/DirectGameModel.h"
@@ -62,6 +63,20 @@ void BM_AllPairsFast(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AllPairsFast)->Apply(AllPairsArgs);
+
+// The scan's first part alone: reading the board's emptiness into the tables the
+// link queries answer from. It should cost the same on a full and an emptied board.
+void BM_BoardRead(benchmark::State& state) {
+    const auto boards = Boards(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                               static_cast<int>(state.range(2)));
+    play::BoardSnapshot snapshot;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        snapshot.Load(boards[k++ % boards.size()]);
+        benchmark::DoNotOptimize(&snapshot);
+    }
+}
+BENCHMARK(BM_BoardRead)->Apply(AllPairsArgs);
 
 // Single searches on 12x8 boards at half removed, by the kind of path the plain
 // form finds: 0 straight, 1 one turn, 2 two turns, 3 none.

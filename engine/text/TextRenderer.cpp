@@ -14,6 +14,12 @@ namespace engine {
 namespace {
 
 constexpr size_t kCacheLimit = 512;
+// Pixels the cache may hold. A label in a scale tween is rendered anew at each
+// pixel size it passes, and a wrapped paragraph is a large block: counting
+// entries alone let the cache grow to tens of MiB of sizes no longer drawn.
+// What one screen shows fits well below this; a label drawn again after its
+// entry went is rendered once more.
+constexpr size_t kCacheBytes = 8u << 20;
 
 struct Run {
     std::string text;
@@ -200,7 +206,12 @@ std::string CacheKey(const std::string& text, const TextStyle& s) {
 struct Cache {
     std::list<std::string> order;  // most recent first
     std::unordered_map<std::string, std::pair<RenderedText, std::list<std::string>::iterator>> map;
+    size_t bytes = 0;
 };
+
+size_t BytesOf(const RenderedText& text) {
+    return text.texture ? static_cast<size_t>(text.width) * static_cast<size_t>(text.height) * 4 : 0;
+}
 
 Cache& TheCache() {
     static Cache cache;
@@ -270,8 +281,12 @@ RenderedText TextRenderer::Render(const std::string& text, const TextStyle& styl
     RenderedText rendered = Build(text, keyStyle, true);
     cache.order.push_front(key);
     cache.map.emplace(key, std::make_pair(rendered, cache.order.begin()));
-    while (cache.map.size() > kCacheLimit) {
-        cache.map.erase(cache.order.back());
+    cache.bytes += BytesOf(rendered);
+    // The newest entry stays, however large: it is the one about to be drawn.
+    while (cache.map.size() > 1 && (cache.map.size() > kCacheLimit || cache.bytes > kCacheBytes)) {
+        auto last = cache.map.find(cache.order.back());
+        cache.bytes -= BytesOf(last->second.first);
+        cache.map.erase(last);
         cache.order.pop_back();
     }
     return rendered;
@@ -284,8 +299,11 @@ RenderedText TextRenderer::Measure(const std::string& text, const TextStyle& sty
 void TextRenderer::ClearCache() {
     TheCache().map.clear();
     TheCache().order.clear();
+    TheCache().bytes = 0;
 }
 
 size_t TextRenderer::CacheSize() { return TheCache().map.size(); }
+
+size_t TextRenderer::CacheBytes() { return TheCache().bytes; }
 
 }  // namespace engine

@@ -40,6 +40,8 @@ public:
     static RenderedText Measure(const std::string& text, const TextStyle& style);
     static void ClearCache();
     static size_t CacheSize();
+    // Pixel bytes of the cached textures; kept under a fixed cap, least recently drawn out first.
+    static size_t CacheBytes();
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // the album. The tile-set list is in GalleryUITileSets.cpp.
 #include "lobby/gallery/GalleryUI.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/data/SaveModel.h"
@@ -9,6 +10,7 @@
 #include "core/localization/Localization.h"
 #include "core/log/LogUtils.h"
 #include "core/util/CoroutineHelper.h"
+#include "lobby/gallery/OnScreenItems.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprites.h"
 #include "engine/scene/Objects.h"
@@ -74,9 +76,7 @@ void GalleryUI::Attach() {
     });
     if (engine::Node* panel = PreviewPanel()) {
         AddBtnListener(panel, Paths::PreviewBackBtn, [weak] {
-            if (auto self = weak.lock()) {
-                if (engine::Node* open = self->PreviewPanel()) open->SetActive(false);
-            }
+            if (auto self = weak.lock()) self->ClosePreview();
         });
         AddBtnListener(panel, Paths::HeartBtn, [weak] {
             if (auto self = weak.lock()) self->OnClickHeart();
@@ -84,6 +84,21 @@ void GalleryUI::Attach() {
     }
     goldText = FindAChild<engine::Text>(Paths::GoldText);
     BuildItems();
+    WatchList(Paths::Grid, gridItems_);
+    WatchList(Paths::Strip, stripItems_);
+}
+
+void GalleryUI::WatchList(const char* contentPath, engine::Handle<OnScreenItems>& watcher) {
+    engine::Node* content = FindAChild(contentPath);
+    engine::Node* viewport = content ? content->Parent() : nullptr;
+    if (viewport == nullptr) return;
+    OnScreenItems* items = viewport->AddComponent<OnScreenItems>();
+    watcher = items;
+    engine::Handle<OnScreenItems> handle(items);
+    items->Watch(
+        *viewport, *content, [handle](engine::Node& item, unsigned ticket) { LoadPreviewImage(item, handle, ticket); },
+        ReleasePreviewImage);
+    items->Update();
 }
 
 void GalleryUI::Refresh() {
@@ -119,30 +134,59 @@ engine::Node* GalleryUI::PreviewPanel() const { return FindAChild(Paths::Preview
 void GalleryUI::BuildItems() {
     engine::Node* grid = FindAChild(Paths::Grid);
     engine::Node* strip = FindAChild(Paths::Strip);
-    engine::Node* gridTemplate = FindAChild(Paths::GridTemplate);
-    engine::Node* stripTemplate = FindAChild(Paths::StripTemplate);
-    if (!grid || !strip || !gridTemplate || !stripTemplate) {
+    if (!grid || !strip || !FindAChild(Paths::GridTemplate) || !FindAChild(Paths::StripTemplate)) {
         engine::LogError("GalleryUI: the template lacks its grid, its strip or their items");
         return;
     }
     ViewUtils::DestroyChildren(grid);
     ViewUtils::DestroyChildren(strip);
-    for (const PhotoPtr& photo : AlbumPhotos()) {
+    buildTask_.Stop();
+    toBuild_ = AlbumPhotos();
+    built_ = 0;
+    BuildSomeItems();
+}
+
+void GalleryUI::BuildSomeItems() {
+    engine::Node* grid = FindAChild(Paths::Grid);
+    engine::Node* strip = FindAChild(Paths::Strip);
+    engine::Node* gridTemplate = FindAChild(Paths::GridTemplate);
+    engine::Node* stripTemplate = FindAChild(Paths::StripTemplate);
+    if (!grid || !strip || !gridTemplate || !stripTemplate) return;
+    const std::size_t end = std::min(toBuild_.size(), built_ + kItemsPerFrame);
+    for (; built_ < end; ++built_) {
+        const PhotoPtr& photo = toBuild_[built_];
         SetupGridItem(*Copy(gridTemplate, grid, photo), photo);
         SetupStripItem(*Copy(stripTemplate, strip, photo), photo);
     }
+    if (built_ < toBuild_.size()) {
+        std::weak_ptr<GalleryUI> weak = Weak();
+        buildTask_ = CoroutineHelper::Instance()->WaitForSeconds(0, Root(), [weak] {
+            if (auto self = weak.lock()) self->BuildSomeItems();
+        });
+    } else {
+        toBuild_.clear();
+    }
 }
 
-void GalleryUI::LoadPreviewImage(engine::Node& item, const PhotoPtr& photo) {
+void GalleryUI::LoadPreviewImage(engine::Node& item, engine::Handle<OnScreenItems> list, unsigned ticket) {
+    const PhotoPtr photo = PhotoOfItem(item.Name());
+    if (!photo) return;
     engine::NodeRef ref(&item);
-    ViewUtils::GetResourceAsset(photo->AssetPath, photo->PreviewAssetName, ref, [ref](ViewUtils::SpritePtr sprite) {
-        if (engine::Node* node = ref.Get()) ApplyPicture(*node, std::move(sprite));
-    });
+    ViewUtils::GetResourceAsset(photo->AssetPath, photo->PreviewAssetName, ref,
+                                [ref, list, ticket](ViewUtils::SpritePtr sprite) {
+                                    engine::Node* node = ref.Get();
+                                    OnScreenItems* items = list.Get();
+                                    if (node && items && items->Wanted(*node, ticket)) ApplyPicture(*node, std::move(sprite));
+                                });
+}
+
+void GalleryUI::ReleasePreviewImage(engine::Node& item) {
+    ViewUtils::SetImage(&item, Paths::ItemPhoto, engine::Sprites::Load(kPhotoDefault));
+    if (engine::Node* loading = item.Find(Paths::ItemLoading)) loading->SetActive(true);
 }
 
 void GalleryUI::SetupGridItem(engine::Node& item, const PhotoPtr& photo) {
     if (engine::Node* heart = item.Find(Paths::ItemHeart)) heart->SetActive(photo->Status == PhotoStatus::Heart);
-    LoadPreviewImage(item, photo);
     std::weak_ptr<GalleryUI> weak = Weak();
     engine::NodeRef ref(&item);
     AddBtnListener(&item, Paths::ItemPhoto, [weak, ref] {
@@ -151,8 +195,11 @@ void GalleryUI::SetupGridItem(engine::Node& item, const PhotoPtr& photo) {
     });
 }
 
-void GalleryUI::SetupStripItem(engine::Node& item, const PhotoPtr& photo) {
-    LoadPreviewImage(item, photo);
+void GalleryUI::SetupStripItem(engine::Node& item, const PhotoPtr&) {
+    // An item built after a photo was opened takes the strip mark at once.
+    if (previewPhoto_) {
+        if (engine::Node* mask = item.Find(Paths::ItemMask)) mask->SetActive(item.Name() != previewItem_);
+    }
     std::weak_ptr<GalleryUI> weak = Weak();
     engine::NodeRef ref(&item);
     AddBtnListener(&item, Paths::ItemPhoto, [weak, ref] {
@@ -207,6 +254,16 @@ void GalleryUI::ShowPreview(const std::string& itemName) {
                                     if (auto self = weak.lock()) self->OnFullImage(std::move(image), itemName, generation);
                                 });
     SetStripMarks(itemName);
+}
+
+void GalleryUI::ClosePreview() {
+    engine::Node* panel = PreviewPanel();
+    if (panel == nullptr) return;
+    panel->SetActive(false);
+    // The full photo and the large preview go with the panel; a picture still on its way is dropped.
+    ++previewGeneration_;
+    previewImage_.reset();
+    if (engine::Node* big = panel->Find(Paths::BigItem)) ReleasePreviewImage(*big);
 }
 
 void GalleryUI::OnFullImage(std::shared_ptr<engine::Sprite> image, const std::string& itemName, unsigned generation) {
@@ -287,5 +344,6 @@ void GalleryUI::OnDestroyRoot() {
     if (subscribed_) Localization::OnChangeLanguage.Remove(languageHandler_);
     subscribed_ = false;
     scrollTask.Stop();
+    buildTask_.Stop();
     UIBase::OnDestroyRoot();
 }

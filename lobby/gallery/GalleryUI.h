@@ -3,7 +3,10 @@
 // opens its large preview with its title, a like toggle and a download into
 // the device gallery; the strip scrolls to it. Grid and strip items are named
 // with the photo's ID, and every look-up of an item's photo goes through that
-// name to the owned entry of the saved record.
+// name to the owned entry of the saved record. Every item is built at once, but
+// the previews are decoded only for the items on screen or near it (and
+// released as they scroll away), so the album's memory does not grow with the
+// number of photos owned.
 //
 // The screen also holds a list builder for the tile-image sets, which the
 // album as the lobby opens it does not show.
@@ -24,6 +27,7 @@
 namespace engine {
 class Text;
 }
+class OnScreenItems;
 
 class GalleryUI : public UIBase {
 public:
@@ -77,6 +81,9 @@ public:
     static constexpr const char* kTooFewSets = "At least 3 atlases need to be selected";
     static constexpr float kScrollDelay = 0.2f;
     static constexpr float kToastSeconds = 2.0f;
+    // Photos whose grid and strip items are built in one frame; a longer album
+    // gets the rest in the frames after, so opening it never stalls a frame.
+    static constexpr std::size_t kItemsPerFrame = 48;
 
     engine::Handle<engine::Text> goldText;
     engine::RoutineHandle scrollTask;
@@ -96,6 +103,8 @@ public:
     void OpenPhoto(const std::string& itemName);
     // The large preview and the strip marks of the photo, without scrolling.
     void ShowPreview(const std::string& itemName);
+    // Hides the preview panel and lets go of its pictures.
+    void ClosePreview();
     void OnClickHeart();
     void OnClickDownload();
     // The strip's horizontal position that centres an item, clamped to 0..1;
@@ -117,10 +126,16 @@ public:
 private:
     void Attach();
     void BuildItems();
+    // The next kItemsPerFrame photos' items, and a call on the next frame while some are left.
+    void BuildSomeItems();
     void SetupGridItem(engine::Node& item, const PhotoPtr& photo);
     void SetupStripItem(engine::Node& item, const PhotoPtr& photo);
-    // The photo's preview image into the item's "photo".
-    void LoadPreviewImage(engine::Node& item, const PhotoPtr& photo);
+    // Decodes the previews of the list's items while they are near its viewport.
+    void WatchList(const char* contentPath, engine::Handle<OnScreenItems>& watcher);
+    // The preview image of the item's photo into its "photo", unless the list let the item go meanwhile.
+    static void LoadPreviewImage(engine::Node& item, engine::Handle<OnScreenItems> list, unsigned ticket);
+    // Back to the stand-in with the loading mark, the decoded preview let go.
+    static void ReleasePreviewImage(engine::Node& item);
     void SetStripMarks(const std::string& openItem);
     void RedrawHearts();
     void OnFullImage(std::shared_ptr<engine::Sprite> image, const std::string& itemName, unsigned generation);
@@ -135,6 +150,11 @@ private:
     std::shared_ptr<engine::Sprite> previewImage_;
     // Bumped for every photo opened: a late picture of an earlier one is dropped.
     unsigned previewGeneration_ = 0;
+    std::vector<PhotoPtr> toBuild_;
+    std::size_t built_ = 0;
+    engine::RoutineHandle buildTask_;
+    engine::Handle<OnScreenItems> gridItems_;
+    engine::Handle<OnScreenItems> stripItems_;
     int languageHandler_ = 0;
     bool subscribed_ = false;
 };

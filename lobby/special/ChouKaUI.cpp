@@ -188,8 +188,11 @@ engine::NodeRef ChouKaUI::MakeCard(const PhotoPtr& photo) {
 }
 
 void ChouKaUI::SpwanPhotoItem(engine::Node& card, const PhotoPtr& photo) {
-    // The full picture is asked for now so that the level it opens finds it ready.
-    ViewUtils::GetResourceAsset(photo->AssetPath, photo->AssetName, engine::NodeRef(&card), [](ViewUtils::SpritePtr) {});
+    // The full picture is asked for now so that the level it opens finds it downloaded. A packed
+    // one is not: it would be decoded (a full-screen picture per card) only to be let go at once.
+    if (ViewUtils::IsRemoteSpriteAsset(photo->AssetPath + "/" + photo->AssetName)) {
+        ViewUtils::GetResourceAsset(photo->AssetPath, photo->AssetName, engine::NodeRef(&card), [](ViewUtils::SpritePtr) {});
+    }
     engine::NodeRef ref(&card);
     ViewUtils::GetResourceAsset(photo->AssetPath, photo->PreviewAssetName, ref, [ref](ViewUtils::SpritePtr sprite) {
         if (engine::Node* c = ref.Get()) {

@@ -79,13 +79,24 @@ TEST_F(AlbumTest, lists_exactly_the_owned_photos_that_were_won_in_record_order) 
         EXPECT_EQ(ShownIn(*album, GridItem(row.id) + "/Shoucang"), row.heart) << "a heart on the liked one only";
         EXPECT_EQ(SpriteIn(*album, GridItem(row.id) + "/photo"), row.sprite);
         EXPECT_EQ(ShownIn(*album, GridItem(row.id) + "/Loading"), row.loading);
-        EXPECT_EQ(SpriteIn(*album, StripItem(row.id) + "/photo"), row.sprite);
+        EXPECT_EQ(SpriteIn(*album, StripItem(row.id) + "/photo"), "photo_default") << "the strip is hidden";
     }
     EXPECT_FALSE(ShownIn(*album, Paths::GridTemplate)) << "the templates stay hidden";
     EXPECT_EQ(TextIn(*album, Paths::Title), "Album");
     EXPECT_EQ(TextIn(*album, Paths::HintText), "Unlock more pictures");
     EXPECT_EQ(TextIn(*album, Paths::GoldText), "1250");
     EXPECT_FALSE(ShownIn(*album, Paths::Preview));
+
+    // The strip's pictures arrive with the preview that shows it, and go with it.
+    TapIn(*album, GridItem("7") + "/photo");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        EXPECT_EQ(SpriteIn(*album, StripItem(row.id) + "/photo"), row.sprite);
+        EXPECT_EQ(ShownIn(*album, StripItem(row.id) + "/Loading"), row.loading);
+    }
+    TapIn(*album, Preview(Paths::PreviewBackBtn));
+    EXPECT_EQ(SpriteIn(*album, StripItem("7") + "/photo"), "photo_default");
+    EXPECT_EQ(SpriteIn(*album, GridItem("7") + "/photo"), "photo_7_preview") << "the grid stays on screen";
 
     TapIn(*album, Paths::BackBtn, 0.5);
     EXPECT_FALSE(Open<GalleryUI>()) << "back closes the album";
@@ -160,6 +171,15 @@ TEST_F(AlbumTest, download_writes_the_full_photo_as_a_png_into_the_pictures_fold
     pictures.Block();
     TapIn(*album, Preview(Paths::DownloadBtn));
     EXPECT_EQ(Toast(), "We need your permission to save the photo to the album.");
+
+    // Closing the preview lets go of the full photo and the large preview; opening it again brings them back.
+    TapIn(*album, Preview(Paths::PreviewBackBtn));
+    EXPECT_FALSE(album->PreviewImage());
+    EXPECT_EQ(SpriteIn(*album, Preview(Paths::BigItem) + "/photo"), "photo_default");
+    TapIn(*album, GridItem("5") + "/photo");
+    ASSERT_TRUE(album->PreviewImage());
+    EXPECT_EQ(album->PreviewImage()->name, "photo_5");
+    EXPECT_EQ(SpriteIn(*album, Preview(Paths::BigItem) + "/photo"), "photo_5_preview");
 }
 
 TEST_F(AlbumTest, opening_a_photo_scrolls_the_strip_to_it_and_a_strip_tap_does_not) {
@@ -194,6 +214,66 @@ TEST_F(AlbumTest, opening_a_photo_scrolls_the_strip_to_it_and_a_strip_tap_does_n
     TapIn(*album, GridItem("6") + "/photo", 0.5);
     EXPECT_GT(StripPosition(*album), 0.3f);
     EXPECT_LT(StripPosition(*album), 0.7f);
+}
+
+TEST_F(AlbumTest, a_long_album_decodes_only_the_previews_near_the_screen_and_lets_go_of_those_scrolled_away) {
+    std::vector<PhotoPtr> photos;
+    for (int id = 0; id < 48; ++id) photos.push_back(LevelPhoto(id, PhotoStatus::Own));
+    BootOwning(photos);
+    auto album = OpenAlbum();
+    ASSERT_TRUE(album);
+    const auto decoded = [&](const char* list) {
+        std::vector<int> ids;
+        for (int id = 0; id < 48; ++id) {
+            const std::string item = std::string(list) + "/" + std::to_string(id) + "/photo";
+            if (SpriteIn(*album, item) == "photo_" + std::to_string(id) + "_preview") ids.push_back(id);
+        }
+        return ids;
+    };
+    auto* grid = NodeIn(*album, "PhotoAlbum/Content/Scroll View")->GetComponent<engine::ScrollRect>();
+    const std::vector<int> top = decoded(Paths::Grid);
+    ASSERT_FALSE(top.empty());
+    EXPECT_EQ(top.front(), 0) << "the first rows are on screen";
+    EXPECT_LT(top.back(), 47) << "the last rows are far below";
+    EXPECT_TRUE(decoded(Paths::Strip).empty()) << "the strip is hidden";
+
+    grid->SetVerticalNormalizedPosition(0);
+    Run(0.2);
+    const std::vector<int> bottom = decoded(Paths::Grid);
+    ASSERT_FALSE(bottom.empty());
+    EXPECT_EQ(bottom.back(), 47) << "scrolled to the end";
+    EXPECT_GT(bottom.front(), 0) << "the first rows went with the scroll";
+    EXPECT_TRUE(ShownIn(*album, GridItem("0") + "/Loading"));
+    for (int id : bottom) EXPECT_FALSE(ShownIn(*album, GridItem(std::to_string(id)) + "/Loading")) << id;
+
+    grid->SetVerticalNormalizedPosition(1);
+    Run(0.2);
+    EXPECT_EQ(decoded(Paths::Grid), top) << "back at the top, the same previews again";
+    TapIn(*album, GridItem("0") + "/photo", 0.5);
+    const std::vector<int> strip = decoded(Paths::Strip);
+    ASSERT_FALSE(strip.empty());
+    EXPECT_EQ(strip.front(), 0);
+    EXPECT_LT(strip.back(), 47) << "the strip too decodes only what is near its view";
+}
+
+TEST_F(AlbumTest, an_album_longer_than_a_frame_builds_lists_every_photo_in_record_order) {
+    std::vector<PhotoPtr> photos;
+    std::vector<std::string> names;
+    for (int id = 0; id < 130; ++id) {
+        photos.push_back(LevelPhoto(id, PhotoStatus::Own));
+        names.push_back(std::to_string(id));
+    }
+    BootOwning(photos);
+    auto album = OpenAlbum();
+    ASSERT_TRUE(album);
+    EXPECT_EQ(ItemNames(*album, Paths::Grid), names);
+    EXPECT_EQ(ItemNames(*album, Paths::Strip), names);
+    NodeIn(*album, "PhotoAlbum/Content/Scroll View")->GetComponent<engine::ScrollRect>()->SetVerticalNormalizedPosition(0);
+    Run(0.2);
+    TapIn(*album, GridItem("129") + "/photo", 0.5);
+    EXPECT_FLOAT_EQ(StripPosition(*album), 1) << "the last photo scrolls the strip fully right";
+    EXPECT_FALSE(ShownIn(*album, StripItem("129") + "/mask"));
+    EXPECT_TRUE(ShownIn(*album, StripItem("0") + "/mask"));
 }
 
 TEST_F(AlbumTest, a_late_picture_of_a_photo_no_longer_shown_does_not_take_the_download_over) {

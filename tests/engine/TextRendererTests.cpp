@@ -115,3 +115,30 @@ TEST(TextRenderer, same_label_comes_from_the_cache) {
 }
 
 }  // namespace
+
+namespace {
+
+// A label in a scale tween passes through many pixel sizes; the sizes no longer
+// drawn must not pile up, while the one drawn last is always kept.
+TEST(TextRenderer, the_cache_keeps_its_pixels_under_a_cap_and_keeps_the_newest_entry) {
+    TextRenderer::ClearCache();
+    TextStyle style;
+    style.wrapWidth = 900;
+    const std::string paragraph(400, 'W');
+    RenderedText first;
+    for (int size = 20; size < 140; ++size) {
+        style.pixelSize = size;
+        RenderedText drawn = TextRenderer::Render(paragraph, style);
+        if (size == 20) first = drawn;
+        ASSERT_TRUE(drawn.texture);
+        EXPECT_LE(TextRenderer::CacheBytes(), std::max<size_t>(8u << 20, static_cast<size_t>(drawn.width) * drawn.height * 4));
+        EXPECT_EQ(TextRenderer::Render(paragraph, style).texture, drawn.texture) << "the newest is cached";
+    }
+    EXPECT_LT(TextRenderer::CacheSize(), 120u) << "the oldest sizes went";
+    style.pixelSize = 20;
+    EXPECT_NE(TextRenderer::Render(paragraph, style).texture, first.texture) << "rendered again once it went";
+    TextRenderer::ClearCache();
+    EXPECT_EQ(TextRenderer::CacheBytes(), 0u);
+}
+
+}  // namespace

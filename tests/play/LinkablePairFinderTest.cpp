@@ -67,13 +67,14 @@ TEST(LinkablePairFinder, MatchesTheDoubleLoopOnDealtBoardsOfEverySize) {
     struct Size {
         int rows, cols, typeSize;
     };
-    const Size sizes[] = {{8, 5, 10}, {10, 7, 14}, {12, 8, 16}, {3, 3, 2}, {1, 6, 1}};
+    // The last two have lines longer than 64 cells (63 + the ring is 65).
+    const Size sizes[] = {{8, 5, 10}, {10, 7, 14}, {12, 8, 16}, {3, 3, 2}, {1, 6, 1}, {2, 63, 12}, {70, 3, 20}};
     LinkablePairFinder finder;  // reused across sizes: nothing of one board may leak into the next
     std::vector<LinkPair> pairs;
     std::uint64_t seed = 9000;
     for (int round = 0; round < 8; ++round) {
         for (const Size s : sizes) {
-            for (const int removed : {0, 25, 50, 75, 90}) {
+            for (const int removed : {0, 25, 50, 75, 90, 97}) {
                 engine::Random::Seed(++seed);
                 const auto grid = testsupport::DealtBoard(s.rows, s.cols, s.typeSize, removed);
                 finder.Find(grid, TypeOf, pairs);
