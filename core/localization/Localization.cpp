@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/Text.h"
 
 using Pavane::Quillet::Base::Broadcaster;
 using Pavane::Quillet::Base::ByteReader;
@@ -210,6 +211,8 @@ void Localization::language(const std::string& value) {
     s.mLanguage = value;
     LoadAndSelect(value);
     const std::string selected = s.mLanguage;
+    // Template labels carry their keys; they follow the new column on their own.
+    engine::Text::RefreshKeyedTexts();
     OnChangeLanguage.Raise(selected);
 }
 
@@ -350,4 +353,5 @@ void Localization::Reset() {
     onLocalize = nullptr;
     test = false;
     OnChangeLanguage.Clear();
+    engine::Text::RefreshKeyedTexts();
 }
