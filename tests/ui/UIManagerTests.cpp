@@ -96,7 +96,7 @@ TEST_F(UIManagerTest, a_deep_stack_stays_below_the_raised_order) {
     for (int i = 0; i < 120; ++i) stack.push_back(TestScreen::PopUp());
     for (const auto& p : stack) EXPECT_LT(OrderOf(*p), UIManager::kRaisedSortingOrder);
     EXPECT_LT(MaskOrder(), OrderOf(*stack.back()));
-    Step();
+    Step(24);  // past the moment in which a pop-up that opened by itself ignores taps
     EXPECT_EQ(ui->Raycast(engine::UiSystem::ScreenPointOf(*stack.back()->FindAChild("BtnClose"))),
               stack.back()->FindAChild("BtnClose"))
         << "the newest of the clamped pop-ups is the one on top";
