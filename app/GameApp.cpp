@@ -177,6 +177,9 @@ bool GameApp::Start() {
         // A notch and a home bar as on a tall phone: 4% off the top, 2% off the bottom.
         float w = static_cast<float>(options_.screenWidth), h = static_cast<float>(options_.screenHeight);
         engine::Screen::SetSafeArea({0, h * 0.02f, w, h * 0.94f});
+    } else {
+        // No notch asked for: none left over from an earlier run in this process.
+        engine::Screen::ResetSafeArea();
     }
     if (!options_.resourceRoots.empty()) {
         auto roots = options_.resourceRoots;
