@@ -55,6 +55,7 @@
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "platform/social/SocialSdk.h"
 #include "platform/url/UrlOpener.h"
+#include "services/sdk/OrganicInstallExtra.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/StaticModule.h"
 #include "services/attribution/AppsFlyerManager.h"
@@ -102,6 +103,7 @@ void ResetServices() {
 void RegisterGameComponents() {
     engine::RegisterUiComponents();
     engine::ComponentRegistry::Register<platform::consent::ConsentController>("ConsentController");
+    engine::ComponentRegistry::Register<OrganicInstallExtra>("OrganicInstallExtra");
     RegisterFrameworkComponents();
     RegisterCoreComponents();
     play::RegisterPlayComponents();
