@@ -307,7 +307,8 @@ namespace lobby::test {
 namespace {
 
 TEST_F(MyTopicTest, a_long_topic_name_gets_a_wider_chip_instead_of_a_smaller_font) {
-    for (const char* language : {"German", "English", "Korean"}) {
+    // English last: the selected language outlives a run in this process.
+    for (const char* language : {"German", "Korean", "English"}) {
         SCOPED_TRACE(language);
         BootPlayer(5, 0, 0);
         Localization::language(language);

@@ -8,6 +8,7 @@
 #include "lobby/store/StoreVideoItem.h"
 #include "platform/consent/ConsentInformation.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/Settings.h"
 #include "services/sdk/SDKManager.h"
 #include "tests/e2e/LobbyPopUpFixture.h"
 #include "ui/effects/Gold.h"
@@ -150,6 +151,10 @@ TEST_F(StoreTest, a_video_that_does_not_come_gives_the_button_back_and_grants_no
 }
 
 TEST_F(StoreTest, with_consent_declined_a_video_offer_says_at_once_that_no_video_can_come) {
+    // Settings outlive a run in this process: the next test starts with the packed consent setting.
+    struct RestoreConsent {
+        ~RestoreConsent() { engine::Settings::Set(platform::consent::ConsentInformation::kStatusSetting, "not_required"); }
+    } restore;
     game::GameOptions options = QuickVideos();
     Boot();
     // The player answered the consent form with no on an earlier run.
