@@ -50,6 +50,7 @@
 #include "platform/consent/ConsentController.h"
 #include "platform/consent/ConsentInformation.h"
 #include "platform/url/UrlOpener.h"
+#include "services/sdk/OrganicInstallExtra.h"
 #include "services/analytics/StaticModule.h"
 #include "services/sdk/SDKManager.h"
 #include "ui/fitting/ScreenSizeFitter.h"
@@ -86,6 +87,7 @@ void TellUnwritable(PlayerNotices& notices, engine::Prefs::Unwritable why) {
 void RegisterGameComponents() {
     engine::RegisterUiComponents();
     engine::ComponentRegistry::Register<platform::consent::ConsentController>("ConsentController");
+    engine::ComponentRegistry::Register<OrganicInstallExtra>("OrganicInstallExtra");
     RegisterFrameworkComponents();
     RegisterCoreComponents();
     play::RegisterPlayComponents();
@@ -169,6 +171,9 @@ bool GameApp::Start() {
         // A notch and a home bar as on a tall phone: 4% off the top, 2% off the bottom.
         float w = static_cast<float>(options_.screenWidth), h = static_cast<float>(options_.screenHeight);
         engine::Screen::SetSafeArea({0, h * 0.02f, w, h * 0.94f});
+    } else {
+        // No notch asked for: none left over from an earlier run in this process.
+        engine::Screen::ResetSafeArea();
     }
     if (!options_.resourceRoots.empty()) {
         auto roots = options_.resourceRoots;

@@ -37,7 +37,14 @@ std::string UndoubleQuotes(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> ByteReader::mTemp;
+BetterList<std::string> ByteReader::mTemp;
+
+std::vector<std::string> ByteReader::Fields(const BetterList<std::string>& row) {
+    std::vector<std::string> fields;
+    fields.reserve(static_cast<std::size_t>(row.size));
+    for (int i = 0; i < row.size; ++i) fields.push_back(row[i]);
+    return fields;
+}
 
 ByteReader::ByteReader(std::string bytes) : mBuffer(std::move(bytes)) {}
 
@@ -90,8 +97,8 @@ std::map<std::string, std::string> ByteReader::ReadDictionary() {
     return dict;
 }
 
-const std::vector<std::string>* ByteReader::ReadCSV() {
-    mTemp.clear();
+const BetterList<std::string>* ByteReader::ReadCSV() {
+    mTemp.Clear();
     std::string line;
     bool insideQuotes = false;
     std::size_t wordStart = 0;
@@ -118,7 +125,7 @@ const std::vector<std::string>* ByteReader::ReadCSV() {
             const char ch = line[i];
             if (ch == ',') {
                 if (!insideQuotes) {
-                    if (!fieldClosed) mTemp.push_back(line.substr(wordStart, i - wordStart));
+                    if (!fieldClosed) mTemp.Add(line.substr(wordStart, i - wordStart));
                     fieldClosed = false;
                     wordStart = i + 1;
                 }
@@ -128,12 +135,12 @@ const std::vector<std::string>* ByteReader::ReadCSV() {
                     wordStart = i + 1;
                     insideQuotes = true;
                 } else if (i + 1 >= line.size()) {
-                    mTemp.push_back(UndoubleQuotes(std::string_view(line).substr(wordStart, i - wordStart)));
+                    mTemp.Add(UndoubleQuotes(std::string_view(line).substr(wordStart, i - wordStart)));
                     return &mTemp;
                 } else if (line[i + 1] == '"') {
                     ++i;  // a doubled quote is one literal quote
                 } else {
-                    mTemp.push_back(UndoubleQuotes(std::string_view(line).substr(wordStart, i - wordStart)));
+                    mTemp.Add(UndoubleQuotes(std::string_view(line).substr(wordStart, i - wordStart)));
                     insideQuotes = false;
                     if (line[i + 1] == ',') {
                         ++i;
@@ -147,7 +154,7 @@ const std::vector<std::string>* ByteReader::ReadCSV() {
 
         if (wordStart < line.size() && !fieldClosed) {
             if (insideQuotes) continue;
-            mTemp.push_back(line.substr(wordStart));
+            mTemp.Add(line.substr(wordStart));
         }
         return &mTemp;
     }

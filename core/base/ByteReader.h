@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/BetterList.h"
+
 namespace Pavane::Quillet::Base {
 
 class ByteReader {
@@ -31,13 +33,16 @@ public:
     std::map<std::string, std::string> ReadDictionary();
 
     // The next record's fields, in the row list shared by every reader (valid
-    // until the next ReadCSV); nothing at the end of the data.
-    const std::vector<std::string>* ReadCSV();
+    // until the next ReadCSV, which clears it and reuses its storage); nothing
+    // at the end of the data.
+    const BetterList<std::string>* ReadCSV();
+    // The fields of a row list as a plain vector.
+    static std::vector<std::string> Fields(const BetterList<std::string>& row);
 
 private:
     std::string mBuffer;
     std::size_t mOffset = 0;
-    static std::vector<std::string> mTemp;
+    static BetterList<std::string> mTemp;
 };
 
 }  // namespace Pavane::Quillet::Base

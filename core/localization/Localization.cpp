@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/Text.h"
 
 using Pavane::Quillet::Base::Broadcaster;
 using Pavane::Quillet::Base::ByteReader;
@@ -210,6 +211,8 @@ void Localization::language(const std::string& value) {
     s.mLanguage = value;
     LoadAndSelect(value);
     const std::string selected = s.mLanguage;
+    // Template labels carry their keys; they follow the new column on their own.
+    engine::Text::RefreshKeyedTexts();
     OnChangeLanguage.Raise(selected);
 }
 
@@ -292,9 +295,10 @@ bool Localization::LoadCSV(std::optional<std::string> bytes, bool merge) {
     State& s = S();
     if (!bytes) return false;
     ByteReader reader(std::move(*bytes));
-    const std::vector<std::string>* headerRow = reader.ReadCSV();
-    if (!headerRow || headerRow->size() < 2) return false;
-    std::vector<std::string> header(headerRow->begin() + 1, headerRow->end());
+    const auto* headerRow = reader.ReadCSV();
+    if (!headerRow || headerRow->size < 2) return false;
+    std::vector<std::string> header = ByteReader::Fields(*headerRow);
+    header.erase(header.begin());
 
     if (s.mLanguage.empty()) s.localizationHasBeenSet = false;
 
@@ -320,10 +324,10 @@ bool Localization::LoadCSV(std::optional<std::string> bytes, bool merge) {
         }
     }
 
-    while (const std::vector<std::string>* record = reader.ReadCSV()) {
-        if (record->empty()) break;
-        if (record->size() < 2 || record->front().empty()) continue;
-        AddCSV(*record, merge);
+    while (const auto* record = reader.ReadCSV()) {
+        if (record->size == 0) break;
+        if (record->size < 2 || (*record)[0].empty()) continue;
+        AddCSV(ByteReader::Fields(*record), merge);
     }
 
     s.mMerging = merge;
@@ -349,4 +353,5 @@ void Localization::Reset() {
     onLocalize = nullptr;
     test = false;
     OnChangeLanguage.Clear();
+    engine::Text::RefreshKeyedTexts();
 }

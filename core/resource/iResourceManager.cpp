@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/resource/IndexManager.h"
+#include "core/resource/ResourceKinds.h"
 #include "engine/base/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprites.h"
@@ -33,6 +34,21 @@ struct State {
         Add<engine::AudioClip>("AudioClip", [](const std::string& path) { return engine::AudioClip::Load(path); });
         Add<engine::Node>("GameObject", [](const std::string& path) -> std::shared_ptr<const engine::Node> {
             return engine::TemplateLoader::Load(path);
+        });
+        Add<Material>("Material", [](const std::string& path) -> std::shared_ptr<const Material> {
+            auto fields = engine::Resources::LoadJson(path);
+            if (!fields) return nullptr;
+            return std::make_shared<const Material>(Material{path, *fields});
+        });
+        Add<VideoClip>("VideoClip", [](const std::string& path) -> std::shared_ptr<const VideoClip> {
+            auto file = engine::Resources::Resolve(path, {".mp4", ".webm", ".mov"});
+            if (!file) return nullptr;
+            return std::make_shared<const VideoClip>(VideoClip{path, *file});
+        });
+        Add<Font>("Font", [](const std::string& path) -> std::shared_ptr<const Font> {
+            auto file = engine::Resources::Resolve(path, {".ttf", ".otf", ".ttc"});
+            if (!file) return nullptr;
+            return std::make_shared<const Font>(Font{path, *file});
         });
     }
 
@@ -78,11 +94,19 @@ iResourceManager::Object iResourceManager::Load(std::type_index type, std::strin
     return object;
 }
 
-iResourceManager::Object iResourceManager::LoadFromResource(std::string_view path, std::string_view resType) {
+std::optional<std::type_index> iResourceManager::GetAssemblyType(std::string_view resType) {
     for (const auto& [type, registration] : GetState().loaders)
-        if (registration.name == resType) return Load(type, path, true);
-    engine::LogError("Can not find type:" + std::string(resType));
-    return nullptr;
+        if (registration.name == resType) return type;
+    return std::nullopt;
+}
+
+iResourceManager::Object iResourceManager::LoadFromResource(std::string_view path, std::string_view resType) {
+    const auto type = GetAssemblyType(resType);
+    if (!type) {
+        engine::LogError("Can not find type:" + std::string(resType));
+        return nullptr;
+    }
+    return Load(*type, path, true);
 }
 
 iResourceManager::SpriteSource iResourceManager::ResolveSprite(std::string_view spriteName) {
@@ -107,6 +131,14 @@ std::shared_ptr<const engine::Texture> iResourceManager::LoadTexture(std::string
 std::shared_ptr<const engine::AudioClip> iResourceManager::LoadAudioClip(std::string_view path) {
     return Load<engine::AudioClip>(path);
 }
+
+std::shared_ptr<const Material> iResourceManager::LoadMaterial(std::string_view path) { return Load<Material>(path); }
+
+std::shared_ptr<const VideoClip> iResourceManager::LoadVideoClip(std::string_view path) {
+    return Load<VideoClip>(path);
+}
+
+std::shared_ptr<const Font> iResourceManager::LoadFont(std::string_view path) { return Load<Font>(path); }
 
 std::shared_ptr<const engine::Node> iResourceManager::LoadPrefab(std::string_view path) {
     return Load<engine::Node>(path);

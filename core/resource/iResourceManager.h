@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -25,6 +26,10 @@ struct Sprite;
 class Texture;
 class AudioClip;
 }  // namespace engine
+
+struct Material;
+struct VideoClip;
+struct Font;
 
 class iResourceManager {
 public:
@@ -55,8 +60,15 @@ public:
     static std::shared_ptr<const T> LoadUncached(std::string_view path) {
         return std::static_pointer_cast<const T>(Load(std::type_index(typeid(T)), path, false));
     }
-    // As Load, with the type named by its registered name.
+    // As Load, with the type named by its registered name; an unknown name
+    // is logged ("Can not find type:") and loads nothing.
     static Object LoadFromResource(std::string_view path, std::string_view resType);
+    // The type registered under the name, if any.
+    static std::optional<std::type_index> GetAssemblyType(std::string_view resType);
+    // The cached object for the path, else a load as the named type.
+    static Object LoadAssets(std::string_view path, std::string_view typeName) {
+        return LoadFromResource(path, typeName);
+    }
 
     static std::shared_ptr<const std::string> LoadTextAsset(std::string_view path) {
         return Load<std::string>(path);
@@ -64,6 +76,9 @@ public:
     // Typed loads of the engine's kinds, cached like every Load.
     static std::shared_ptr<const engine::Texture> LoadTexture(std::string_view path);
     static std::shared_ptr<const engine::AudioClip> LoadAudioClip(std::string_view path);
+    static std::shared_ptr<const Material> LoadMaterial(std::string_view path);
+    static std::shared_ptr<const VideoClip> LoadVideoClip(std::string_view path);
+    static std::shared_ptr<const Font> LoadFont(std::string_view path);
     // A template as a detached prototype; instantiate it to use it.
     static std::shared_ptr<const engine::Node> LoadPrefab(std::string_view path);
 

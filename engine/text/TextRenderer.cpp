@@ -67,9 +67,18 @@ std::vector<Run> ParseRich(const std::string& text, bool rich) {
     return runs;
 }
 
+// Chinese and Japanese break between any two characters. Korean is written
+// with spaces between words and wraps only there, so its syllables and letters
+// stay whole words.
+bool IsHangul(char32_t cp) {
+    return (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F) ||
+           (cp >= 0xA960 && cp <= 0xA97F) || (cp >= 0xD7B0 && cp <= 0xD7FF);
+}
+
 bool IsBreakableWide(char32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F);
+    if (IsHangul(cp)) return false;
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
+           (cp >= 0x3000 && cp <= 0x303F);
 }
 
 size_t Utf8Length(unsigned char c) {
@@ -157,9 +166,15 @@ std::vector<Token> SplitLongWord(TTF_Font* font, const Token& token, int maxWidt
     return out;
 }
 
+// A line break written into a text was placed for some width. When the text
+// before it already had to wrap at this label's width, the break would leave a
+// stub of a line ("... props to / change / the set ..."): it is then read as a
+// space, and the words flow on.
 std::vector<Line> Layout(TTF_Font* font, std::vector<Token> tokens, int wrapWidth) {
     for (auto& t : tokens) t.width = t.newline ? 0 : TextWidth(font, t.text);
+    const int spaceWidth = TextWidth(font, " ");
     std::vector<Line> lines(1);
+    bool paragraphWrapped = false;
     auto place = [&](const Token& t) {
         Line& line = lines.back();
         if (wrapWidth > 0 && !t.space && line.width + t.width > wrapWidth && !line.tokens.empty()) {
@@ -168,6 +183,7 @@ std::vector<Line> Layout(TTF_Font* font, std::vector<Token> tokens, int wrapWidt
                 line.tokens.pop_back();
             }
             lines.emplace_back();
+            paragraphWrapped = true;
         }
         Line& target = lines.back();
         if (t.space && target.tokens.empty() && lines.size() > 1) return;  // no leading space after a wrap
@@ -176,7 +192,15 @@ std::vector<Line> Layout(TTF_Font* font, std::vector<Token> tokens, int wrapWidt
     };
     for (const auto& t : tokens) {
         if (t.newline) {
+            if (paragraphWrapped) {
+                Line& line = lines.back();
+                if (!line.tokens.empty() && !line.tokens.back().space) {
+                    place(Token{" ", t.runIndex, true, false, spaceWidth});
+                }
+                continue;
+            }
             lines.emplace_back();
+            paragraphWrapped = false;
             continue;
         }
         if (wrapWidth > 0 && t.width > wrapWidth && !t.space) {
@@ -265,6 +289,19 @@ RenderedText Build(const std::string& text, const TextStyle& style, bool draw) {
 }
 
 }  // namespace
+
+std::vector<std::string> TextRenderer::Lines(const std::string& text, const TextStyle& style) {
+    std::vector<std::string> out;
+    if (text.empty()) return out;
+    TTF_Font* font = FontLibrary::Get(FontLibrary::Choose(text), style.pixelSize);
+    if (!font) return out;
+    for (const Line& line : Layout(font, Tokenise(ParseRich(text, style.richText)), style.wrapWidth)) {
+        std::string joined;
+        for (const Token& t : line.tokens) joined += t.text;
+        out.push_back(std::move(joined));
+    }
+    return out;
+}
 
 RenderedText TextRenderer::Render(const std::string& text, const TextStyle& style) {
     // Uncoloured text is rendered white and tinted at draw time, so colour tweens reuse one texture.

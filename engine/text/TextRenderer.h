@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
@@ -38,6 +39,8 @@ public:
     static RenderedText Render(const std::string& text, const TextStyle& style);
     // Size the text would take, without keeping a texture.
     static RenderedText Measure(const std::string& text, const TextStyle& style);
+    // The text of each line as the layout breaks it (rich-text tags removed).
+    static std::vector<std::string> Lines(const std::string& text, const TextStyle& style);
     static void ClearCache();
     static size_t CacheSize();
     // Pixel bytes of the cached textures; kept under a fixed cap, least recently drawn out first.

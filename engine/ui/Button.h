@@ -2,7 +2,9 @@
 // tint or a slight shrink). A press selects it in the event system.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Cloneable.h"
@@ -16,18 +18,26 @@ class Graphic;
 // A list of listeners, called in the order added; safe to change while it runs.
 class UnityEventList {
 public:
-    void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    // Answers a number that RemoveListener takes to remove this listener alone.
+    std::size_t AddListener(std::function<void()> listener) {
+        listeners_.push_back({++lastId_, std::move(listener)});
+        return lastId_;
+    }
+    void RemoveListener(std::size_t id) {
+        std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+    }
     void RemoveAllListeners() { listeners_.clear(); }
     std::size_t Count() const { return listeners_.size(); }
     void Invoke() const {
         auto copy = listeners_;
-        for (auto& l : copy) {
+        for (auto& [id, l] : copy) {
             if (l) l();
         }
     }
 
 private:
-    std::vector<std::function<void()>> listeners_;
+    std::vector<std::pair<std::size_t, std::function<void()>>> listeners_;
+    std::size_t lastId_ = 0;
 };
 
 class Button : public Cloneable<Button>, public PointerHandler {

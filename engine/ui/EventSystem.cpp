@@ -21,6 +21,7 @@ struct EventState {
     Handle<Component> dragHandler;
     bool pressing = false;
     bool dragging = false;
+    bool dispatching = false;
     Vec2 pressPosition;
     Vec2 lastPosition;
 };
@@ -105,10 +106,16 @@ void EventSystem::UpdateSelected() {
 }
 Node* EventSystem::Hovered() { return State().hovered.Get(); }
 bool EventSystem::IsPressing() { return State().pressing; }
+bool EventSystem::IsDispatching() { return State().dispatching; }
 void EventSystem::Reset() { State() = EventState{}; }
 
 void EventSystem::Process(UiSystem& ui, const std::vector<PointerEvent>& events, float scroll) {
     auto& s = State();
+    struct Dispatching {
+        bool& flag;
+        explicit Dispatching(bool& f) : flag(f) { flag = true; }
+        ~Dispatching() { flag = false; }
+    } dispatching(s.dispatching);
     int screenHeight = ui.ScreenHeight();
     for (const PointerEvent& e : events) {
         Node* hit = ui.Raycast(e.position);

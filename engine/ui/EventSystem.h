@@ -21,6 +21,9 @@ public:
     static Node* Hovered();
     // Whether a press is being held.
     static bool IsPressing();
+    // Whether this frame's pointer events are being sent right now (a handler
+    // runs inside them): what opens now answers the player's own tap.
+    static bool IsDispatching();
 
     // Sends this frame's events; the UI system calls it in the input phase.
     static void Process(UiSystem& ui, const std::vector<PointerEvent>& events, float scroll);

@@ -14,6 +14,12 @@ Text::Localiser& TheLocaliser() {
     return localiser;
 }
 
+// Bumped whenever the localiser's answers may have changed.
+unsigned& Generation() {
+    static unsigned generation = 1;
+    return generation;
+}
+
 int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
 int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
 
@@ -34,11 +40,25 @@ std::optional<TextAnchor> TextAnchorFromName(std::string_view name) {
     return std::nullopt;
 }
 
-void Text::SetLocaliser(Localiser localiser) { TheLocaliser() = std::move(localiser); }
+void Text::SetLocaliser(Localiser localiser) {
+    TheLocaliser() = std::move(localiser);
+    RefreshKeyedTexts();
+}
+
+void Text::RefreshKeyedTexts() { ++Generation(); }
 
 void Text::SetKey(std::string key) {
+    const bool wasKeyed = !key_.empty();
     key_ = std::move(key);
-    if (!key_.empty() && TheLocaliser()) text_ = TheLocaliser()(key_, text_);
+    if (!wasKeyed) fallback_ = text_;
+    keyedGeneration_ = 0;
+    FollowKey();
+}
+
+void Text::FollowKey() const {
+    if (key_.empty() || keyedGeneration_ == Generation()) return;
+    keyedGeneration_ = Generation();
+    if (TheLocaliser()) text_ = TheLocaliser()(key_, fallback_);
 }
 
 TextStyle Text::StyleFor(float pixelScale, float widthPixels) const {
@@ -53,12 +73,14 @@ TextStyle Text::StyleFor(float pixelScale, float widthPixels) const {
 }
 
 Vec2 Text::PreferredSize() const {
+    FollowKey();
     TextStyle style = StyleFor(1, GetNode().LocalRect().width);
     RenderedText m = TextRenderer::Measure(text_, style);
     return {static_cast<float>(m.width), static_cast<float>(m.height)};
 }
 
 void Text::Draw(UiDraw& draw) {
+    FollowKey();
     if (text_.empty()) return;
     Color tint = color;
     tint.a *= draw.alpha;

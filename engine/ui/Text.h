@@ -30,10 +30,18 @@ public:
     bool bestFit = false;
     int minSize = 10;
 
-    const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    const std::string& GetText() const {
+        FollowKey();
+        return text_;
+    }
+    // The code's own text: the label stops following its key.
+    void SetText(std::string text) {
+        text_ = std::move(text);
+        key_.clear();
+    }
     const std::string& Key() const { return key_; }
-    // Looks the key up now (and keeps it for later refreshes).
+    // Looks the key up now and again whenever the localiser's texts change;
+    // the label's current text is the fallback for a key the table lacks.
     void SetKey(std::string key);
 
     // Size the text takes at the current settings, in canvas units.
@@ -45,12 +53,18 @@ public:
 
     using Localiser = std::function<std::string(const std::string& key, const std::string& fallback)>;
     static void SetLocaliser(Localiser localiser);
+    // The localiser's texts changed (another language): every keyed label
+    // looks its key up again before it is next read or drawn.
+    static void RefreshKeyedTexts();
 
 private:
     TextStyle StyleFor(float pixelScale, float widthPixels) const;
+    void FollowKey() const;
 
-    std::string text_;
+    mutable std::string text_;
     std::string key_;
+    std::string fallback_;
+    mutable unsigned keyedGeneration_ = 0;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "lobby/special/ChipRow.h"
 #include "lobby/hall/GameManager.h"
 #include "lobby/main/MainUI.h"
 #include "lobby/special/MainOptionItem.h"
@@ -71,6 +72,12 @@ void MainUI::ShowMyTopic() {
 
 // ---- the filter bar ----
 
+namespace {
+// The chip template keeps 15 units on each side of its label; a little more
+// keeps a long name off the chip's rounded ends.
+constexpr float kChipLabelInset = 54;
+}  // namespace
+
 void MainUI::InitOptions() {
     if (auto* text = screenText.Get()) {
         text->SetText(subOptionSelectedIDs.empty() ? "(" + Localization::Get("all", "All") + ")"
@@ -118,6 +125,7 @@ void MainUI::InitOptions() {
         addTopic(topic, Config::Instance().GetSubSpecailNameConfigsByMainID(topic.ID), false);
     }
     addTopic(special::StatusTopic(), special::StatusRows(), true);
+    special::FitChipsToTheirNames(*mains, kChipLabelInset);
 }
 
 void MainUI::OnOptionsMessage(const KeyValuesUpdate& message) {

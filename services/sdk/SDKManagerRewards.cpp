@@ -8,6 +8,7 @@
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "platform/consent/ConsentInformation.h"
 #include "services/ads/RewardRequest.h"
 #include "services/sdk/SDKManager.h"
 #include "services/analytics/StaticModule.h"
@@ -62,11 +63,26 @@ engine::Routine WaitForVideo(std::shared_ptr<RewardRequest> request) {
     GiveUp(request);
 }
 
+bool VideosDeclined() {
+    using platform::consent::ConsentInformation;
+    return ConsentInformation::Status() == platform::consent::ConsentStatus::Obtained &&
+           !ConsentInformation::CanRequestAds();
+}
+
 }  // namespace
 
 void SDKManager::ShowRewardAndRetry(engine::Component* go, const std::string& pos, RewardCallback callBack) {
     if (RewardRequest::Pending()) {
         engine::LogWarning("SDKManager: a rewarded video is already asked for; " + pos + " is refused");
+        if (callBack) callBack(false);
+        return;
+    }
+    if (VideosDeclined()) {
+        // The player said no to ads: no network starts this run, so no wait can
+        // bring a video. Say so at once instead of a loading overlay that ends in nothing.
+        engine::LogInfo("SDKManager: ads were declined; no video for " + pos);
+        HintUI::Create(Localization::Get("video_declined", "No video can be shown: ads were declined."),
+                       kNotReadyToastSeconds);
         if (callBack) callBack(false);
         return;
     }

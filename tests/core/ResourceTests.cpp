@@ -6,6 +6,7 @@
 #include "CoreTestSupport.h"
 #include "engine/storage/Resources.h"
 #include "core/resource/IndexManager.h"
+#include "core/resource/ResourceKinds.h"
 #include "core/resource/iResourceManager.h"
 
 namespace {
@@ -103,8 +104,45 @@ TEST_F(ResourceTest, text_loads_share_one_object_and_missing_text_is_not_retried
 
 TEST_F(ResourceTest, unknown_types_are_errors) {
     coretest::LogCapture log;
-    EXPECT_EQ(iResourceManager::LoadFromResource("Video/intro", "VideoClip"), nullptr);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Can not find type:VideoClip"));
+    EXPECT_FALSE(iResourceManager::GetAssemblyType("MovieTexture"));
+    EXPECT_EQ(iResourceManager::LoadFromResource("Video/intro", "MovieTexture"), nullptr);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Can not find type:MovieTexture"));
+    EXPECT_EQ(iResourceManager::LoadAssets("Video/intro", "MovieTexture"), nullptr);
+}
+
+TEST_F(ResourceTest, materials_videos_and_fonts_load_by_path_once_and_misses_stay_missing) {
+    tables_.Write("Materials/Grey", R"({"shader": "UI/Grayscale"})");
+    std::filesystem::create_directories(tables_.Root() / "Video");
+    std::filesystem::create_directories(tables_.Root() / "Fonts");
+    std::ofstream(tables_.Root() / "Video" / "intro.mp4") << "clip";
+    std::ofstream(tables_.Root() / "Fonts" / "Plain.ttf") << "font";
+    engine::Resources::ClearCache();
+    iResourceManager::UnLoad();
+
+    auto material = iResourceManager::LoadMaterial("Materials/Grey");
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->fields.value("shader", ""), "UI/Grayscale");
+    EXPECT_EQ(material, iResourceManager::LoadMaterial("Materials/Grey"));
+    auto clip = iResourceManager::LoadVideoClip("Video/intro");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->file.filename(), "intro.mp4");
+    auto font = iResourceManager::LoadFont("Fonts/Plain");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->file.filename(), "Plain.ttf");
+
+    // The named forms hand out the same cached objects.
+    struct Case {
+        const char* path;
+        const char* type;
+        std::shared_ptr<const void> loaded;
+    } cases[] = {{"Materials/Grey", "Material", material}, {"Video/intro", "VideoClip", clip}, {"Fonts/Plain", "Font", font}};
+    for (const Case& c : cases) {
+        EXPECT_TRUE(iResourceManager::GetAssemblyType(c.type)) << c.type;
+        EXPECT_EQ(iResourceManager::LoadAssets(c.path, c.type), c.loaded) << c.type;
+    }
+    EXPECT_EQ(iResourceManager::LoadMaterial("Materials/None"), nullptr);
+    EXPECT_EQ(iResourceManager::LoadVideoClip("Video/none"), nullptr);
+    EXPECT_EQ(iResourceManager::LoadFont("Fonts/None"), nullptr);
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ protected:
         std::shared_ptr<RateUI> rate;
         if (UIManager::TryGetAView(rate) && rate->IsShowing()) {
             if (engine::Node* later = rate->FindAChild(RateUI::Paths::BtnLater)) {
+                Run(0.3);  // the prompt opened by itself: it ignores taps for a moment
                 engine::UiSystem::Tap(*later);
                 Run(1.0);
             }

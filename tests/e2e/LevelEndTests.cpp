@@ -289,6 +289,34 @@ TEST_F(LevelEndTest, five_idle_seconds_lose_the_level_and_the_lose_pop_up_pays_i
     EXPECT_EQ(OpenCount<GameUI>(), 1);
 }
 
+TEST_F(LevelEndTest, a_tap_meant_for_no_thanks_as_the_revive_runs_out_does_not_restart_the_lost_level) {
+    auto reborn = BombGoesOff();
+    ASSERT_TRUE(reborn);
+    std::shared_ptr<LoseUI> lose;
+    for (int i = 0; i < 600 && !lose; ++i) {
+        app->Frame();
+        lose = Open<LoseUI>();
+    }
+    ASSERT_TRUE(lose) << "the revive ran out";
+    auto lost = Screen();
+    // The finger lands where "No, Thanks" was, on the lose pop-up's Restart.
+    engine::Node* restart = lose->FindAChild(LoseUI::Paths::ReStartBtn);
+    ASSERT_TRUE(restart);
+    engine::UiSystem::Tap(*restart);
+    app->Frame();
+    Run(0.1);
+    EXPECT_TRUE(Open<LoseUI>()) << "the lose pop-up is read first";
+    EXPECT_EQ(Screen(), lost);
+
+    // A moment later the same tap restarts.
+    Run(0.3);
+    engine::UiSystem::Tap(*restart);
+    app->Frame();
+    Run(1.0);
+    EXPECT_FALSE(Open<LoseUI>());
+    EXPECT_NE(Screen(), lost);
+}
+
 TEST_F(LevelEndTest, giving_up_during_the_video_loses_and_the_video_revives_nothing_after) {
     auto reborn = BombGoesOff();
     ASSERT_TRUE(reborn);

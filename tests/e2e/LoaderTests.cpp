@@ -94,7 +94,7 @@ protected:
         return node ? node->GetComponent<engine::Text>() : nullptr;
     }
     bool NoWifiShown() {
-        engine::Text* text = LoaderText("noWifiText");
+        engine::Text* text = LoaderText("Content/noWifiText");
         return text != nullptr && text->GetNode().ActiveInHierarchy();
     }
     int Lines(const std::string& part) const {
@@ -122,7 +122,7 @@ TEST_F(LoaderTest, a_first_start_shows_the_bar_and_reaches_the_lobby_scene_in_th
         if (UILoadingScene* loader = Loader()) {
             const float now = loader->Progress();
             if (now > 0 && (bar.empty() || bar.back() != now)) bar.push_back(now);
-            if (auto* text = LoaderText("progressbar/progressText")) hundred |= text->GetText() == "100%";
+            if (auto* text = LoaderText("Content/progressbar/progressText")) hundred |= text->GetText() == "100%";
             EXPECT_TRUE(loader->progressbar.Get() && loader->progressbar->ActiveSelf());
         }
     }
@@ -157,6 +157,28 @@ TEST_F(LoaderTest, a_first_start_shows_the_bar_and_reaches_the_lobby_scene_in_th
     EXPECT_TRUE(play::GameUI::Current()) << "a new player starts in the tutorial level";
 }
 
+TEST_F(LoaderTest, the_loader_fits_its_content_to_the_design_on_every_screen_shape) {
+    struct Shape {
+        int width, height;
+        float areaHeight, scale;
+    } shapes[] = {{1080, 1920, 1920, 1}, {1080, 2340, 2160, 1}, {1536, 2048, 1920, 0.75f}};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        auto options = Options();
+        options.screenWidth = shape.width;
+        options.screenHeight = shape.height;
+        Start(options);
+        app->Frame();
+        ASSERT_TRUE(Loader());
+        engine::Node* content = Loader()->GetNode().Find("Content");
+        ASSERT_NE(content, nullptr);
+        EXPECT_FLOAT_EQ(content->Size().x, 1080);
+        EXPECT_FLOAT_EQ(content->Size().y, shape.areaHeight);
+        EXPECT_FLOAT_EQ(content->Rect().localScale.x, shape.scale);
+        EXPECT_TRUE(Loader()->progressbar) << "the loader still finds its bar inside the fitted area";
+    }
+}
+
 TEST_F(LoaderTest, without_a_network_the_text_blinks_and_nothing_starts_until_it_comes_back) {
     auto options = Options();
     options.settings.back().second = "off";
@@ -170,8 +192,8 @@ TEST_F(LoaderTest, without_a_network_the_text_blinks_and_nothing_starts_until_it
     }
     EXPECT_GT(shown, 20);
     EXPECT_GT(hidden, 20) << "it blinks";
-    ASSERT_TRUE(LoaderText("noWifiText"));
-    EXPECT_EQ(LoaderText("noWifiText")->GetText(), "No network, you will lose more photos of beautiful girls.");
+    ASSERT_TRUE(LoaderText("Content/noWifiText"));
+    EXPECT_EQ(LoaderText("Content/noWifiText")->GetText(), "No network, you will lose more photos of beautiful girls.");
     EXPECT_GT(last, 0.2f);
     EXPECT_LT(last, 0.39f);
     EXPECT_FALSE(SDKManager::SDKManagerObj().Get()) << "the services wait for the network";
@@ -242,7 +264,7 @@ TEST_F(LoaderTest, a_table_that_does_not_read_stops_the_loader_with_its_reason_o
     ASSERT_TRUE(Loader());
     EXPECT_NE(Loader()->StopReason().find("the table LevelConfig is wrong"), std::string::npos) << Loader()->StopReason();
     EXPECT_TRUE(NoWifiShown());
-    EXPECT_EQ(LoaderText("noWifiText")->GetText(), Loader()->StopReason());
+    EXPECT_EQ(LoaderText("Content/noWifiText")->GetText(), Loader()->StopReason());
     EXPECT_EQ(Lines("The game cannot start: the table LevelConfig is wrong"), 1);
     EXPECT_FALSE(SDKManager::SDKManagerObj().Get());
 }
@@ -326,8 +348,8 @@ TEST_P(LoaderLanguageTest, the_label_and_the_consent_form_show_the_stored_langua
         UIManager::TryGetAView(form);
     }
     ASSERT_TRUE(form);
-    ASSERT_TRUE(LoaderText("progressbar/progressText"));
-    EXPECT_EQ(LoaderText("progressbar/progressText")->GetText(), GetParam().loading);
+    ASSERT_TRUE(LoaderText("Content/progressbar/progressText"));
+    EXPECT_EQ(LoaderText("Content/progressbar/progressText")->GetText(), GetParam().loading);
     auto textOf = [&form](const std::string& path) {
         engine::Node* node = form->FindAChild(path);
         auto* text = node ? node->GetComponent<engine::Text>() : nullptr;

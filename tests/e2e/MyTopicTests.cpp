@@ -6,6 +6,9 @@
 #include <optional>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiGeometry.h"
+#include "core/localization/Localization.h"
 #include "lobby/special/MainOptionItem.h"
 #include "lobby/special/SubOptionItem.h"
 #include "lobby/special/TopicItem.h"
@@ -295,6 +298,39 @@ TEST_F(DownloadTest, a_photo_that_cannot_be_loaded_saves_nothing_and_says_so) {
     EXPECT_TRUE(Node(area::kPreviewDownload.path)->GetComponent<engine::Button>()->interactable)
         << "the button comes back";
     EXPECT_FALSE(HasEvent("DL_photo"));
+}
+
+}  // namespace
+}  // namespace lobby::test
+
+namespace lobby::test {
+namespace {
+
+TEST_F(MyTopicTest, a_long_topic_name_gets_a_wider_chip_instead_of_a_smaller_font) {
+    // English last: the selected language outlives a run in this process.
+    for (const char* language : {"German", "Korean", "English"}) {
+        SCOPED_TRACE(language);
+        BootPlayer(5, 0, 0);
+        Localization::language(language);
+        OpenMyTopics();
+        Tap(area::kOptionsBar.path);
+        ASSERT_TRUE(Shown(area::kOptions.path));
+        engine::Node* row = Node(area::kMainOptionsContent.path);
+        ASSERT_NE(row, nullptr);
+        const auto chips = Live(area::kMainOptionsContent);
+        ASSERT_EQ(chips.size(), 4u);
+        const int h = engine::Screen::Height();
+        const SDL_Rect bar = engine::ScreenBoxOf(*row, h);
+        int right = bar.x;
+        for (engine::Node* chip : chips) {
+            const auto* label = TarnHelper::FindTheChild(chip, "Text")->GetComponent<engine::Text>();
+            EXPECT_LE(label->PreferredSize().x, label->GetNode().Size().x) << label->GetText() << " is drawn at its full size";
+            const SDL_Rect box = engine::ScreenBoxOf(*chip, h);
+            EXPECT_GE(box.x + 1, right) << label->GetText() << " overlaps the chip before it";
+            right = box.x + box.w;
+            EXPECT_LE(right, bar.x + bar.w + 1) << label->GetText() << " is inside the row";
+        }
+    }
 }
 
 }  // namespace

@@ -195,6 +195,7 @@ protected:
                     app->Frame();
                     auto reborn = Open<RebornUI>();
                     if (!reborn) fail(31);
+                    Run(0.5);  // a pop-up that opened by itself takes no taps at first
                     engine::UiSystem::Tap(*reborn->FindAChild("AdRebornBtn"));
                     app->Frame();
                     std::shared_ptr<AdVideoUI> video;

@@ -6,6 +6,9 @@
 #include "engine/scene/SceneManager.h"
 #include "lobby/hall/GameManager.h"
 #include "lobby/store/StoreVideoItem.h"
+#include "platform/consent/ConsentInformation.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/Settings.h"
 #include "services/sdk/SDKManager.h"
 #include "tests/e2e/LobbyPopUpFixture.h"
 #include "ui/effects/Gold.h"
@@ -146,6 +149,31 @@ TEST_F(StoreTest, a_video_that_does_not_come_gives_the_button_back_and_grants_no
     Tap(item + "/BtnBuy");
     EXPECT_TRUE(SDKManager::RewardPending());
     EXPECT_FALSE(Buy("CoinItem")->interactable);
+}
+
+TEST_F(StoreTest, with_consent_declined_a_video_offer_says_at_once_that_no_video_can_come) {
+    // Settings outlive a run in this process: the next test starts with the packed consent setting.
+    struct RestoreConsent {
+        ~RestoreConsent() { engine::Settings::Set(platform::consent::ConsentInformation::kStatusSetting, "not_required"); }
+    } restore;
+    game::GameOptions options = QuickVideos();
+    Boot();
+    // The player answered the consent form with no on an earlier run.
+    engine::Prefs::SetInt(platform::consent::ConsentInformation::kAnswerKey, 0);
+    options.settings.push_back({"consent.status", "required"});
+    BootIntoShop(options);
+    const std::string item = std::string(kList) + "CoinItem";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Tap(item + "/BtnBuy");
+        EXPECT_EQ(Toast(), "No video can be shown: ads were declined.");
+        EXPECT_FALSE(Open<AdLoadingUI>()) << "no overlay waits for a video that cannot come";
+        EXPECT_FALSE(SDKManager::RewardPending());
+        EXPECT_TRUE(Buy("CoinItem")->interactable);
+        Run(SDKManager::kNotReadyToastSeconds + 0.5);
+        EXPECT_EQ(SaveModel::GetPlayer().gold, 200);
+        EXPECT_EQ(TextOf(item + "/biaoqian/Text"), "0/3");
+    }
 }
 
 }  // namespace

@@ -141,4 +141,48 @@ TEST(TextRenderer, the_cache_keeps_its_pixels_under_a_cap_and_keeps_the_newest_e
     EXPECT_EQ(TextRenderer::CacheBytes(), 0u);
 }
 
+// The width a string takes in one line.
+int WidthOf(const std::string& text, const TextStyle& style) {
+    TextStyle oneLine = style;
+    oneLine.wrapWidth = 0;
+    return TextRenderer::Measure(text, oneLine).width;
+}
+
+TEST(TextRendererWrap, a_written_break_after_a_wrapped_line_flows_on_instead_of_leaving_a_stub) {
+    TextStyle style;
+    style.pixelSize = 36;
+    const std::string tip = "Use image change props to change \nthe set of images in the level";
+    // Just too narrow for "change" at the end of the first line.
+    style.wrapWidth = WidthOf("Use image change props to", style) + 4;
+    const auto lines = TextRenderer::Lines(tip, style);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Use image change props to");
+    EXPECT_NE(lines[1], "change") << "no word alone on a line before the written break";
+    EXPECT_EQ(lines[1].rfind("change the set", 0), 0u) << lines[1];
+
+    // Where the first line fits whole, the written break stands.
+    style.wrapWidth = WidthOf("Use image change props to change", style) + 40;
+    EXPECT_EQ(TextRenderer::Lines(tip, style),
+              (std::vector<std::string>{"Use image change props to change", "the set of images in the level"}));
+    // Without wrapping every written break stands.
+    style.wrapWidth = 0;
+    EXPECT_EQ(TextRenderer::Lines("a\nb", style), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(TextRendererWrap, korean_wraps_at_spaces_and_chinese_between_characters) {
+    TextStyle style;
+    style.pixelSize = 36;
+    const std::string korean = "같은 그림 두 개를 눌러 연결하세요";
+    style.wrapWidth = WidthOf("같은 그림 두 개", style) + 2;
+    const auto lines = TextRenderer::Lines(korean, style);
+    ASSERT_GE(lines.size(), 2u);
+    std::string joined;
+    for (const auto& line : lines) joined += (joined.empty() ? "" : " ") + line;
+    EXPECT_EQ(joined, korean) << "every break falls on a space, none inside a word such as 개를";
+    EXPECT_EQ(lines[0], "같은 그림 두");
+
+    style.wrapWidth = WidthOf("点击两个", style) + 2;
+    EXPECT_GE(TextRenderer::Lines("点击两个相同的图块", style).size(), 2u);
+}
+
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(UIManagerTest, a_deep_stack_stays_below_the_raised_order) {
     for (int i = 0; i < 120; ++i) stack.push_back(TestScreen::PopUp());
     for (const auto& p : stack) EXPECT_LT(OrderOf(*p), UIManager::kRaisedSortingOrder);
     EXPECT_LT(MaskOrder(), OrderOf(*stack.back()));
-    Step();
+    Step(24);  // past the moment in which a pop-up that opened by itself ignores taps
     EXPECT_EQ(ui->Raycast(engine::UiSystem::ScreenPointOf(*stack.back()->FindAChild("BtnClose"))),
               stack.back()->FindAChild("BtnClose"))
         << "the newest of the clamped pop-ups is the one on top";
@@ -223,6 +223,33 @@ TEST_F(UIManagerTest, a_missing_template_leaves_a_registered_screen_without_a_ro
     screen->Show();
     screen->Close();
     EXPECT_FALSE(UIManager::_DicALLUIForms.Contains("Prefabs/Test/Missing"));
+}
+
+}  // namespace
+}  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+TEST_F(UIManagerTest, every_layer_keeps_inside_the_safe_area_and_fills_a_screen_without_one) {
+    engine::Node* safe = manager->_CanTransformNormal->Parent();
+    ASSERT_NE(safe, nullptr);
+    EXPECT_EQ(safe->Name(), "SafeArea");
+    for (engine::Node* layer : {manager->_CanTransformPopUp.Get(), manager->_CanTransformFront.Get()}) {
+        EXPECT_EQ(layer->Parent(), safe) << layer->Name();
+    }
+    EXPECT_EQ(safe->Rect().anchorMin, (engine::Vec2{0, 0}));
+    EXPECT_EQ(safe->Rect().anchorMax, (engine::Vec2{1, 1}));
+
+    // A notch and a home bar: 4% off the top, 2% off the bottom.
+    const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+    engine::Screen::SetSafeArea({0, h * 0.02f, w, h * 0.94f});
+    Step();
+    EXPECT_FLOAT_EQ(safe->Rect().anchorMin.y, 0.02f);
+    EXPECT_FLOAT_EQ(safe->Rect().anchorMax.y, 0.96f);
+    engine::Screen::ResetSafeArea();
+    Step();
+    EXPECT_EQ(safe->Rect().anchorMax, (engine::Vec2{1, 1}));
 }
 
 }  // namespace

@@ -105,6 +105,13 @@ void UIManager::BackAView() {
         return;
     }
     UIManager* manager = GetInstance();
+    if (manager->lastNormalUiBase && manager->lastNormalUiBase != popped) {
+        // A screen left by an earlier step back is still waiting for the next
+        // normal screen to take it away: this step would forget it on screen.
+        UIPtr waiting = std::move(manager->lastNormalUiBase);
+        UnregisterIfSelf(waiting);
+        waiting->Destroy();
+    }
     manager->lastNormalUiBase = popped;
     UIPtr current = GetCurrentNormalView();
     if (!current) return;

@@ -12,6 +12,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
+#include "ui/framework/PopUpTapGuard.h"
 #include "ui/framework/ScreenOpeners.h"
 #include "ui/framework/UIManager.h"
 
@@ -132,6 +133,7 @@ void UIManager::PushPopUpForms(const UIPtr& ui) {
     if (type.PopUpNeedAnime) {
         if (engine::Node* root = ui->Root()) PlayOpeningPunch(*root);
     }
+    if (engine::Node* root = ui->Root()) PopUpTapGuard::CoverIfUnasked(*root);
 }
 
 void UIManager::PlayOpeningPunch(engine::Node& root) {

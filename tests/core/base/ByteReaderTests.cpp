@@ -15,7 +15,7 @@ using Records = std::vector<std::vector<std::string>>;
 Records ReadAll(const std::string& bytes) {
     ByteReader reader(bytes);
     Records records;
-    while (const auto* record = reader.ReadCSV()) records.push_back(*record);
+    while (const auto* record = reader.ReadCSV()) records.push_back(ByteReader::Fields(*record));
     return records;
 }
 
@@ -68,6 +68,24 @@ TEST(ByteReaderOpen, reads_a_file_or_answers_nothing) {
     ASSERT_NE(reader->ReadCSV(), nullptr);
     std::filesystem::remove(file);
     EXPECT_FALSE(ByteReader::Open(file).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ByteReaderCsv, every_record_reuses_the_shared_row_storage) {
+    ByteReader reader(std::string("a,b,c\nd\n"));
+    const auto* first = reader.ReadCSV();
+    ASSERT_NE(first, nullptr);
+    const auto storage = first->buffer;
+    EXPECT_EQ(first->Capacity(), 32);
+    const auto* second = reader.ReadCSV();
+    ASSERT_EQ(second, first);
+    EXPECT_EQ(second->buffer, storage);
+    EXPECT_EQ(ByteReader::Fields(*second), std::vector<std::string>{"d"});
+    // The slots past the record still hold the earlier fields: the row is cleared, not released.
+    EXPECT_EQ((*second)[1], "b");
 }
 
 }  // namespace
