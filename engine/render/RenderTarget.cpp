@@ -21,6 +21,9 @@ unsigned NextId() {
     return next++;
 }
 
+// Past this many changed pieces a frame goes to the window as their bounding box.
+constexpr size_t kMaxUploads = 24;
+
 SDL_Color ToSdl(Color c) { return SDL_Color{c.R8(), c.G8(), c.B8(), c.A8()}; }
 
 void EnsureVideo() {
@@ -38,8 +41,13 @@ void EnsureVideo() {
 
 bool RenderTarget::IsAlive(unsigned id) { return LiveTargets().count(id) > 0; }
 
-std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(const std::string& title, int width, int height) {
+std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(const std::string& title, int width, int height,
+                                                        int canvasWidth, int canvasHeight) {
     EnsureVideo();
+    if (canvasWidth <= 0 || canvasHeight <= 0) {
+        canvasWidth = width;
+        canvasHeight = height;
+    }
     std::unique_ptr<RenderTarget> target(new RenderTarget());
     target->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -47,18 +55,27 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(const std::string& titl
         LogError(std::string("Cannot open the window: ") + SDL_GetError());
         return nullptr;
     }
-    target->renderer_ =
+    target->windowRenderer_ =
         SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!target->renderer_) {
-        LogWarning(std::string("No hardware renderer, drawing in software: ") + SDL_GetError());
-        target->renderer_ = SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!target->windowRenderer_) {
+        LogWarning(std::string("No hardware renderer, presenting in software: ") + SDL_GetError());
+        target->windowRenderer_ = SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!target->renderer_) {
+    if (!target->windowRenderer_) {
         LogError(std::string("Cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
-    target->id_ = NextId();
-    LiveTargets().insert(target->id_);
+    SDL_RenderSetLogicalSize(target->windowRenderer_, canvasWidth, canvasHeight);
+    target->shown_ = SDL_CreateTexture(target->windowRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                       canvasWidth, canvasHeight);
+    if (!target->shown_) {
+        LogError(std::string("Cannot create the window's frame texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    // Stretched smoothly where the window is not the canvas's size; drawn over the black letterbox.
+    SDL_SetTextureScaleMode(target->shown_, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(target->shown_, SDL_BLENDMODE_NONE);
+    if (!target->MakeCanvas(canvasWidth, canvasHeight)) return nullptr;
     SDL_AddEventWatch(&RenderTarget::OnWindowEvent, target.get());
     return target;
 }
@@ -67,7 +84,7 @@ int RenderTarget::OnWindowEvent(void* self, SDL_Event* event) {
     auto* target = static_cast<RenderTarget*>(self);
     if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(target->window_)) return 0;
     switch (event->window.event) {
-        // What the display showed of the window may be lost: draw it again.
+        // What the display showed of the window may be lost: show it again.
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESIZED:
@@ -82,81 +99,88 @@ int RenderTarget::OnWindowEvent(void* self, SDL_Event* event) {
     return 0;
 }
 
+bool RenderTarget::MakeCanvas(int width, int height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) return false;
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        LogError(std::string("Cannot create the software renderer: ") + SDL_GetError());
+        return false;
+    }
+    id_ = NextId();
+    canvas_ = std::make_unique<SoftwareCanvas>(surface_, renderer_, id_);
+    LiveTargets().insert(id_);
+    return true;
+}
+
 std::unique_ptr<RenderTarget> RenderTarget::CreateSoftware(int width, int height) {
     EnsureVideo();
     std::unique_ptr<RenderTarget> target(new RenderTarget());
-    target->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!target->surface_) return nullptr;
-    target->renderer_ = SDL_CreateSoftwareRenderer(target->surface_);
-    if (!target->renderer_) {
-        LogError(std::string("Cannot create the software renderer: ") + SDL_GetError());
-        SDL_FreeSurface(target->surface_);
-        target->surface_ = nullptr;
-        return nullptr;
-    }
-    target->id_ = NextId();
-    target->canvas_ = std::make_unique<SoftwareCanvas>(target->surface_, target->renderer_, target->id_);
-    LiveTargets().insert(target->id_);
+    if (!target->MakeCanvas(width, height)) return nullptr;
     return target;
 }
 
 RenderTarget::~RenderTarget() {
     if (window_) SDL_DelEventWatch(&RenderTarget::OnWindowEvent, this);
-    LiveTargets().erase(id_);
-    frame_.Clear();
-    shown_.Clear();
+    if (id_) LiveTargets().erase(id_);
     canvas_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+    if (shown_) SDL_DestroyTexture(shown_);
+    if (windowRenderer_) SDL_DestroyRenderer(windowRenderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
-int RenderTarget::Width() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return w;
-}
+int RenderTarget::Width() const { return surface_->w; }
 
-int RenderTarget::Height() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return h;
-}
+int RenderTarget::Height() const { return surface_->h; }
 
-void RenderTarget::Submit(DrawCall call) {
-    if (window_) {
-        frame_.Add(std::move(call));
-    } else {
-        RunDrawCall(call, renderer_, id_);
-    }
+bool RenderTarget::Showing() const {
+    return !window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
 void RenderTarget::Clear(Color color) {
     clips_.clear();
-    if (canvas_) return canvas_->Clear(color);
-    frame_.Clear();
-    DrawCall call;
-    call.kind = DrawCall::Kind::Clear;
-    call.color = ToSdl(color);
-    Submit(std::move(call));
+    canvas_->Clear(color);
 }
 
 void RenderTarget::Present() {
-    if (canvas_) return canvas_->EndFrame();
-    if (!window_) {
-        SDL_RenderPresent(renderer_);
+    canvas_->EndFrame();
+    if (window_) ShowInWindow();
+}
+
+void RenderTarget::ShowInWindow() {
+    if (!Showing()) {
+        // Nothing reaches the display; what was drawn meanwhile goes with the next frame shown.
+        invalid_ = true;
         return;
     }
-    if (!invalid_ && frame_ == shown_) {
+    const std::vector<SDL_Rect>& drawn = canvas_->DrawnAreas();
+    if (!invalid_ && drawn.empty()) {
         ++unchanged_;
-    } else {
-        frame_.Replay(renderer_, id_);
-        SDL_RenderPresent(renderer_);
-        shown_.Swap(frame_);
-        invalid_ = false;
-        ++presented_;
+        return;
     }
-    frame_.Clear();
+    const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+    const auto upload = [&](const SDL_Rect& r) {
+        const auto* from = static_cast<const Uint8*>(surface_->pixels) + r.y * surface_->pitch + r.x * 4;
+        SDL_UpdateTexture(shown_, &r, from, surface_->pitch);
+    };
+    if (invalid_) {
+        upload(whole);
+    } else if (drawn.size() > kMaxUploads) {
+        // Many small pieces cost more calls than pixels: their bounding box in one.
+        SDL_Rect box = drawn.front();
+        for (const SDL_Rect& r : drawn) SDL_UnionRect(&box, &r, &box);
+        upload(box);
+    } else {
+        for (const SDL_Rect& r : drawn) upload(r);
+    }
+    SDL_SetRenderDrawColor(windowRenderer_, 0, 0, 0, 255);
+    SDL_RenderClear(windowRenderer_);
+    SDL_RenderCopy(windowRenderer_, shown_, nullptr, nullptr);
+    SDL_RenderPresent(windowRenderer_);
+    invalid_ = false;
+    ++presented_;
 }
 
 void RenderTarget::Submit(DrawCommand command) {
@@ -176,40 +200,15 @@ int RenderTarget::RefreshRate() const {
 
 void RenderTarget::DrawTriangles(Texture* texture, std::vector<SDL_Vertex> vertices) {
     if (vertices.empty()) return;
-    if (canvas_) return Submit(DrawCommand::Triangles(texture, vertices));
-    DrawCall call;
-    call.kind = DrawCall::Kind::Geometry;
-    if (texture) call.texture = texture->shared_from_this();
-    call.vertices = std::move(vertices);
-    Submit(std::move(call));
+    Submit(DrawCommand::Triangles(texture, std::move(vertices)));
 }
 
-void RenderTarget::FillRect(const Placement& at, Color color) {
-    if (canvas_) return Submit(DrawCommand::Fill(at, color));
-    SDL_Color c = ToSdl(color);
-    SDL_FPoint p0 = Corner(at, 0, 0), p1 = Corner(at, 1, 0), p2 = Corner(at, 1, 1), p3 = Corner(at, 0, 1);
-    std::vector<SDL_Vertex> v = {{p0, c, {0, 0}}, {p1, c, {0, 0}}, {p2, c, {0, 0}},
-                                 {p0, c, {0, 0}}, {p2, c, {0, 0}}, {p3, c, {0, 0}}};
-    DrawTriangles(nullptr, std::move(v));
-}
+void RenderTarget::FillRect(const Placement& at, Color color) { Submit(DrawCommand::Fill(at, color)); }
 
 void RenderTarget::CopyPiece(Texture& texture, const SDL_Rect& src, const SDL_FRect& piece, const Placement& at,
                              Color color) {
     if (piece.w <= 0 || piece.h <= 0 || src.w <= 0 || src.h <= 0) return;
-    if (canvas_) return Submit(DrawCommand::Copy(texture, src, piece, at, color));
-    DrawCall call;
-    call.kind = DrawCall::Kind::Copy;
-    call.texture = texture.shared_from_this();
-    call.color = ToSdl(color);
-    call.rect = src;
-    // Mirroring flips the piece inside the whole rectangle, then each piece on its own.
-    call.dst = piece;
-    if (at.flipX) call.dst.x = at.rect.x + (at.rect.x + at.rect.w - (piece.x + piece.w));
-    if (at.flipY) call.dst.y = at.rect.y + (at.rect.y + at.rect.h - (piece.y + piece.h));
-    call.angle = at.angle;
-    call.centre = SDL_FPoint{at.pivot.x - call.dst.x, at.pivot.y - call.dst.y};
-    call.flip = (at.flipX ? SDL_FLIP_HORIZONTAL : 0) | (at.flipY ? SDL_FLIP_VERTICAL : 0);
-    Submit(std::move(call));
+    Submit(DrawCommand::Copy(texture, src, piece, at, color));
 }
 
 void RenderTarget::DrawSprite(const Sprite& sprite, const Placement& at, Color color) {
@@ -301,36 +300,14 @@ void RenderTarget::PushClip(const SDL_Rect& rect) {
         clip = inter;
     }
     clips_.push_back(clip);
-    // The software canvas takes each draw's clip with the draw.
-    if (canvas_) return;
-    ApplyClip();
 }
 
 void RenderTarget::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
-    if (canvas_) return;
-    ApplyClip();
-}
-
-void RenderTarget::ApplyClip() {
-    DrawCall call;
-    call.kind = DrawCall::Kind::Clip;
-    call.clipped = !clips_.empty();
-    if (call.clipped) {
-        call.rect = clips_.back();
-        // SDL treats an empty clip as none; a one-pixel clip off screen hides everything instead.
-        if (call.rect.w <= 0 || call.rect.h <= 0) call.rect = SDL_Rect{-2, -2, 1, 1};
-    }
-    Submit(std::move(call));
 }
 
 SDL_Surface* RenderTarget::ReadPixels() const {
-    if (canvas_) {
-        canvas_->Settle();
-    } else if (window_) {
-        // What a window presented may be gone from its buffer: draw it again first.
-        (frame_.Empty() ? shown_ : frame_).Replay(renderer_, id_);
-    }
+    canvas_->Settle();
     int w = Width(), h = Height();
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/render/PixelOps.h"
@@ -22,6 +23,7 @@ ScaledCopyCache::~ScaledCopyCache() { Clear(); }
 void ScaledCopyCache::Erase(List::iterator it) {
     SDL_FreeSurface(it->copy.pixels);
     bytes_ -= it->bytes;
+    freed_.Freed(it->bytes);
     index_.erase(it->key);
     entries_.erase(it);
 }
@@ -31,6 +33,19 @@ void ScaledCopyCache::Clear() {
 }
 
 void ScaledCopyCache::DropExpired() {
+    // A region given a new size this frame keeps only the sizes this frame drew.
+    std::unordered_set<Key, KeyHash> resized;
+    for (const Entry& e : entries_) {
+        if (e.made == frame_) resized.insert(Key{e.key.texture, e.key.x, e.key.y, e.key.w, e.key.h, 0, 0});
+    }
+    if (!resized.empty()) {
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            auto next = std::next(it);
+            const Key& k = it->key;
+            if (it->lastUse != frame_ && resized.count(Key{k.texture, k.x, k.y, k.w, k.h, 0, 0})) Erase(it);
+            it = next;
+        }
+    }
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto next = std::next(it);

@@ -6,7 +6,10 @@
 // with the finer filter (within one frame a copy stays as it is, so a
 // picture drawn in pieces looks the same in each). Copies are kept least-recently-used first out under a memory cap,
 // dropped with the texture they came from, and dropped when no frame has
-// used them for a while (the screen that showed them is gone).
+// used them for a while (the screen that showed them is gone). A region
+// drawn at a new size keeps only the sizes drawn in the same frame: a tween
+// leaves one copy per picture behind, not one for every size it passed
+// through. Freed copies go back to the system once enough have gathered.
 #pragma once
 
 #include <SDL.h>
@@ -17,6 +20,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/base/FreedMemory.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -49,7 +53,9 @@ public:
     // Whether the next Get this frame finds a copy at its finest (refined, or
     // made in an earlier frame and so refined then); like Has, it counts as a use.
     bool DrawsFine(const Texture& texture, const SDL_Rect& region, int w, int h);
-    // Once a frame: frees the copies of textures that no longer exist and those long unused.
+    // Once a frame: frees the copies of textures that no longer exist, those
+    // long unused, and those of a region given a new size in the frame just
+    // ended that this frame did not draw.
     void DropExpired();
     void Clear();
 
@@ -87,6 +93,7 @@ private:
 
     size_t capacity_;
     size_t bytes_ = 0;
+    FreedMemoryGatherer freed_{size_t{16} << 20};
     size_t misses_ = 0;
     std::uint64_t frame_ = 0;
     List entries_;  // most recently used first

@@ -98,4 +98,28 @@ TEST(ScaledCopyCacheTest, copies_no_frame_uses_go_after_a_while) {
     EXPECT_EQ(cache.Count(), 1u) << "the one left unused is gone";
 }
 
+// A pop-up growing in: its art at a new size every frame, its icon at one size throughout.
+TEST(ScaledCopyCacheTest, a_tween_leaves_one_size_per_region_not_every_size_it_passed) {
+    ScaledCopyCache cache;
+    auto art = Solid(64, 64, 1, 2, 3);
+    auto icon = Solid(16, 16, 4, 5, 6);
+    for (int frame = 0; frame < 30; ++frame) {
+        cache.DropExpired();
+        cache.Get(*art, {0, 0, 64, 64}, 40 + frame, 40 + frame);
+        cache.Get(*art, {0, 0, 32, 32}, 20, 20);  // another region of it, at rest
+        cache.Get(*icon, {0, 0, 16, 16}, 24, 24);
+        EXPECT_LE(cache.Count(), 4u) << "frame " << frame;
+    }
+    cache.DropExpired();
+    EXPECT_EQ(cache.Count(), 3u);
+    EXPECT_TRUE(cache.Has(*art, {0, 0, 64, 64}, 69, 69)) << "the last size, which the next frame may draw again";
+    EXPECT_TRUE(cache.Has(*art, {0, 0, 32, 32}, 20, 20));
+    EXPECT_TRUE(cache.Has(*icon, {0, 0, 16, 16}, 24, 24));
+    // Drawn at two sizes in one frame, a region keeps both.
+    cache.Get(*icon, {0, 0, 16, 16}, 30, 30);
+    cache.DropExpired();
+    EXPECT_TRUE(cache.Has(*icon, {0, 0, 16, 16}, 24, 24));
+    EXPECT_TRUE(cache.Has(*icon, {0, 0, 16, 16}, 30, 30));
+}
+
 }  // namespace
