@@ -50,39 +50,50 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(const std::string& titl
     }
     std::unique_ptr<RenderTarget> target(new RenderTarget());
     target->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                       SDL_WINDOW_RESIZABLE);
     if (!target->window_) {
         LogError(std::string("Cannot open the window: ") + SDL_GetError());
         return nullptr;
     }
-    target->windowRenderer_ =
-        SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!target->windowRenderer_) {
-        LogWarning(std::string("No hardware renderer, presenting in software: ") + SDL_GetError());
-        target->windowRenderer_ = SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!target->windowRenderer_) {
-        LogError(std::string("Cannot create a renderer: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_RenderSetLogicalSize(target->windowRenderer_, canvasWidth, canvasHeight);
-    target->shown_ = SDL_CreateTexture(target->windowRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                       canvasWidth, canvasHeight);
-    if (!target->shown_) {
-        LogError(std::string("Cannot create the window's frame texture: ") + SDL_GetError());
-        return nullptr;
-    }
-    // Stretched smoothly where the window is not the canvas's size; drawn over the black letterbox.
-    SDL_SetTextureScaleMode(target->shown_, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(target->shown_, SDL_BLENDMODE_NONE);
     if (!target->MakeCanvas(canvasWidth, canvasHeight)) return nullptr;
+    // Copied into the window as it is, not blended over what the window showed.
+    SDL_SetSurfaceBlendMode(target->surface_, SDL_BLENDMODE_NONE);
+    // The system's own framebuffer takes the changed rectangles alone; SDL's
+    // default stands a GL texture in for it, which redraws the whole window
+    // for any change (in software, on a desktop without a GPU). A platform
+    // without one of its own gets the texture.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    SDL_Surface* screen = SDL_GetWindowSurface(target->window_);
+    if (!screen) {
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1", SDL_HINT_DEFAULT);
+        screen = SDL_GetWindowSurface(target->window_);
+    }
+    if (screen) target->FitWindow(screen);
     SDL_AddEventWatch(&RenderTarget::OnWindowEvent, target.get());
     return target;
 }
 
 int RenderTarget::OnWindowEvent(void* self, SDL_Event* event) {
     auto* target = static_cast<RenderTarget*>(self);
-    if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(target->window_)) return 0;
+    const Uint32 id = SDL_GetWindowID(target->window_);
+    // The pointer in canvas pixels, wherever the canvas lies in the window.
+    const auto toCanvas = [target](Sint32& x, Sint32& y) {
+        const SDL_FPoint p = target->fit_.CanvasPointOf(x * target->pointScale_, y * target->pointScale_);
+        x = static_cast<Sint32>(std::floor(p.x));
+        y = static_cast<Sint32>(std::floor(p.y));
+    };
+    switch (event->type) {
+        case SDL_MOUSEMOTION:
+            if (event->motion.windowID == id) toCanvas(event->motion.x, event->motion.y);
+            return 0;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event->button.windowID == id) toCanvas(event->button.x, event->button.y);
+            return 0;
+        case SDL_WINDOWEVENT: break;
+        default: return 0;
+    }
+    if (event->window.windowID != id) return 0;
     switch (event->window.event) {
         // What the display showed of the window may be lost: show it again.
         case SDL_WINDOWEVENT_SHOWN:
@@ -126,8 +137,6 @@ RenderTarget::~RenderTarget() {
     canvas_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
-    if (shown_) SDL_DestroyTexture(shown_);
-    if (windowRenderer_) SDL_DestroyRenderer(windowRenderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -155,32 +164,77 @@ void RenderTarget::ShowInWindow() {
         invalid_ = true;
         return;
     }
-    const std::vector<SDL_Rect>& drawn = canvas_->DrawnAreas();
-    if (!invalid_ && drawn.empty()) {
-        ++unchanged_;
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen || screen->format->BytesPerPixel != 4) {
+        if (!warned_) LogError(std::string("Cannot draw in the window: ") + (screen ? "not 32 bits a pixel" : SDL_GetError()));
+        warned_ = true;
         return;
     }
-    const SDL_Rect whole{0, 0, surface_->w, surface_->h};
-    const auto upload = [&](const SDL_Rect& r) {
-        const auto* from = static_cast<const Uint8*>(surface_->pixels) + r.y * surface_->pitch + r.x * 4;
-        SDL_UpdateTexture(shown_, &r, from, surface_->pitch);
-    };
-    if (invalid_) {
-        upload(whole);
-    } else if (drawn.size() > kMaxUploads) {
-        // Many small pieces cost more calls than pixels: their bounding box in one.
-        SDL_Rect box = drawn.front();
-        for (const SDL_Rect& r : drawn) SDL_UnionRect(&box, &r, &box);
-        upload(box);
-    } else {
-        for (const SDL_Rect& r : drawn) upload(r);
+    if (screen->w != fitW_ || screen->h != fitH_) {
+        FitWindow(screen);
+        invalid_ = true;
     }
-    SDL_SetRenderDrawColor(windowRenderer_, 0, 0, 0, 255);
-    SDL_RenderClear(windowRenderer_);
-    SDL_RenderCopy(windowRenderer_, shown_, nullptr, nullptr);
-    SDL_RenderPresent(windowRenderer_);
+    std::vector<SDL_Rect> rects;
+    if (invalid_) {
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+        PutInWindow(screen, fit_.Viewport());
+        SDL_UpdateWindowSurface(window_);
+    } else {
+        std::vector<SDL_Rect> drawn = canvas_->DrawnAreas();
+        if (drawn.empty()) {
+            ++unchanged_;
+            return;
+        }
+        if (drawn.size() > kMaxUploads) {
+            // Many small pieces cost more calls than pixels: their bounding box in one.
+            SDL_Rect box = drawn.front();
+            for (const SDL_Rect& r : drawn) SDL_UnionRect(&box, &r, &box);
+            drawn.assign(1, box);
+        }
+        for (const SDL_Rect& r : drawn) {
+            const SDL_Rect to = fit_.WindowRectOf(r);
+            if (to.w <= 0 || to.h <= 0) continue;
+            PutInWindow(screen, to);
+            rects.push_back(to);
+        }
+        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    }
     invalid_ = false;
     ++presented_;
+}
+
+void RenderTarget::FitWindow(const SDL_Surface* screen) {
+    fit_.Fit(surface_->w, surface_->h, screen->w, screen->h);
+    fitW_ = screen->w;
+    fitH_ = screen->h;
+    int pointsW = 0, pointsH = 0;
+    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    pointScale_ = pointsW > 0 ? static_cast<float>(screen->w) / pointsW : 1.0f;
+}
+
+void RenderTarget::PutInWindow(SDL_Surface* screen, const SDL_Rect& windowRect) {
+    const SDL_Rect& view = fit_.Viewport();
+    if (fit_.Exact()) {
+        SDL_Rect from{windowRect.x - view.x, windowRect.y - view.y, windowRect.w, windowRect.h};
+        SDL_Rect to = windowRect;
+        SDL_BlitSurface(surface_, &from, screen, &to);
+        return;
+    }
+    const SDL_PixelFormat* f = screen->format;
+    const bool byteChannels = f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 && f->Rshift % 8 == 0 &&
+                              f->Gshift % 8 == 0 && f->Bshift % 8 == 0;
+    if (!byteChannels) {
+        // A rare framebuffer: SDL's own stretch, of the whole canvas.
+        SDL_Rect to = view;
+        SDL_BlitScaled(surface_, nullptr, screen, &to);
+        return;
+    }
+    const auto byteOf = [](Uint32 shift) {
+        return static_cast<int>(SDL_BYTEORDER == SDL_LIL_ENDIAN ? shift / 8 : 3 - shift / 8);
+    };
+    SDL_LockSurface(screen);
+    fit_.Scale(surface_, screen, windowRect, byteOf(f->Rshift), byteOf(f->Gshift), byteOf(f->Bshift));
+    SDL_UnlockSurface(screen);
 }
 
 void RenderTarget::Submit(DrawCommand command) {

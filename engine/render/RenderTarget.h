@@ -2,9 +2,11 @@
 // headless runs. Both draw through a SoftwareCanvas, which redraws only what
 // changed since the last frame and is bit-identical from machine to machine
 // (so screenshot checks are stable, and a window shows what they check). A
-// window then sends only the changed pixels to one streaming texture on its
-// renderer, which stretches it over the window: a still or nearly still
-// screen costs the renderer one textured quad, or nothing.
+// window then resamples only the changed pixels into its framebuffer and
+// hands the display only those rectangles: a still screen costs nothing, a
+// twinkle or a sliding tile its own few cells, and no GPU is needed (a
+// desktop without one would otherwise rasterise a whole-window quad in
+// software every frame).
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include <SDL.h>
 
 #include "engine/render/Color.h"
+#include "engine/render/FrameScaler.h"
 #include "engine/render/Placement.h"
 #include "engine/render/ScaledCopyCache.h"
 #include "engine/render/SoftwareCanvas.h"
@@ -90,6 +93,10 @@ private:
     bool MakeCanvas(int width, int height);
     // Sends what the canvas drew this frame (or all of it) to the window and presents it.
     void ShowInWindow();
+    // Places the canvas in a framebuffer of that size.
+    void FitWindow(const SDL_Surface* screen);
+    // Copies or resamples the canvas into the window's framebuffer over `windowRect`.
+    void PutInWindow(SDL_Surface* screen, const SDL_Rect& windowRect);
     void DrawTriangles(Texture* texture, std::vector<SDL_Vertex> vertices);
     // One piece of a placement: `piece` is a sub-rectangle of at.rect (unrotated),
     // `src` the texture pixels it shows.
@@ -103,9 +110,11 @@ private:
     std::vector<SDL_Rect> clips_;
     std::unique_ptr<SoftwareCanvas> canvas_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* windowRenderer_ = nullptr;
-    SDL_Texture* shown_ = nullptr;  // the window's copy of the canvas
-    bool invalid_ = true;           // the window's copy or its display may be stale
+    FrameScaler fit_;
+    int fitW_ = 0, fitH_ = 0;  // the framebuffer size fit_ was made for
+    float pointScale_ = 1;     // framebuffer pixels per window point
+    bool invalid_ = true;      // what the display shows may be stale
+    bool warned_ = false;
     std::uint64_t presented_ = 0;
     std::uint64_t unchanged_ = 0;
 };

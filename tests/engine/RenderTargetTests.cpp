@@ -383,3 +383,34 @@ TEST(WindowTargetTest, a_hidden_window_presents_nothing_and_shows_the_current_fr
     frame(70);
     EXPECT_EQ(window->PresentedFrames(), presented + 1);
 }
+
+// A window half the canvas's size shows it whole, and a click lands where it
+// points on the canvas.
+TEST(WindowTargetTest, a_smaller_window_shows_the_whole_canvas_and_maps_the_pointer_onto_it) {
+    auto window = RenderTarget::CreateWindow("half", 54, 96, 108, 192);
+    ASSERT_TRUE(window);
+    window->Clear(Color::Black());
+    window->FillRect(Box(54, 96, 54, 96), Color{0, 0, 1, 1});
+    window->Present();
+    SDL_Surface* screen = SDL_GetWindowSurface(window->Window());
+    ASSERT_TRUE(screen);
+    Uint8 r = 0, g = 0, b = 0;
+    const auto at = [&](int x, int y) {
+        SDL_GetRGB(*reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen->pixels) + y * screen->pitch + x * 4),
+                   screen->format, &r, &g, &b);
+        return b;
+    };
+    EXPECT_EQ(at(40, 80), 255) << "the blue quarter, halved";
+    EXPECT_EQ(at(10, 10), 0);
+    SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.windowID = SDL_GetWindowID(window->Window());
+    click.button.x = 27;
+    click.button.y = 72;
+    SDL_PushEvent(&click);
+    SDL_Event got{};
+    ASSERT_EQ(SDL_PeepEvents(&got, 1, SDL_GETEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONDOWN), 1);
+    EXPECT_EQ(got.button.x, 54);
+    EXPECT_EQ(got.button.y, 144);
+}
