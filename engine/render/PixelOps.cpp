@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::pixels {
 namespace {
 
@@ -81,9 +85,33 @@ void BlendFill(SDL_Surface* dst, const SDL_Rect& area, Rgba8 color) {
     // The source's share of each sum is the same for every pixel.
     const std::uint32_t rbShare = (word & kRedBlue) * a + 0x00800080u;
     const std::uint32_t gShare = color.g * a;
+#if defined(__SSE2__)
+    // Four pixels at a time in 16-bit lanes: each channel is Div255(share + d * inv),
+    // the alpha's share 255 * a (a + Div255(d * inv) is the same number), so the
+    // lanes give the very bytes of the word-wise loop below.
+    const __m128i share = _mm_setr_epi16(static_cast<short>(color.r * a + 128), static_cast<short>(color.g * a + 128),
+                                         static_cast<short>(color.b * a + 128), static_cast<short>(255 * a + 128),
+                                         static_cast<short>(color.r * a + 128), static_cast<short>(color.g * a + 128),
+                                         static_cast<short>(color.b * a + 128), static_cast<short>(255 * a + 128));
+    const __m128i invs = _mm_set1_epi16(static_cast<short>(inv));
+    const __m128i zero = _mm_setzero_si128();
+    const auto blend = [&](__m128i half) {
+        __m128i x = _mm_add_epi16(_mm_mullo_epi16(half, invs), share);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+#endif
     for (int y = area.y; y < area.y + area.h; ++y) {
         std::uint32_t* row = Row(dst, y) + area.x;
-        for (int x = 0; x < area.w; ++x) {
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= area.w; x += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i lo = blend(_mm_unpacklo_epi8(d, zero));
+            const __m128i hi = blend(_mm_unpackhi_epi8(d, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < area.w; ++x) {
             const std::uint32_t d = row[x];
             std::uint32_t rb = rbShare + (d & kRedBlue) * inv;
             rb = ((rb + ((rb >> 8) & kRedBlue)) >> 8) & kRedBlue;

@@ -115,6 +115,25 @@ TEST(PixelOpsTest, an_opaque_region_is_copied_as_it_is) {
     EXPECT_FALSE(pixels::IsOpaque(s.src));
 }
 
+// Every translucent alpha, over every kind of pixel, in rows that do not end on a multiple of four.
+TEST(PixelOpsTest, a_blended_fill_matches_source_over_at_every_alpha) {
+    for (int alpha = 1; alpha < 255; ++alpha) {
+        const Rgba8 color{static_cast<Uint8>(alpha * 7), static_cast<Uint8>(alpha * 13), static_cast<Uint8>(alpha * 29),
+                          static_cast<Uint8>(alpha)};
+        Surfaces s = RandomPair(static_cast<unsigned>(alpha));
+        SDL_Surface* before = SDL_ConvertSurface(s.dst, s.dst->format, 0);
+        const SDL_Rect area{3, 1, 251, 6};
+        pixels::BlendFill(s.dst, area, color);
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            for (int x = area.x; x < area.x + area.w; ++x) {
+                const Px c{color.r, color.g, color.b, color.a};
+                ASSERT_EQ(Get(s.dst, x, y), Over(c, Get(before, x, y))) << alpha << " at " << x << "," << y;
+            }
+        }
+        SDL_FreeSurface(before);
+    }
+}
+
 TEST(PixelOpsTest, fills_set_or_blend_only_their_area) {
     const Rgba8 colors[] = {{10, 20, 30, 255}, {200, 100, 50, 90}, {255, 255, 255, 1}, {9, 9, 9, 0}};
     for (const Rgba8& color : colors) {
