@@ -1,9 +1,10 @@
-// CPU time per second of the game in its window: the whole process (the GL
-// rasteriser's threads included) while the lobby shows and nothing moves,
+// CPU time per second of the game in its window: the whole process (any
+// threads of the display's drivers included) while the lobby shows and nothing moves,
 // while a level waits with its idle hint twinkling, and while a level is
 // played (a pair tapped every half second, its tiles leaving and the board
 // sliding). And the memory the process holds in its window: the lobby of a
-// player owning every photo, and the lobby after its album was opened. Run it where a display is
+// player owning every photo, and the lobby after its album was opened (run
+// that case on its own: the figures are the process's). Run it where a display is
 // (a virtual one: `xvfb-run -s '-screen 0 1200x2100x24' build/release/bench/bench_window_idle`);
 // without one SDL's dummy driver stands in and the label says so.
 #include <benchmark/benchmark.h>
