@@ -198,13 +198,17 @@ void SoftwareCanvas::MarkDifferences(size_t oldBegin, size_t oldEnd, size_t newB
     const auto equal = [&](size_t i, size_t j) {
         return keysOld_[i] == keysNew_[j] && prev_[oldBegin + i].SameDrawing(frame_[newBegin + j]);
     };
-    // runs_[i * (b + 1) + j]: the longest common run of old[i..] and new[j..].
+    // runs_[i * (b + 1) + j]: the longest common run of old[i..] and new[j..],
+    // by their keys. A pair whose keys agree but whose drawings do not is
+    // caught on the walk below, which only skips it: marking more is safe.
     const size_t stride = b + 1;
     runs_.assign((a + 1) * stride, 0);
     for (size_t i = a; i-- > 0;) {
+        std::uint16_t* row = &runs_[i * stride];
+        const std::uint16_t* below = &runs_[(i + 1) * stride];
+        const std::uint64_t key = keysOld_[i];
         for (size_t j = b; j-- > 0;) {
-            runs_[i * stride + j] = equal(i, j) ? static_cast<std::uint16_t>(runs_[(i + 1) * stride + j + 1] + 1)
-                                                : std::max(runs_[(i + 1) * stride + j], runs_[i * stride + j + 1]);
+            row[j] = key == keysNew_[j] ? static_cast<std::uint16_t>(below[j + 1] + 1) : std::max(below[j], row[j + 1]);
         }
     }
     size_t i = 0, j = 0;
