@@ -165,8 +165,8 @@ void RenderTarget::ShowInWindow() {
         return;
     }
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
-    if (!screen || screen->format->BytesPerPixel != 4) {
-        if (!warned_) LogError(std::string("Cannot draw in the window: ") + (screen ? "not 32 bits a pixel" : SDL_GetError()));
+    if (!screen) {
+        if (!warned_) LogError(std::string("Cannot draw in the window: ") + SDL_GetError());
         warned_ = true;
         return;
     }
@@ -221,8 +221,8 @@ void RenderTarget::PutInWindow(SDL_Surface* screen, const SDL_Rect& windowRect) 
         return;
     }
     const SDL_PixelFormat* f = screen->format;
-    const bool byteChannels = f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 && f->Rshift % 8 == 0 &&
-                              f->Gshift % 8 == 0 && f->Bshift % 8 == 0;
+    const bool byteChannels = f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 &&
+                              f->Rshift % 8 == 0 && f->Gshift % 8 == 0 && f->Bshift % 8 == 0;
     if (!byteChannels) {
         // A rare framebuffer: SDL's own stretch, of the whole canvas.
         SDL_Rect to = view;
