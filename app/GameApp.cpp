@@ -310,10 +310,9 @@ bool GameApp::OpenWindow() {
     SDL_GetDisplayUsableBounds(0, &usable);
     int height = static_cast<int>(usable.h * 0.92);
     int width = height * options_.screenWidth / options_.screenHeight;
-    target_ = engine::RenderTarget::CreateWindow(platform::AppInfo::ProductName(), width, height);
+    target_ = engine::RenderTarget::CreateWindow(platform::AppInfo::ProductName(), width, height, options_.screenWidth,
+                                                 options_.screenHeight);
     if (!target_) return false;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_RenderSetLogicalSize(target_->Renderer(), options_.screenWidth, options_.screenHeight);
     pacer_ = std::make_unique<engine::FramePacer>(target_->RefreshRate());
     engine::LogInfo("Frames paced to " + std::to_string(static_cast<int>(1.0 / pacer_->Period() + 0.5)) + " per second");
     return true;

@@ -1,18 +1,28 @@
-// CPU time per second of the game in its window: the whole process (the GL
-// rasteriser's threads included) while the lobby shows and nothing moves, and
-// while a level waits with its idle hint twinkling. Run it where a display is
+// CPU time per second of the game in its window: the whole process (any
+// threads of the display's drivers included) while the lobby shows and nothing moves,
+// while a level waits with its idle hint twinkling, and while a level is
+// played (a pair tapped every half second, its tiles leaving and the board
+// sliding). And the memory the process holds in its window: the lobby of a
+// player owning every photo, and the lobby after its album was opened (run
+// that case on its own: the figures are the process's). Run it where a display is
 // (a virtual one: `xvfb-run -s '-screen 0 1200x2100x24' build/release/bench/bench_window_idle`);
 // without one SDL's dummy driver stands in and the label says so.
 #include <benchmark/benchmark.h>
 #include <SDL.h>
 
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <filesystem>
 #include <memory>
 
 #include "app/GameApp.h"
 #include "tests/support/StartThroughLoader.h"
+#include "core/data/Config.h"
 #include "core/data/SaveModel.h"
+#include "lobby/gallery/GalleryUI.h"
+#include "play/model/Board.h"
+#include "play/view/Item.h"
 #include "engine/storage/DataDir.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/main/MainUI.h"
@@ -34,7 +44,7 @@ game::GameOptions Options(bool headless) {
 }
 
 // A returning player at level 5, past the tutorial: the game opens in the lobby.
-void PrepareReturningPlayer() {
+void PrepareReturningPlayer(bool everyPhoto = false) {
     std::filesystem::remove_all(DataFolder());
     SaveModel::Reset();
     game::GameApp app(Options(true));
@@ -42,6 +52,9 @@ void PrepareReturningPlayer() {
     Save& player = TestPlayer();
     player.level = 5;
     player.guide = true;
+    if (everyPhoto) {
+        for (const auto& photo : Config::Instance().GetPhotoConfigs()) SaveModel::AddOwnPhotoIds(photo);
+    }
     SaveModel::ForceStorageSave();
     for (int i = 0; i < 10; ++i) app.Frame();
 }
@@ -96,8 +109,79 @@ void BM_WindowLevelIdleHint(benchmark::State& state) {
     Measure(state, app);
 }
 
+void BM_WindowLevelPlaying(benchmark::State& state) {
+    PrepareReturningPlayer();
+    SaveModel::Reset();
+    game::GameApp app(Options(false));
+    if (!app.Start()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    RunFor(app, 4.0);
+    auto screen = play::GameUI::Create();
+    RunFor(app, 3.0);
+    engine::RenderTarget* target = app.Target();
+    const auto presented = target->PresentedFrames();
+    const int frames = app.FramesRun();
+    int taps = 0;
+    for (auto _ : state) {
+        for (int half = 0; half < 2; ++half) {
+            const auto& pairs = screen->CanLinkList();
+            if (!pairs.empty()) {
+                play::Item* a = screen->ViewAt(pairs.front().first);
+                play::Item* b = screen->ViewAt(pairs.front().second);
+                if (a && b) {
+                    engine::UiSystem::Tap(a->GetNode());
+                    app.Frame();
+                    engine::UiSystem::Tap(b->GetNode());
+                    ++taps;
+                }
+            }
+            RunFor(app, 0.5);
+        }
+    }
+    const double seconds = static_cast<double>(state.iterations());
+    state.counters["frames_per_s"] = (app.FramesRun() - frames) / seconds;
+    state.counters["presented_per_s"] = static_cast<double>(target->PresentedFrames() - presented) / seconds;
+    state.counters["pairs"] = taps;
+    state.SetLabel(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "no video");
+}
+
+// The process's resident and peak resident memory in MiB.
+double StatusMiB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string want = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(want, 0) == 0) return std::stod(line.substr(want.size())) / 1024.0;
+    }
+    return 0;
+}
+
+void BM_WindowAlbumMemory(benchmark::State& state) {
+    PrepareReturningPlayer(true);
+    SaveModel::Reset();
+    game::GameApp app(Options(false));
+    if (!app.Start()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    for (auto _ : state) {
+        RunFor(app, 6.0);
+        state.counters["lobby_peak_MiB"] = StatusMiB("VmHWM");
+        state.counters["lobby_MiB"] = StatusMiB("VmRSS");
+        GalleryUI::Create();
+        RunFor(app, 4.0);
+        state.counters["album_peak_MiB"] = StatusMiB("VmHWM");
+        state.counters["album_MiB"] = StatusMiB("VmRSS");
+    }
+    state.SetLabel(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "no video");
+}
+
 }  // namespace
 
 // One iteration is one second of frames: CPU time per iteration is CPU seconds per second.
 BENCHMARK(BM_WindowIdleLobby)->MeasureProcessCPUTime()->UseRealTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowLevelIdleHint)->MeasureProcessCPUTime()->UseRealTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowLevelPlaying)->MeasureProcessCPUTime()->UseRealTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowAlbumMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

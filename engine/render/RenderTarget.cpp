@@ -21,6 +21,9 @@ unsigned NextId() {
     return next++;
 }
 
+// Past this many changed pieces a frame goes to the window as their bounding box.
+constexpr size_t kMaxUploads = 24;
+
 SDL_Color ToSdl(Color c) { return SDL_Color{c.R8(), c.G8(), c.B8(), c.A8()}; }
 
 void EnsureVideo() {
@@ -38,36 +41,61 @@ void EnsureVideo() {
 
 bool RenderTarget::IsAlive(unsigned id) { return LiveTargets().count(id) > 0; }
 
-std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(const std::string& title, int width, int height) {
+std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(const std::string& title, int width, int height,
+                                                        int canvasWidth, int canvasHeight) {
     EnsureVideo();
+    if (canvasWidth <= 0 || canvasHeight <= 0) {
+        canvasWidth = width;
+        canvasHeight = height;
+    }
     std::unique_ptr<RenderTarget> target(new RenderTarget());
     target->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                       SDL_WINDOW_RESIZABLE);
     if (!target->window_) {
         LogError(std::string("Cannot open the window: ") + SDL_GetError());
         return nullptr;
     }
-    target->renderer_ =
-        SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!target->renderer_) {
-        LogWarning(std::string("No hardware renderer, drawing in software: ") + SDL_GetError());
-        target->renderer_ = SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!target->MakeCanvas(canvasWidth, canvasHeight)) return nullptr;
+    // Copied into the window as it is, not blended over what the window showed.
+    SDL_SetSurfaceBlendMode(target->surface_, SDL_BLENDMODE_NONE);
+    // The system's own framebuffer takes the changed rectangles alone; SDL's
+    // default stands a GL texture in for it, which redraws the whole window
+    // for any change (in software, on a desktop without a GPU). A platform
+    // without one of its own gets the texture.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    SDL_Surface* screen = SDL_GetWindowSurface(target->window_);
+    if (!screen) {
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1", SDL_HINT_DEFAULT);
+        screen = SDL_GetWindowSurface(target->window_);
     }
-    if (!target->renderer_) {
-        LogError(std::string("Cannot create a renderer: ") + SDL_GetError());
-        return nullptr;
-    }
-    target->id_ = NextId();
-    LiveTargets().insert(target->id_);
+    if (screen) target->FitWindow(screen);
     SDL_AddEventWatch(&RenderTarget::OnWindowEvent, target.get());
     return target;
 }
 
 int RenderTarget::OnWindowEvent(void* self, SDL_Event* event) {
     auto* target = static_cast<RenderTarget*>(self);
-    if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(target->window_)) return 0;
+    const Uint32 id = SDL_GetWindowID(target->window_);
+    // The pointer in canvas pixels, wherever the canvas lies in the window.
+    const auto toCanvas = [target](Sint32& x, Sint32& y) {
+        const SDL_FPoint p = target->fit_.CanvasPointOf(x * target->pointScale_, y * target->pointScale_);
+        x = static_cast<Sint32>(std::floor(p.x));
+        y = static_cast<Sint32>(std::floor(p.y));
+    };
+    switch (event->type) {
+        case SDL_MOUSEMOTION:
+            if (event->motion.windowID == id) toCanvas(event->motion.x, event->motion.y);
+            return 0;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event->button.windowID == id) toCanvas(event->button.x, event->button.y);
+            return 0;
+        case SDL_WINDOWEVENT: break;
+        default: return 0;
+    }
+    if (event->window.windowID != id) return 0;
     switch (event->window.event) {
-        // What the display showed of the window may be lost: draw it again.
+        // What the display showed of the window may be lost: show it again.
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESIZED:
@@ -82,81 +110,131 @@ int RenderTarget::OnWindowEvent(void* self, SDL_Event* event) {
     return 0;
 }
 
+bool RenderTarget::MakeCanvas(int width, int height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) return false;
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        LogError(std::string("Cannot create the software renderer: ") + SDL_GetError());
+        return false;
+    }
+    id_ = NextId();
+    canvas_ = std::make_unique<SoftwareCanvas>(surface_, renderer_, id_);
+    LiveTargets().insert(id_);
+    return true;
+}
+
 std::unique_ptr<RenderTarget> RenderTarget::CreateSoftware(int width, int height) {
     EnsureVideo();
     std::unique_ptr<RenderTarget> target(new RenderTarget());
-    target->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!target->surface_) return nullptr;
-    target->renderer_ = SDL_CreateSoftwareRenderer(target->surface_);
-    if (!target->renderer_) {
-        LogError(std::string("Cannot create the software renderer: ") + SDL_GetError());
-        SDL_FreeSurface(target->surface_);
-        target->surface_ = nullptr;
-        return nullptr;
-    }
-    target->id_ = NextId();
-    target->canvas_ = std::make_unique<SoftwareCanvas>(target->surface_, target->renderer_, target->id_);
-    LiveTargets().insert(target->id_);
+    if (!target->MakeCanvas(width, height)) return nullptr;
     return target;
 }
 
 RenderTarget::~RenderTarget() {
     if (window_) SDL_DelEventWatch(&RenderTarget::OnWindowEvent, this);
-    LiveTargets().erase(id_);
-    frame_.Clear();
-    shown_.Clear();
+    if (id_) LiveTargets().erase(id_);
     canvas_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
-int RenderTarget::Width() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return w;
-}
+int RenderTarget::Width() const { return surface_->w; }
 
-int RenderTarget::Height() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return h;
-}
+int RenderTarget::Height() const { return surface_->h; }
 
-void RenderTarget::Submit(DrawCall call) {
-    if (window_) {
-        frame_.Add(std::move(call));
-    } else {
-        RunDrawCall(call, renderer_, id_);
-    }
+bool RenderTarget::Showing() const {
+    return !window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
 void RenderTarget::Clear(Color color) {
     clips_.clear();
-    if (canvas_) return canvas_->Clear(color);
-    frame_.Clear();
-    DrawCall call;
-    call.kind = DrawCall::Kind::Clear;
-    call.color = ToSdl(color);
-    Submit(std::move(call));
+    canvas_->Clear(color);
 }
 
 void RenderTarget::Present() {
-    if (canvas_) return canvas_->EndFrame();
-    if (!window_) {
-        SDL_RenderPresent(renderer_);
+    canvas_->EndFrame();
+    if (window_) ShowInWindow();
+}
+
+void RenderTarget::ShowInWindow() {
+    if (!Showing()) {
+        // Nothing reaches the display; what was drawn meanwhile goes with the next frame shown.
+        invalid_ = true;
         return;
     }
-    if (!invalid_ && frame_ == shown_) {
-        ++unchanged_;
-    } else {
-        frame_.Replay(renderer_, id_);
-        SDL_RenderPresent(renderer_);
-        shown_.Swap(frame_);
-        invalid_ = false;
-        ++presented_;
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen) {
+        if (!warned_) LogError(std::string("Cannot draw in the window: ") + SDL_GetError());
+        warned_ = true;
+        return;
     }
-    frame_.Clear();
+    if (screen->w != fitW_ || screen->h != fitH_) {
+        FitWindow(screen);
+        invalid_ = true;
+    }
+    std::vector<SDL_Rect> rects;
+    if (invalid_) {
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+        PutInWindow(screen, fit_.Viewport());
+        SDL_UpdateWindowSurface(window_);
+    } else {
+        std::vector<SDL_Rect> drawn = canvas_->DrawnAreas();
+        if (drawn.empty()) {
+            ++unchanged_;
+            return;
+        }
+        if (drawn.size() > kMaxUploads) {
+            // Many small pieces cost more calls than pixels: their bounding box in one.
+            SDL_Rect box = drawn.front();
+            for (const SDL_Rect& r : drawn) SDL_UnionRect(&box, &r, &box);
+            drawn.assign(1, box);
+        }
+        for (const SDL_Rect& r : drawn) {
+            const SDL_Rect to = fit_.WindowRectOf(r);
+            if (to.w <= 0 || to.h <= 0) continue;
+            PutInWindow(screen, to);
+            rects.push_back(to);
+        }
+        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    }
+    invalid_ = false;
+    ++presented_;
+}
+
+void RenderTarget::FitWindow(const SDL_Surface* screen) {
+    fit_.Fit(surface_->w, surface_->h, screen->w, screen->h);
+    fitW_ = screen->w;
+    fitH_ = screen->h;
+    int pointsW = 0, pointsH = 0;
+    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    pointScale_ = pointsW > 0 ? static_cast<float>(screen->w) / pointsW : 1.0f;
+}
+
+void RenderTarget::PutInWindow(SDL_Surface* screen, const SDL_Rect& windowRect) {
+    const SDL_Rect& view = fit_.Viewport();
+    if (fit_.Exact()) {
+        SDL_Rect from{windowRect.x - view.x, windowRect.y - view.y, windowRect.w, windowRect.h};
+        SDL_Rect to = windowRect;
+        SDL_BlitSurface(surface_, &from, screen, &to);
+        return;
+    }
+    const SDL_PixelFormat* f = screen->format;
+    const bool byteChannels = f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 &&
+                              f->Rshift % 8 == 0 && f->Gshift % 8 == 0 && f->Bshift % 8 == 0;
+    if (!byteChannels) {
+        // A rare framebuffer: SDL's own stretch, of the whole canvas.
+        SDL_Rect to = view;
+        SDL_BlitScaled(surface_, nullptr, screen, &to);
+        return;
+    }
+    const auto byteOf = [](Uint32 shift) {
+        return static_cast<int>(SDL_BYTEORDER == SDL_LIL_ENDIAN ? shift / 8 : 3 - shift / 8);
+    };
+    SDL_LockSurface(screen);
+    fit_.Scale(surface_, screen, windowRect, byteOf(f->Rshift), byteOf(f->Gshift), byteOf(f->Bshift));
+    SDL_UnlockSurface(screen);
 }
 
 void RenderTarget::Submit(DrawCommand command) {
@@ -176,40 +254,15 @@ int RenderTarget::RefreshRate() const {
 
 void RenderTarget::DrawTriangles(Texture* texture, std::vector<SDL_Vertex> vertices) {
     if (vertices.empty()) return;
-    if (canvas_) return Submit(DrawCommand::Triangles(texture, vertices));
-    DrawCall call;
-    call.kind = DrawCall::Kind::Geometry;
-    if (texture) call.texture = texture->shared_from_this();
-    call.vertices = std::move(vertices);
-    Submit(std::move(call));
+    Submit(DrawCommand::Triangles(texture, std::move(vertices)));
 }
 
-void RenderTarget::FillRect(const Placement& at, Color color) {
-    if (canvas_) return Submit(DrawCommand::Fill(at, color));
-    SDL_Color c = ToSdl(color);
-    SDL_FPoint p0 = Corner(at, 0, 0), p1 = Corner(at, 1, 0), p2 = Corner(at, 1, 1), p3 = Corner(at, 0, 1);
-    std::vector<SDL_Vertex> v = {{p0, c, {0, 0}}, {p1, c, {0, 0}}, {p2, c, {0, 0}},
-                                 {p0, c, {0, 0}}, {p2, c, {0, 0}}, {p3, c, {0, 0}}};
-    DrawTriangles(nullptr, std::move(v));
-}
+void RenderTarget::FillRect(const Placement& at, Color color) { Submit(DrawCommand::Fill(at, color)); }
 
 void RenderTarget::CopyPiece(Texture& texture, const SDL_Rect& src, const SDL_FRect& piece, const Placement& at,
                              Color color) {
     if (piece.w <= 0 || piece.h <= 0 || src.w <= 0 || src.h <= 0) return;
-    if (canvas_) return Submit(DrawCommand::Copy(texture, src, piece, at, color));
-    DrawCall call;
-    call.kind = DrawCall::Kind::Copy;
-    call.texture = texture.shared_from_this();
-    call.color = ToSdl(color);
-    call.rect = src;
-    // Mirroring flips the piece inside the whole rectangle, then each piece on its own.
-    call.dst = piece;
-    if (at.flipX) call.dst.x = at.rect.x + (at.rect.x + at.rect.w - (piece.x + piece.w));
-    if (at.flipY) call.dst.y = at.rect.y + (at.rect.y + at.rect.h - (piece.y + piece.h));
-    call.angle = at.angle;
-    call.centre = SDL_FPoint{at.pivot.x - call.dst.x, at.pivot.y - call.dst.y};
-    call.flip = (at.flipX ? SDL_FLIP_HORIZONTAL : 0) | (at.flipY ? SDL_FLIP_VERTICAL : 0);
-    Submit(std::move(call));
+    Submit(DrawCommand::Copy(texture, src, piece, at, color));
 }
 
 void RenderTarget::DrawSprite(const Sprite& sprite, const Placement& at, Color color) {
@@ -301,36 +354,14 @@ void RenderTarget::PushClip(const SDL_Rect& rect) {
         clip = inter;
     }
     clips_.push_back(clip);
-    // The software canvas takes each draw's clip with the draw.
-    if (canvas_) return;
-    ApplyClip();
 }
 
 void RenderTarget::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
-    if (canvas_) return;
-    ApplyClip();
-}
-
-void RenderTarget::ApplyClip() {
-    DrawCall call;
-    call.kind = DrawCall::Kind::Clip;
-    call.clipped = !clips_.empty();
-    if (call.clipped) {
-        call.rect = clips_.back();
-        // SDL treats an empty clip as none; a one-pixel clip off screen hides everything instead.
-        if (call.rect.w <= 0 || call.rect.h <= 0) call.rect = SDL_Rect{-2, -2, 1, 1};
-    }
-    Submit(std::move(call));
 }
 
 SDL_Surface* RenderTarget::ReadPixels() const {
-    if (canvas_) {
-        canvas_->Settle();
-    } else if (window_) {
-        // What a window presented may be gone from its buffer: draw it again first.
-        (frame_.Empty() ? shown_ : frame_).Replay(renderer_, id_);
-    }
+    canvas_->Settle();
     int w = Width(), h = Height();
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;

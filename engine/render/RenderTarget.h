@@ -1,8 +1,12 @@
-// Where frames are drawn: a window with a hardware renderer for play, or an
-// off-screen software surface for headless runs (bit-identical from machine to
-// machine, so screenshot checks are stable). One draw API serves both; the
-// software target draws through its SoftwareCanvas, which redraws only what
-// changed since the last frame.
+// Where frames are drawn: a window for play, or an off-screen surface for
+// headless runs. Both draw through a SoftwareCanvas, which redraws only what
+// changed since the last frame and is bit-identical from machine to machine
+// (so screenshot checks are stable, and a window shows what they check). A
+// window then resamples only the changed pixels into its framebuffer and
+// hands the display only those rectangles: a still screen costs nothing, a
+// twinkle or a sliding tile its own few cells, and no GPU is needed (a
+// desktop without one would otherwise rasterise a whole-window quad in
+// software every frame).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +18,7 @@
 #include <SDL.h>
 
 #include "engine/render/Color.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/FrameScaler.h"
 #include "engine/render/Placement.h"
 #include "engine/render/ScaledCopyCache.h"
 #include "engine/render/SoftwareCanvas.h"
@@ -24,7 +28,10 @@ namespace engine {
 
 class RenderTarget {
 public:
-    static std::unique_ptr<RenderTarget> CreateWindow(const std::string& title, int width, int height);
+    // A window of width x height showing a canvas of canvasWidth x canvasHeight
+    // (letterboxed; pointer positions come in canvas pixels); a canvas size of 0 is the window's.
+    static std::unique_ptr<RenderTarget> CreateWindow(const std::string& title, int width, int height,
+                                                      int canvasWidth = 0, int canvasHeight = 0);
     static std::unique_ptr<RenderTarget> CreateSoftware(int width, int height);
     static bool IsAlive(unsigned id);
 
@@ -36,7 +43,8 @@ public:
     int Height() const;
     bool IsWindow() const { return window_ != nullptr; }
     SDL_Window* Window() const { return window_; }
-    SDL_Renderer* Renderer() const { return renderer_; }
+    // False while the window is hidden or minimised: nothing it would draw can be seen.
+    bool Showing() const;
     unsigned Id() const { return id_; }
 
     // A frame: Clear, draws, Present (the software target keeps the frame to compare the next with).
@@ -69,23 +77,27 @@ public:
     void PushClip(const SDL_Rect& rect);
     void PopClip();
 
-    // The software target's resized copies of drawn regions (null for a window).
-    const ScaledCopyCache* ScaledCopies() const { return canvas_ ? &canvas_->ScaledCopies() : nullptr; }
-    // The software target's drawing (null for a window).
+    // The canvas's resized copies of drawn regions.
+    const ScaledCopyCache* ScaledCopies() const { return &canvas_->ScaledCopies(); }
+    // The drawing.
     SoftwareCanvas* Canvas() const { return canvas_.get(); }
 
-    // The last drawn frame as RGBA pixels (a window's last presented frame when
-    // nothing was drawn since); a PNG of it.
+    // The frame drawn so far as RGBA pixels; a PNG of it.
     SDL_Surface* ReadPixels() const;
     bool SavePng(const std::filesystem::path& file) const;
 
 private:
     RenderTarget() = default;
     static int OnWindowEvent(void* self, SDL_Event* event);
-    // A window records the call for its Present; a software target draws it at once.
-    void Submit(DrawCall call);
+    // Makes the canvas surface and the software renderer that draws on it.
+    bool MakeCanvas(int width, int height);
+    // Sends what the canvas drew this frame (or all of it) to the window and presents it.
+    void ShowInWindow();
+    // Places the canvas in a framebuffer of that size.
+    void FitWindow(const SDL_Surface* screen);
+    // Copies or resamples the canvas into the window's framebuffer over `windowRect`.
+    void PutInWindow(SDL_Surface* screen, const SDL_Rect& windowRect);
     void DrawTriangles(Texture* texture, std::vector<SDL_Vertex> vertices);
-    void ApplyClip();
     // One piece of a placement: `piece` is a sub-rectangle of at.rect (unrotated),
     // `src` the texture pixels it shows.
     void CopyPiece(Texture& texture, const SDL_Rect& src, const SDL_FRect& piece, const Placement& at, Color color);
@@ -93,14 +105,16 @@ private:
     void Submit(DrawCommand command);
 
     unsigned id_ = 0;
-    SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;    // the canvas's pixels
+    SDL_Renderer* renderer_ = nullptr;  // software, on surface_
     std::vector<SDL_Rect> clips_;
     std::unique_ptr<SoftwareCanvas> canvas_;
-    DrawList frame_;  // a window's frame being drawn
-    DrawList shown_;  // and the one on its display
-    bool invalid_ = true;
+    SDL_Window* window_ = nullptr;
+    FrameScaler fit_;
+    int fitW_ = 0, fitH_ = 0;  // the framebuffer size fit_ was made for
+    float pointScale_ = 1;     // framebuffer pixels per window point
+    bool invalid_ = true;      // what the display shows may be stale
+    bool warned_ = false;
     std::uint64_t presented_ = 0;
     std::uint64_t unchanged_ = 0;
 };

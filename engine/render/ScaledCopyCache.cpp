@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/render/PixelOps.h"
@@ -19,9 +20,17 @@ ScaledCopyCache::ScaledCopyCache(size_t capacityBytes) : capacity_(capacityBytes
 
 ScaledCopyCache::~ScaledCopyCache() { Clear(); }
 
+void ScaledCopyCache::Release(Entry& entry) {
+    if (!entry.copy.pixels) return;
+    SDL_FreeSurface(entry.copy.pixels);
+    entry.copy.pixels = nullptr;
+    bytes_ -= entry.bytes;
+    freed_.Freed(entry.bytes);
+}
+
 void ScaledCopyCache::Erase(List::iterator it) {
-    SDL_FreeSurface(it->copy.pixels);
-    bytes_ -= it->bytes;
+    Release(*it);
+    accounted_ -= it->bytes;
     index_.erase(it->key);
     entries_.erase(it);
 }
@@ -31,6 +40,17 @@ void ScaledCopyCache::Clear() {
 }
 
 void ScaledCopyCache::DropExpired() {
+    // A region given a new size this frame keeps the pixels of only the sizes this frame drew.
+    std::unordered_set<Key, KeyHash> resized;
+    for (const Entry& e : entries_) {
+        if (e.made == frame_) resized.insert(Key{e.key.texture, e.key.x, e.key.y, e.key.w, e.key.h, 0, 0});
+    }
+    if (!resized.empty()) {
+        for (Entry& e : entries_) {
+            const Key& k = e.key;
+            if (e.lastUse != frame_ && resized.count(Key{k.texture, k.x, k.y, k.w, k.h, 0, 0})) Release(e);
+        }
+    }
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto next = std::next(it);
@@ -80,6 +100,17 @@ const ScaledCopy* ScaledCopyCache::Get(Texture& texture, const SDL_Rect& region,
         if (Live(*it, texture)) {
             entries_.splice(entries_.begin(), entries_, it);
             it->lastUse = frame_;
+            if (!it->copy.pixels) {
+                // Its pixels were let go; made in an earlier frame, it comes back as the finer copy it would be now.
+                it->copy.pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+                if (!it->copy.pixels || !Fill(it->copy, texture, region, true)) {
+                    Erase(it);
+                    return nullptr;
+                }
+                it->fine = true;
+                bytes_ += it->bytes;
+                return &it->copy;
+            }
             if (!it->fine && it->made < frame_) it->fine = Fill(it->copy, texture, region, true);
             return &it->copy;
         }
@@ -99,10 +130,11 @@ const ScaledCopy* ScaledCopyCache::Get(Texture& texture, const SDL_Rect& region,
             return nullptr;
         }
     }
-    while (!entries_.empty() && bytes_ + bytes > capacity_) Erase(std::prev(entries_.end()));
+    while (!entries_.empty() && accounted_ + bytes > capacity_) Erase(std::prev(entries_.end()));
     entries_.push_front(Entry{key, texture.weak_from_this(), copy, bytes, fine, frame_, frame_});
     index_.emplace(key, entries_.begin());
     bytes_ += bytes;
+    accounted_ += bytes;
     return &entries_.front().copy;
 }
 

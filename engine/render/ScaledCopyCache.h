@@ -6,7 +6,13 @@
 // with the finer filter (within one frame a copy stays as it is, so a
 // picture drawn in pieces looks the same in each). Copies are kept least-recently-used first out under a memory cap,
 // dropped with the texture they came from, and dropped when no frame has
-// used them for a while (the screen that showed them is gone).
+// used them for a while (the screen that showed them is gone). A region
+// drawn at a new size keeps the pixels of only the sizes drawn in the same
+// frame: a tween holds one copy per picture, not one for every size it
+// passed through. The others keep their place (under the cap, in the order
+// of use, and as made in an earlier frame), so a size drawn again comes back
+// as the finer copy it would have been and every frame draws as if nothing
+// had been let go. Freed pixels go back to the system once enough have gathered.
 #pragma once
 
 #include <SDL.h>
@@ -17,6 +23,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/base/FreedMemory.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -49,10 +56,13 @@ public:
     // Whether the next Get this frame finds a copy at its finest (refined, or
     // made in an earlier frame and so refined then); like Has, it counts as a use.
     bool DrawsFine(const Texture& texture, const SDL_Rect& region, int w, int h);
-    // Once a frame: frees the copies of textures that no longer exist and those long unused.
+    // Once a frame: frees the copies of textures that no longer exist, those
+    // long unused, and those of a region given a new size in the frame just
+    // ended that this frame did not draw.
     void DropExpired();
     void Clear();
 
+    // The pixels held, and the copies kept (with or without their pixels).
     size_t Bytes() const { return bytes_; }
     size_t Count() const { return entries_.size(); }
     size_t Capacity() const { return capacity_; }
@@ -72,7 +82,7 @@ private:
         Key key;
         // Tells a live texture from a new one that took a freed one's address.
         std::weak_ptr<const Texture> owner;
-        ScaledCopy copy;
+        ScaledCopy copy;  // pixels null once let go
         size_t bytes;
         bool fine;
         std::uint64_t lastUse;
@@ -81,12 +91,16 @@ private:
     using List = std::list<Entry>;
 
     void Erase(List::iterator it);
+    // Frees the entry's pixels; the entry stays.
+    void Release(Entry& entry);
     // Fills `copy` with `region` of `texture`: the fine filter, or SDL's quick linear one.
     static bool Fill(ScaledCopy& copy, Texture& texture, const SDL_Rect& region, bool fine);
     bool Live(const Entry& entry, const Texture& texture) const;
 
     size_t capacity_;
-    size_t bytes_ = 0;
+    size_t bytes_ = 0;      // pixels held
+    size_t accounted_ = 0;  // the copies' sizes, held or not: what the cap counts
+    FreedMemoryGatherer freed_{size_t{16} << 20};
     size_t misses_ = 0;
     std::uint64_t frame_ = 0;
     List entries_;  // most recently used first

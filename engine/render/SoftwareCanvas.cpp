@@ -90,6 +90,7 @@ void SoftwareCanvas::Clear(Color color) {
     if (!deferring_) ++counters_.fullRedraws;
     drewThisFrame_ = false;
     frame_.clear();
+    drawn_.clear();
     Add(DrawCommand::Clear(color));
 }
 
@@ -100,6 +101,7 @@ void SoftwareCanvas::Submit(DrawCommand command) {
         deferring_ = false;
         drewThisFrame_ = false;
         frame_.clear();
+        drawn_.clear();
     }
     if (command.kind == DrawCommand::Kind::Copy && command.at.Straight()) {
         const SDL_Rect dst = command.StraightDestination();
@@ -113,7 +115,9 @@ void SoftwareCanvas::Submit(DrawCommand command) {
 void SoftwareCanvas::Add(DrawCommand command) {
     command.ComputeBounds(surface_->w, surface_->h);
     frame_.push_back(std::move(command));
-    if (!deferring_) Draw(frame_.back());
+    if (deferring_) return;
+    drawn_.push_back(frame_.back().bounds);
+    Draw(frame_.back());
 }
 
 void SoftwareCanvas::Settle() {
@@ -155,19 +159,9 @@ void SoftwareCanvas::DrawChanges() {
     size_t sameEnd = 0;
     while (sameEnd < n - same && sameEnd < m - same && frame_[n - 1 - sameEnd].SameDrawing(prev_[m - 1 - sameEnd]))
         ++sameEnd;
-    // What the last frame drew there and what this one draws instead. Where as
-    // many commands lie between as before, each is held against its own.
+    // What the last frame drew there and what this one draws instead.
     changed_.Reset(surface_->w, surface_->h);
-    if (n == m) {
-        for (size_t k = same; k < n - sameEnd; ++k) {
-            if (frame_[k].SameDrawing(prev_[k])) continue;
-            changed_.Mark(prev_[k].bounds);
-            changed_.Mark(frame_[k].bounds);
-        }
-    } else {
-        for (size_t k = same; k < m - sameEnd; ++k) changed_.Mark(prev_[k].bounds);
-        for (size_t k = same; k < n - sameEnd; ++k) changed_.Mark(frame_[k].bounds);
-    }
+    MarkDifferences(same, m - sameEnd, same, n - sameEnd);
     const std::vector<SDL_Rect> rects = changed_.Rects();
     if (rects.empty()) return;
     ++counters_.partialRedraws;
@@ -175,14 +169,73 @@ void SoftwareCanvas::DrawChanges() {
     area_ = SDL_Rect{0, 0, surface_->w, surface_->h};
 }
 
+namespace {
+
+// Equal drawings give equal keys, so most unequal pairs are told apart without comparing them whole.
+std::uint64_t Key(const DrawCommand& c) {
+    std::uint64_t h = static_cast<std::uint64_t>(c.kind) * 0x9E3779B97F4A7C15ull ^ c.textureSerial;
+    for (int v : {c.bounds.x, c.bounds.y, c.bounds.w, c.bounds.h}) h = (h ^ static_cast<std::uint32_t>(v)) * 0x100000001B3ull;
+    return h;
+}
+
+}  // namespace
+
+void SoftwareCanvas::MarkDifferences(size_t oldBegin, size_t oldEnd, size_t newBegin, size_t newEnd) {
+    const size_t a = oldEnd - oldBegin, b = newEnd - newBegin;
+    const auto markAll = [&] {
+        for (size_t k = oldBegin; k < oldEnd; ++k) changed_.Mark(prev_[k].bounds);
+        for (size_t k = newBegin; k < newEnd; ++k) changed_.Mark(frame_[k].bounds);
+    };
+    if (a == 0 || b == 0 || (a + 1) * (b + 1) > kMaxDiffTable) return markAll();
+    // The commands both frames draw in the same order (their longest common
+    // run, gaps allowed) draw the same pixels the same way; only the others
+    // changed anything. A tile gone from the middle of the list then costs its
+    // own place, not that of every command after it.
+    keysOld_.resize(a);
+    keysNew_.resize(b);
+    for (size_t i = 0; i < a; ++i) keysOld_[i] = Key(prev_[oldBegin + i]);
+    for (size_t j = 0; j < b; ++j) keysNew_[j] = Key(frame_[newBegin + j]);
+    const auto equal = [&](size_t i, size_t j) {
+        return keysOld_[i] == keysNew_[j] && prev_[oldBegin + i].SameDrawing(frame_[newBegin + j]);
+    };
+    // runs_[i * (b + 1) + j]: the longest common run of old[i..] and new[j..],
+    // by their keys. A pair whose keys agree but whose drawings do not is
+    // caught on the walk below, which only skips it: marking more is safe.
+    const size_t stride = b + 1;
+    runs_.assign((a + 1) * stride, 0);
+    for (size_t i = a; i-- > 0;) {
+        std::uint16_t* row = &runs_[i * stride];
+        const std::uint16_t* below = &runs_[(i + 1) * stride];
+        const std::uint64_t key = keysOld_[i];
+        for (size_t j = b; j-- > 0;) {
+            row[j] = key == keysNew_[j] ? static_cast<std::uint16_t>(below[j + 1] + 1) : std::max(below[j], row[j + 1]);
+        }
+    }
+    size_t i = 0, j = 0;
+    while (i < a && j < b) {
+        if (runs_[i * stride + j] == runs_[(i + 1) * stride + j + 1] + 1 && equal(i, j)) {
+            ++i;
+            ++j;
+        } else if (runs_[(i + 1) * stride + j] >= runs_[i * stride + j + 1]) {
+            changed_.Mark(prev_[oldBegin + i++].bounds);
+        } else {
+            changed_.Mark(frame_[newBegin + j++].bounds);
+        }
+    }
+    for (; i < a; ++i) changed_.Mark(prev_[oldBegin + i].bounds);
+    for (; j < b; ++j) changed_.Mark(frame_[newBegin + j].bounds);
+}
+
 void SoftwareCanvas::DrawWhole() {
     area_ = SDL_Rect{0, 0, surface_->w, surface_->h};
+    drawn_.push_back(area_);
     counters_.pixelsRedrawn += static_cast<size_t>(area_.w) * area_.h;
     for (const DrawCommand& c : frame_) Draw(c);
 }
 
 void SoftwareCanvas::DrawWithin(const SDL_Rect& area) {
     area_ = area;
+    drawn_.push_back(area);
     counters_.pixelsRedrawn += static_cast<size_t>(area.w) * area.h;
     for (const DrawCommand& c : frame_) {
         SDL_Rect inside;

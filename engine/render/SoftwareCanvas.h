@@ -4,10 +4,10 @@
 //
 // A frame is kept as its list of commands and drawn at its end. A frame
 // equal to the last draws nothing at all. Otherwise the commands that differ
-// from the last frame's (those between the longest equal start and the
-// longest equal end of the two lists) mark the cells they drew on before and
-// draw on now; only those cells are drawn again, every command that touches
-// them clipped to them, in order. So a moving tile costs its old and new
+// from the last frame's (those outside the longest run both lists draw in the
+// same order) mark the cells they drew on before and draw on now; only those
+// cells are drawn again, every command that touches them clipped to them, in
+// order. So a moving tile costs its old and new
 // place, a loading panel's dots their own few cells, whatever lies under or
 // over them, and no copy of the screen is kept. Every pixel comes out as
 // drawing the whole frame afresh would make it.
@@ -16,6 +16,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     // Settles and keeps the frame for the next to be compared with.
     void EndFrame();
 
+    // The parts of the surface drawn on since the frame began (may overlap); empty for a frame equal to the last.
+    const std::vector<SDL_Rect>& DrawnAreas() const { return drawn_; }
+
     // Off: every frame is drawn whole (tests compare the two ways).
     void SetFrameReuse(bool on);
     const Counters& Stats() const { return counters_; }
@@ -63,7 +67,7 @@ private:
     // Cells of changed pixels, coarse enough to copy in long rows.
     class DirtyCells {
     public:
-        static constexpr int kCell = 64;
+        static constexpr int kCell = 32;
         void Reset(int w, int h);
         void Mark(const SDL_Rect& r);
         // The marked cells as rectangles: runs along each row, stacked where rows repeat them.
@@ -78,6 +82,8 @@ private:
     void Add(DrawCommand command);
     // Draws what differs from the last frame, which the surface shows.
     void DrawChanges();
+    // Marks the commands of prev_[oldBegin, oldEnd) and frame_[newBegin, newEnd) that the other does not draw in turn.
+    void MarkDifferences(size_t oldBegin, size_t oldEnd, size_t newBegin, size_t newEnd);
     void DrawWhole();
     // Every command of the frame that touches `area`, clipped to it.
     void DrawWithin(const SDL_Rect& area);
@@ -105,6 +111,11 @@ private:
     std::optional<Rgba8> pendingClear_;
     SDL_Rect area_{0, 0, 0, 0};  // where drawing goes now: the whole surface or cells drawn again
     DirtyCells changed_;
+    std::vector<SDL_Rect> drawn_;
+    // The diff's table and keys, kept from frame to frame; past this many entries every differing command counts.
+    static constexpr size_t kMaxDiffTable = size_t{1} << 20;
+    std::vector<std::uint16_t> runs_;
+    std::vector<std::uint64_t> keysOld_, keysNew_;
     Counters counters_;
 };
 

@@ -151,6 +151,8 @@ Node* UiSystem::Raycast(Vec2 screen) {
 void UiSystem::Render() {
     if (!target_) return;
     Refresh();
+    // A hidden window draws nothing; it shows the frame of its time when it comes back.
+    if (!target_->Showing()) return;
     target_->Clear(clearColor);
     UiDraw draw{*target_, ScreenHeight(), 1.0f};
     for (const auto& item : items_) {

@@ -96,6 +96,24 @@ TEST(PixelOpsTest, copies_blend_every_alpha_tint_and_fade_as_source_over) {
     }
 }
 
+// Every source alpha at every fade, in rows that start and end off a multiple of four pixels.
+TEST(PixelOpsTest, copies_at_every_fade_match_source_over) {
+    for (int fade = 1; fade <= 255; ++fade) {
+        const Rgba8 tint{255, 255, 255, static_cast<Uint8>(fade)};
+        Surfaces s = RandomPair(static_cast<unsigned>(fade));
+        SDL_Surface* before = SDL_ConvertSurface(s.dst, s.dst->format, 0);
+        pixels::Copy(s.dst, SDL_Rect{1, 0, 253, 8}, s.src, SDL_Rect{2, 0, 253, 8}, tint, false);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 1; x < 254; ++x) {
+                const Px src = Tinted(Get(s.src, x + 1, y), tint);
+                const Px want = src.a == 0 ? Get(before, x, y) : Over(src, Get(before, x, y));
+                ASSERT_EQ(Get(s.dst, x, y), want) << "fade " << fade << " at " << x << "," << y;
+            }
+        }
+        SDL_FreeSurface(before);
+    }
+}
+
 TEST(PixelOpsTest, an_opaque_region_is_copied_as_it_is) {
     Surfaces s = RandomPair(3);
     for (int y = 0; y < 8; ++y) {
@@ -113,6 +131,25 @@ TEST(PixelOpsTest, an_opaque_region_is_copied_as_it_is) {
     }
     Set(s.src, 5, 5, {1, 2, 3, 254});
     EXPECT_FALSE(pixels::IsOpaque(s.src));
+}
+
+// Every translucent alpha, over every kind of pixel, in rows that do not end on a multiple of four.
+TEST(PixelOpsTest, a_blended_fill_matches_source_over_at_every_alpha) {
+    for (int alpha = 1; alpha < 255; ++alpha) {
+        const Rgba8 color{static_cast<Uint8>(alpha * 7), static_cast<Uint8>(alpha * 13), static_cast<Uint8>(alpha * 29),
+                          static_cast<Uint8>(alpha)};
+        Surfaces s = RandomPair(static_cast<unsigned>(alpha));
+        SDL_Surface* before = SDL_ConvertSurface(s.dst, s.dst->format, 0);
+        const SDL_Rect area{3, 1, 251, 6};
+        pixels::BlendFill(s.dst, area, color);
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            for (int x = area.x; x < area.x + area.w; ++x) {
+                const Px c{color.r, color.g, color.b, color.a};
+                ASSERT_EQ(Get(s.dst, x, y), Over(c, Get(before, x, y))) << alpha << " at " << x << "," << y;
+            }
+        }
+        SDL_FreeSurface(before);
+    }
 }
 
 TEST(PixelOpsTest, fills_set_or_blend_only_their_area) {

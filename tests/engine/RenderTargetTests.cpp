@@ -328,6 +328,7 @@ TEST(WindowTargetTest, an_unchanged_frame_is_neither_drawn_nor_presented_again) 
         bool presented;
     } steps[] = {
         {"the first frame", 0, Color{1, 0, 0, 1}, {}, true},
+        {"the same, the stretched sprite now from its finer copy", 0, Color{1, 0, 0, 1}, {}, true},
         {"the same frame", 0, Color{1, 0, 0, 1}, {}, false},
         {"a quad moved", 10, Color{1, 0, 0, 1}, {}, true},
         {"the same again", 10, Color{1, 0, 0, 1}, {}, false},
@@ -351,4 +352,65 @@ TEST(WindowTargetTest, an_unchanged_frame_is_neither_drawn_nor_presented_again) 
         EXPECT_EQ(Probe(*window, 15, 45).b, 255) << "the sprite's right half";
     }
     EXPECT_EQ(window->UnchangedFrames(), 3u);
+}
+
+// A hidden or minimised window sends nothing to its display; shown again it
+// presents the frame of that time whole, though the canvas drew only what changed.
+TEST(WindowTargetTest, a_hidden_window_presents_nothing_and_shows_the_current_frame_when_back) {
+    auto window = RenderTarget::CreateWindow("hidden", 48, 48, 96, 64);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Width(), 96) << "the canvas's size, not the window's";
+    EXPECT_EQ(window->Height(), 64);
+    const auto frame = [&](float x) {
+        window->Clear(Color::Black());
+        window->FillRect(Box(x, 0, 16, 16), Color{1, 0, 0, 1});
+        window->Present();
+    };
+    frame(0);
+    EXPECT_TRUE(window->Showing());
+    SDL_HideWindow(window->Window());
+    EXPECT_FALSE(window->Showing());
+    const auto presented = window->PresentedFrames();
+    frame(40);
+    frame(70);
+    EXPECT_EQ(window->PresentedFrames(), presented);
+    SDL_ShowWindow(window->Window());
+    SDL_PumpEvents();
+    frame(70);
+    EXPECT_EQ(window->PresentedFrames(), presented + 1) << "the frame on the display is stale";
+    EXPECT_EQ(Probe(*window, 75, 5).r, 255);
+    EXPECT_EQ(Probe(*window, 5, 5).r, 0);
+    frame(70);
+    EXPECT_EQ(window->PresentedFrames(), presented + 1);
+}
+
+// A window half the canvas's size shows it whole, and a click lands where it
+// points on the canvas.
+TEST(WindowTargetTest, a_smaller_window_shows_the_whole_canvas_and_maps_the_pointer_onto_it) {
+    auto window = RenderTarget::CreateWindow("half", 54, 96, 108, 192);
+    ASSERT_TRUE(window);
+    window->Clear(Color::Black());
+    window->FillRect(Box(54, 96, 54, 96), Color{0, 0, 1, 1});
+    window->Present();
+    SDL_Surface* screen = SDL_GetWindowSurface(window->Window());
+    ASSERT_TRUE(screen);
+    Uint8 r = 0, g = 0, b = 0;
+    const auto at = [&](int x, int y) {
+        SDL_GetRGB(*reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen->pixels) + y * screen->pitch + x * 4),
+                   screen->format, &r, &g, &b);
+        return b;
+    };
+    EXPECT_EQ(at(40, 80), 255) << "the blue quarter, halved";
+    EXPECT_EQ(at(10, 10), 0);
+    SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.windowID = SDL_GetWindowID(window->Window());
+    click.button.x = 27;
+    click.button.y = 72;
+    SDL_PushEvent(&click);
+    SDL_Event got{};
+    ASSERT_EQ(SDL_PeepEvents(&got, 1, SDL_GETEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONDOWN), 1);
+    EXPECT_EQ(got.button.x, 54);
+    EXPECT_EQ(got.button.y, 144);
 }

@@ -98,4 +98,36 @@ TEST(ScaledCopyCacheTest, copies_no_frame_uses_go_after_a_while) {
     EXPECT_EQ(cache.Count(), 1u) << "the one left unused is gone";
 }
 
+// A pop-up growing in: its art at a new size every frame, its icon at one size throughout.
+TEST(ScaledCopyCacheTest, a_tween_holds_the_pixels_of_one_size_per_region_not_of_every_size_it_passed) {
+    ScaledCopyCache cache;
+    auto art = Solid(64, 64, 1, 2, 3);
+    auto icon = Solid(16, 16, 4, 5, 6);
+    const size_t still = (20 * 20 + 24 * 24) * 4;
+    for (int frame = 0; frame < 30; ++frame) {
+        cache.DropExpired();
+        const int size = 40 + frame;
+        cache.Get(*art, {0, 0, 64, 64}, size, size);
+        cache.Get(*art, {0, 0, 32, 32}, 20, 20);  // another region of it, at rest
+        cache.Get(*icon, {0, 0, 16, 16}, 24, 24);
+        EXPECT_LE(cache.Bytes(), still + size_t(size * size + (size - 1) * (size - 1)) * 4) << "frame " << frame;
+    }
+    cache.DropExpired();
+    EXPECT_EQ(cache.Bytes(), still + 69u * 69 * 4) << "the last size, which the next frame may draw again";
+    // A size passed earlier, drawn again, comes back as the finer copy it would have been had it been kept.
+    EXPECT_TRUE(cache.DrawsFine(*art, {0, 0, 64, 64}, 50, 50));
+    const ScaledCopy* again = cache.Get(*art, {0, 0, 64, 64}, 50, 50);
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->pixels, nullptr);
+    EXPECT_EQ(again->pixels->w, 50);
+    EXPECT_EQ(cache.Misses(), 32u) << "thirty sizes and the two at rest, each made once";
+    // Drawn at two sizes in one frame, a region keeps both.
+    cache.Get(*icon, {0, 0, 16, 16}, 30, 30);
+    const size_t both = cache.Bytes();
+    cache.DropExpired();
+    cache.Get(*icon, {0, 0, 16, 16}, 24, 24);
+    cache.Get(*icon, {0, 0, 16, 16}, 30, 30);
+    EXPECT_EQ(cache.Bytes(), both);
+}
+
 }  // namespace

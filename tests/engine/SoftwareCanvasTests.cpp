@@ -85,6 +85,21 @@ struct Scene {
     }
 };
 
+// The side of the squares the canvas draws again, measured: a one-pixel change costs one.
+size_t SoftwareCanvasCell() {
+    auto target = RenderTarget::CreateSoftware(256, 256);
+    for (float x : {0.0f, 1.0f}) {
+        target->Clear(Color::Black());
+        target->FillRect(Placement::Box(100, 100, 1, 1), Color{x, 1, 1, 1});
+        target->FillRect(Placement::Box(0, 0, 1, 1), Color::White());
+        target->Present();
+    }
+    // The first frame is drawn as it comes and counts no redraw.
+    size_t side = 0;
+    while (side * side < target->Canvas()->Stats().pixelsRedrawn) ++side;
+    return side;
+}
+
 int Differing(const RenderTarget& a, const RenderTarget& b) {
     SDL_Surface* pa = a.ReadPixels();
     SDL_Surface* pb = b.ReadPixels();
@@ -170,6 +185,43 @@ TEST(SoftwareCanvasTest, a_small_change_on_a_large_screen_costs_its_cells) {
     // The first frame whole, then at most two cells for each tile in every frame.
     const size_t cell = 64 * 64;
     EXPECT_LE(stats.pixelsRedrawn, size_t{w} * h + 7 * 4 * cell);
+}
+
+// A tile gone from the middle of a long list, or one added there, shifts
+// every command after it; only the tile's own cells are drawn again.
+TEST(SoftwareCanvasTest, a_draw_taken_from_or_added_to_the_middle_costs_its_own_cells) {
+    constexpr int w = 640, h = 480;
+    auto reused = RenderTarget::CreateSoftware(w, h);
+    auto whole = RenderTarget::CreateSoftware(w, h);
+    whole->Canvas()->SetFrameReuse(false);
+    auto photo = Whole(Picture(w, h, 7, false));
+    auto tile = Whole(Picture(20, 20, 8, true));
+    const auto draw = [&](RenderTarget& t, int gone, int added) {
+        t.Clear(Color::Black());
+        t.DrawSprite(*photo, Placement::Box(0, 0, w, h), Color::White());
+        for (int i = 0; i < 96; ++i) {
+            if (i == gone) continue;
+            t.DrawSprite(*tile, Placement::Box(8.0f + (i % 12) * 52, 20.0f + (i / 12) * 56, 20, 20), Color::White());
+            if (i == added) t.DrawSprite(*tile, Placement::Box(300, 450, 20, 20), Color{1, 1, 1, 0.5f});
+        }
+        t.Present();
+    };
+    struct Step {
+        const char* what;
+        int gone, added;
+    } steps[] = {{"all tiles", -1, -1}, {"the tenth taken away", 9, -1}, {"and one drawn after the fortieth", 9, 40},
+                 {"the tenth back", -1, 40}, {"both gone", 9, -1}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const size_t before = reused->Canvas()->Stats().pixelsRedrawn;
+        draw(*reused, step.gone, step.added);
+        draw(*whole, step.gone, step.added);
+        ASSERT_EQ(Differing(*reused, *whole), 0);
+        if (step.gone == -1 && step.added == -1) continue;
+        // A tile lies in at most four cells.
+        const size_t cell = SoftwareCanvasCell() * SoftwareCanvasCell();
+        EXPECT_LE(reused->Canvas()->Stats().pixelsRedrawn - before, 2 * 4 * cell);
+    }
 }
 
 TEST(SoftwareCanvasTest, a_picture_drawn_twice_at_a_new_size_is_refined_in_both_places) {

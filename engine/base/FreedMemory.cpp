@@ -1,0 +1,24 @@
+#include "engine/base/FreedMemory.h"
+
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace engine {
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+void FreedMemoryGatherer::Freed(std::size_t bytes) {
+    gathered_ += bytes;
+    if (gathered_ < threshold_) return;
+    gathered_ = 0;
+    ReturnFreedMemory();
+}
+
+}  // namespace engine
