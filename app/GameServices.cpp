@@ -11,9 +11,12 @@
 #include "platform/notifications/NotificationCenter.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "platform/social/SocialSdk.h"
+#include "services/analytics/AnalyticsFacade.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/IStaticDelegate.h"
 #include "services/attribution/AppsFlyerManager.h"
+#include "services/common/ServiceClock.h"
+#include "services/common/ServiceStore.h"
 #include "services/messaging/FirebaseMessageManager.h"
 #include "services/remoteconfig/FirebaseRemoteConfigManager.h"
 #include "services/sdk/SDKManager.h"
@@ -33,7 +36,7 @@ GameServices::GameServices()
           platform::AppCore::Reset();
       }),
       analyticsSinks_(std::make_unique<IStaticDelegate>()),
-      analytics_(std::make_unique<FirebaseManager>()),
+      analytics_(std::make_unique<FirebaseManager>(DeviceAnalytics())),
       social_([] { platform::SocialSdk::Reset(); }),
       attributionSdk_([] { platform::AttributionSdk::Reset(); }),
       attribution_(std::make_unique<AttributionAnswers>()),
@@ -45,7 +48,7 @@ GameServices::GameServices()
       }),
       messaging_(std::make_unique<FirebaseMessageManager>()),
       ads_([] { ResetAds(); }),
-      hub_(std::make_unique<SDKManager>()) {}
+      hub_(std::make_unique<SDKManager>(PreferencesStore(), DeviceClock())) {}
 
 GameServices::~GameServices() = default;
 
