@@ -31,13 +31,11 @@ void ResetAds() {
 }
 
 GameServices::GameServices()
-    : platformCore_([] {
-          platform::AnalyticsService::Reset();
-          platform::AppCore::Reset();
-      }),
+    : core_(std::make_unique<platform::AppCore>()),
+      analyticsService_(std::make_unique<platform::AnalyticsService>()),
       analyticsSinks_(std::make_unique<IStaticDelegate>()),
       analytics_(std::make_unique<FirebaseManager>(DeviceAnalytics())),
-      social_([] { platform::SocialSdk::Reset(); }),
+      social_(std::make_unique<platform::SocialSdk>()),
       attributionSdk_([] { platform::AttributionSdk::Reset(); }),
       attribution_(std::make_unique<AttributionAnswers>()),
       remoteConfigService_([] { platform::RemoteConfigService::Reset(); }),

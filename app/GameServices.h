@@ -15,6 +15,12 @@ class FirebaseMessageManager;
 class FirebaseRemoteConfigManager;
 class SDKManager;
 
+namespace platform {
+class AnalyticsService;
+class AppCore;
+class SocialSdk;
+}  // namespace platform
+
 namespace game {
 
 // The ad networks' stand-ins and the consent, as a fresh run finds them.
@@ -42,12 +48,13 @@ private:
         std::function<void()> release_;
     };
 
-    // In the order they come up; they go in reverse. Desktop stand-ins are
-    // class-wide: their holds return them to a fresh run's state.
-    Hold platformCore_;
+    // In the order they come up; they go in reverse. The desktop stand-ins
+    // still class-wide have holds that return them to a fresh run's state.
+    std::unique_ptr<platform::AppCore> core_;
+    std::unique_ptr<platform::AnalyticsService> analyticsService_;
     std::unique_ptr<IStaticDelegate> analyticsSinks_;
     std::unique_ptr<FirebaseManager> analytics_;
-    Hold social_;
+    std::unique_ptr<platform::SocialSdk> social_;
     Hold attributionSdk_;
     std::unique_ptr<AttributionAnswers> attribution_;
     Hold remoteConfigService_;

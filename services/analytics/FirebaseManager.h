@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/ServiceObject.h"
 #include "platform/analytics/AnalyticsParameter.h"
 #include "platform/appcore/DependencyStatus.h"
-#include "services/common/ServiceObject.h"
 
 class AnalyticsFacade;
 
-class FirebaseManager : public ServiceObject<FirebaseManager> {
+class FirebaseManager : public engine::ServiceObject<FirebaseManager> {
 public:
     // Sends through the device's analytics.
     FirebaseManager();

@@ -28,11 +28,11 @@
 #include <string>
 
 #include "core/util/DateTime.h"
+#include "engine/base/ServiceObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 #include "platform/consent/ConsentController.h"
 #include "services/common/ServiceClock.h"
-#include "services/common/ServiceObject.h"
 
 namespace engine {
 class Component;
@@ -42,7 +42,7 @@ class AdmobManager;
 class MAXSDKManager;
 class ServiceStore;
 
-class SDKManager : public ServiceObject<SDKManager> {
+class SDKManager : public engine::ServiceObject<SDKManager> {
 public:
     using RewardCallback = std::function<void(bool watched)>;
 

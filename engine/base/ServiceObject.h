@@ -1,4 +1,4 @@
-// The one live object behind a service's static doors. The game's start-up
+// The one live object behind a service's static doors. The program's start-up
 // builds each service object and owns it; while it lives, the doors reach it,
 // and when it goes, whatever it held goes with it. A door used while no object
 // is built (a unit under test on its own) makes a spare one, which Renew()
@@ -14,6 +14,8 @@
 #pragma once
 
 #include <memory>
+
+namespace engine {
 
 template <class T>
 class ServiceObject {
@@ -53,3 +55,5 @@ private:
     static inline unsigned generations_ = 0;
     unsigned generation_;
 };
+
+}  // namespace engine
