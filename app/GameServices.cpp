@@ -36,14 +36,12 @@ GameServices::GameServices()
       analyticsSinks_(std::make_unique<IStaticDelegate>()),
       analytics_(std::make_unique<FirebaseManager>(DeviceAnalytics())),
       social_(std::make_unique<platform::SocialSdk>()),
-      attributionSdk_([] { platform::AttributionSdk::Reset(); }),
+      attributionSdk_(std::make_unique<platform::AttributionSdk>()),
       attribution_(std::make_unique<AttributionAnswers>()),
-      remoteConfigService_([] { platform::RemoteConfigService::Reset(); }),
+      remoteConfigService_(std::make_unique<platform::RemoteConfigService>()),
       remoteConfig_(std::make_unique<FirebaseRemoteConfigManager>()),
-      pushMessaging_([] {
-          platform::PushMessaging::Reset();
-          platform::NotificationCenter::Reset();
-      }),
+      notifications_(std::make_unique<platform::NotificationCenter>()),
+      pushMessaging_(std::make_unique<platform::PushMessaging>()),
       messaging_(std::make_unique<FirebaseMessageManager>()),
       ads_([] { ResetAds(); }),
       hub_(std::make_unique<SDKManager>(PreferencesStore(), DeviceClock())) {}

@@ -18,6 +18,10 @@ class SDKManager;
 namespace platform {
 class AnalyticsService;
 class AppCore;
+class AttributionSdk;
+class NotificationCenter;
+class PushMessaging;
+class RemoteConfigService;
 class SocialSdk;
 }  // namespace platform
 
@@ -55,11 +59,12 @@ private:
     std::unique_ptr<IStaticDelegate> analyticsSinks_;
     std::unique_ptr<FirebaseManager> analytics_;
     std::unique_ptr<platform::SocialSdk> social_;
-    Hold attributionSdk_;
+    std::unique_ptr<platform::AttributionSdk> attributionSdk_;
     std::unique_ptr<AttributionAnswers> attribution_;
-    Hold remoteConfigService_;
+    std::unique_ptr<platform::RemoteConfigService> remoteConfigService_;
     std::unique_ptr<FirebaseRemoteConfigManager> remoteConfig_;
-    Hold pushMessaging_;
+    std::unique_ptr<platform::NotificationCenter> notifications_;
+    std::unique_ptr<platform::PushMessaging> pushMessaging_;
     std::unique_ptr<FirebaseMessageManager> messaging_;
     Hold ads_;
     std::unique_ptr<SDKManager> hub_;
