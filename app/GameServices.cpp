@@ -23,13 +23,6 @@
 
 namespace game {
 
-void ResetAds() {
-    platform::MediationSdk::Reset();
-    platform::mobileads::MobileAds::Reset();
-    platform::AdVideoPlayer::Set({});
-    platform::consent::ConsentInformation::Reset();
-}
-
 GameServices::GameServices()
     : core_(std::make_unique<platform::AppCore>()),
       analyticsService_(std::make_unique<platform::AnalyticsService>()),
@@ -43,7 +36,10 @@ GameServices::GameServices()
       notifications_(std::make_unique<platform::NotificationCenter>()),
       pushMessaging_(std::make_unique<platform::PushMessaging>()),
       messaging_(std::make_unique<FirebaseMessageManager>()),
-      ads_([] { ResetAds(); }),
+      consent_(std::make_unique<platform::consent::ConsentInformation>()),
+      adVideo_(std::make_unique<platform::AdVideoPlayer>()),
+      mobileAds_(std::make_unique<platform::mobileads::MobileAds>()),
+      mediation_(std::make_unique<platform::MediationSdk>()),
       hub_(std::make_unique<SDKManager>(PreferencesStore(), DeviceClock())) {}
 
 GameServices::~GameServices() = default;

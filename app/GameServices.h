@@ -1,11 +1,10 @@
-// The outside services of one run, held by the start-up from the moment the
-// data folder is the run's own and let go in reverse order when the run ends:
-// each hold returns its service, with its desktop stand-in, to the state a
-// fresh run finds, so a next run in the same process (the tests boot many)
-// starts from nothing the last one left.
+// The outside services of one run and their desktop stand-ins, built by the
+// start-up from the moment the data folder is the run's own, each handed what
+// it uses, and destroyed in reverse order when the run ends: what a service
+// knew goes with its object, so a next run in the same process (the tests
+// boot many) starts from nothing the last one left.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 class AttributionAnswers;
@@ -16,19 +15,24 @@ class FirebaseRemoteConfigManager;
 class SDKManager;
 
 namespace platform {
+class AdVideoPlayer;
 class AnalyticsService;
 class AppCore;
 class AttributionSdk;
+class MediationSdk;
 class NotificationCenter;
 class PushMessaging;
 class RemoteConfigService;
 class SocialSdk;
+namespace consent {
+class ConsentInformation;
+}
+namespace mobileads {
+class MobileAds;
+}
 }  // namespace platform
 
 namespace game {
-
-// The ad networks' stand-ins and the consent, as a fresh run finds them.
-void ResetAds();
 
 class GameServices {
 public:
@@ -38,22 +42,7 @@ public:
     GameServices& operator=(const GameServices&) = delete;
 
 private:
-    // One service's hold for the run.
-    class Hold {
-    public:
-        explicit Hold(std::function<void()> release) : release_(std::move(release)) {}
-        ~Hold() {
-            if (release_) release_();
-        }
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
-
-    private:
-        std::function<void()> release_;
-    };
-
-    // In the order they come up; they go in reverse. The desktop stand-ins
-    // still class-wide have holds that return them to a fresh run's state.
+    // In the order they come up; they go in reverse.
     std::unique_ptr<platform::AppCore> core_;
     std::unique_ptr<platform::AnalyticsService> analyticsService_;
     std::unique_ptr<IStaticDelegate> analyticsSinks_;
@@ -66,7 +55,10 @@ private:
     std::unique_ptr<platform::NotificationCenter> notifications_;
     std::unique_ptr<platform::PushMessaging> pushMessaging_;
     std::unique_ptr<FirebaseMessageManager> messaging_;
-    Hold ads_;
+    std::unique_ptr<platform::consent::ConsentInformation> consent_;
+    std::unique_ptr<platform::AdVideoPlayer> adVideo_;
+    std::unique_ptr<platform::mobileads::MobileAds> mobileAds_;
+    std::unique_ptr<platform::MediationSdk> mediation_;
     std::unique_ptr<SDKManager> hub_;
 };
 
