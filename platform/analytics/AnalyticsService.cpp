@@ -28,7 +28,7 @@ struct AnalyticsService::State {
 AnalyticsService::AnalyticsService() : state_(std::make_unique<State>()) {}
 AnalyticsService::~AnalyticsService() = default;
 
-AnalyticsService::State& AnalyticsService::Current() { return *Live().state_; }
+AnalyticsService::State& AnalyticsService::Held() { return *Live().state_; }
 
 namespace {
 
@@ -64,7 +64,7 @@ std::int64_t NowMs() {
 
 bool AnalyticsService::LogEvent(const AnalyticsEvent& event) {
     if (!AppCore::IsAvailable()) return false;
-    auto& s = Current();
+    auto& s = Held();
     if (!s.sink) s.sink = MakeSink(s.client);
     s.sink->Write(EventRecord::Make(event, s.userId, s.properties, NowMs()));
     return true;
@@ -72,13 +72,13 @@ bool AnalyticsService::LogEvent(const AnalyticsEvent& event) {
 
 bool AnalyticsService::SetUserId(const std::string& userId) {
     if (!AppCore::IsAvailable()) return false;
-    Current().userId = userId;
+    Held().userId = userId;
     return true;
 }
 
 bool AnalyticsService::SetUserProperty(const std::string& name, const std::string& value) {
     if (!AppCore::IsAvailable()) return false;
-    auto& props = Current().properties;
+    auto& props = Held().properties;
     for (auto& [key, old] : props) {
         if (key == name) {
             old = value;
@@ -90,15 +90,15 @@ bool AnalyticsService::SetUserProperty(const std::string& name, const std::strin
 }
 
 void AnalyticsService::Flush() {
-    if (Current().sink) Current().sink->Flush();
+    if (Held().sink) Held().sink->Flush();
 }
 
-void AnalyticsService::UseHttpClient(engine::HttpClient* client) { Current().client = client; }
+void AnalyticsService::UseHttpClient(engine::HttpClient* client) { Held().client = client; }
 
 std::filesystem::path AnalyticsService::EventFile() { return engine::DataDir::Get() / kEventFileName; }
 
 void AnalyticsService::Reset() {
-    auto& s = Current();
+    auto& s = Held();
     s.sink.reset();
     s.userId.clear();
     s.properties.clear();

@@ -60,7 +60,7 @@ public:
 
 private:
     struct State;
-    static State& Current();
+    static State& Held();
     std::unique_ptr<State> state_;
 };
 

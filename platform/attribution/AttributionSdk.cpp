@@ -54,14 +54,14 @@ namespace {
 
 unsigned lastRun = 0;
 
-SdkState& State() { return AttributionSdk::Current(); }
+SdkState& State() { return AttributionSdk::Held(); }
 
 }  // namespace
 
 AttributionSdk::AttributionSdk() : data_(std::make_unique<Data>()) { data_->run = ++lastRun; }
 AttributionSdk::~AttributionSdk() = default;
 
-AttributionSdk::Data& AttributionSdk::Current() { return *Live().data_; }
+AttributionSdk::Data& AttributionSdk::Held() { return *Live().data_; }
 
 namespace {
 

@@ -51,14 +51,14 @@ namespace {
 
 unsigned lastRun = 0;
 
-ServiceState& State() { return PushMessaging::Current(); }
+ServiceState& State() { return PushMessaging::Held(); }
 
 }  // namespace
 
 PushMessaging::PushMessaging() : data_(std::make_unique<Data>()) { data_->run = ++lastRun; }
 PushMessaging::~PushMessaging() = default;
 
-PushMessaging::Data& PushMessaging::Current() { return *Live().data_; }
+PushMessaging::Data& PushMessaging::Held() { return *Live().data_; }
 
 namespace {
 

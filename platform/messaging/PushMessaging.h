@@ -83,7 +83,7 @@ public:
 
     // What one object holds; only the stand-in's own file looks inside.
     struct Data;
-    static Data& Current();
+    static Data& Held();
 
 private:
     std::unique_ptr<Data> data_;

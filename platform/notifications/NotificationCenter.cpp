@@ -40,14 +40,14 @@ namespace {
 
 unsigned lastRun = 0;
 
-CenterState& State() { return NotificationCenter::Current(); }
+CenterState& State() { return NotificationCenter::Held(); }
 
 }  // namespace
 
 NotificationCenter::NotificationCenter() : data_(std::make_unique<Data>()) { data_->run = ++lastRun; }
 NotificationCenter::~NotificationCenter() = default;
 
-NotificationCenter::Data& NotificationCenter::Current() { return *Live().data_; }
+NotificationCenter::Data& NotificationCenter::Held() { return *Live().data_; }
 
 namespace {
 

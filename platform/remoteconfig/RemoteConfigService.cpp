@@ -56,14 +56,14 @@ namespace {
 
 unsigned lastRun = 0;
 
-ServiceState& State() { return RemoteConfigService::Current(); }
+ServiceState& State() { return RemoteConfigService::Held(); }
 
 }  // namespace
 
 RemoteConfigService::RemoteConfigService() : data_(std::make_unique<Data>()) { data_->run = ++lastRun; }
 RemoteConfigService::~RemoteConfigService() = default;
 
-RemoteConfigService::Data& RemoteConfigService::Current() { return *Live().data_; }
+RemoteConfigService::Data& RemoteConfigService::Held() { return *Live().data_; }
 
 namespace {
 

@@ -16,13 +16,13 @@ struct SocialSdk::State {
 SocialSdk::SocialSdk() : state_(std::make_unique<State>()) {}
 SocialSdk::~SocialSdk() = default;
 
-SocialSdk::State& SocialSdk::Current() { return *Live().state_; }
+SocialSdk::State& SocialSdk::Held() { return *Live().state_; }
 
-bool SocialSdk::IsInitialized() { return Current().initialized; }
+bool SocialSdk::IsInitialized() { return Held().initialized; }
 
 void SocialSdk::Init(std::function<void()> onInitComplete) {
-    if (!Current().initialized) {
-        Current().initialized = true;
+    if (!Held().initialized) {
+        Held().initialized = true;
         engine::LogInfo("Social SDK: initialised");
     }
     if (onInitComplete) onInitComplete();
@@ -32,7 +32,7 @@ void SocialSdk::ActivateApp() { LogAppEvent(kActivateAppEvent); }
 
 void SocialSdk::LogAppEvent(const std::string& eventName, std::optional<double> valueToSum,
                             const Parameters& parameters) {
-    ++Current().events[eventName];
+    ++Held().events[eventName];
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const auto& [key, value] : parameters) params[key] = value;
     std::string line = "Social SDK event: " + eventName;
@@ -48,11 +48,11 @@ void SocialSdk::LogAppEvent(const std::string& eventName, std::optional<double> 
 }
 
 int SocialSdk::EventCount(std::string_view eventName) {
-    const auto& events = Current().events;
+    const auto& events = Held().events;
     const auto it = events.find(eventName);
     return it == events.end() ? 0 : it->second;
 }
 
-void SocialSdk::Reset() { Current() = State{}; }
+void SocialSdk::Reset() { Held() = State{}; }
 
 }  // namespace platform
