@@ -4,9 +4,9 @@
 // is built (a unit under test on its own) makes a spare one, which Renew()
 // replaces with a fresh one.
 //
-//   class FirebaseManager : public ServiceObject<FirebaseManager> { ... };
-//   auto gate = std::make_unique<FirebaseManager>();   // the start-up
-//   FirebaseManager::Live();                           // a door
+//   class Mailer : public engine::ServiceObject<Mailer> { ... };
+//   auto mailer = std::make_unique<Mailer>();   // the start-up
+//   Mailer::Live();                             // a door
 //
 // Every object has a generation of its own, never given twice in a run of
 // the program: a continuation that outlives its object keeps the generation
