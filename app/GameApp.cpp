@@ -290,7 +290,6 @@ void GameApp::WireScreens() {
     ScreenOpeners::Register("DebugUI", [] { DebugUI::Create(); });
 
     // The ad networks' stand-in plays its videos in a pop-up of ours.
-    ResetAds();
     ScreenOpeners::Register<platform::AdVideoRequest>(
         "AdVideoUI", [](const platform::AdVideoRequest& request) { AdVideoUI::Create(request); });
     platform::AdVideoPlayer::Set(

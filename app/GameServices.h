@@ -1,11 +1,10 @@
-// The outside services of one run, held by the start-up from the moment the
-// data folder is the run's own and let go in reverse order when the run ends:
-// each hold returns its service, with its desktop stand-in, to the state a
-// fresh run finds, so a next run in the same process (the tests boot many)
-// starts from nothing the last one left.
+// The outside services of one run and their desktop stand-ins, built by the
+// start-up from the moment the data folder is the run's own, each handed what
+// it uses, and destroyed in reverse order when the run ends: what a service
+// knew goes with its object, so a next run in the same process (the tests
+// boot many) starts from nothing the last one left.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 class AttributionAnswers;
@@ -15,10 +14,25 @@ class FirebaseMessageManager;
 class FirebaseRemoteConfigManager;
 class SDKManager;
 
-namespace game {
+namespace platform {
+class AdVideoPlayer;
+class AnalyticsService;
+class AppCore;
+class AttributionSdk;
+class MediationSdk;
+class NotificationCenter;
+class PushMessaging;
+class RemoteConfigService;
+class SocialSdk;
+namespace consent {
+class ConsentInformation;
+}
+namespace mobileads {
+class MobileAds;
+}
+}  // namespace platform
 
-// The ad networks' stand-ins and the consent, as a fresh run finds them.
-void ResetAds();
+namespace game {
 
 class GameServices {
 public:
@@ -28,33 +42,23 @@ public:
     GameServices& operator=(const GameServices&) = delete;
 
 private:
-    // One service's hold for the run.
-    class Hold {
-    public:
-        explicit Hold(std::function<void()> release) : release_(std::move(release)) {}
-        ~Hold() {
-            if (release_) release_();
-        }
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
-
-    private:
-        std::function<void()> release_;
-    };
-
-    // In the order they come up; they go in reverse. Desktop stand-ins are
-    // class-wide: their holds return them to a fresh run's state.
-    Hold platformCore_;
+    // In the order they come up; they go in reverse.
+    std::unique_ptr<platform::AppCore> core_;
+    std::unique_ptr<platform::AnalyticsService> analyticsService_;
     std::unique_ptr<IStaticDelegate> analyticsSinks_;
     std::unique_ptr<FirebaseManager> analytics_;
-    Hold social_;
-    Hold attributionSdk_;
+    std::unique_ptr<platform::SocialSdk> social_;
+    std::unique_ptr<platform::AttributionSdk> attributionSdk_;
     std::unique_ptr<AttributionAnswers> attribution_;
-    Hold remoteConfigService_;
+    std::unique_ptr<platform::RemoteConfigService> remoteConfigService_;
     std::unique_ptr<FirebaseRemoteConfigManager> remoteConfig_;
-    Hold pushMessaging_;
+    std::unique_ptr<platform::NotificationCenter> notifications_;
+    std::unique_ptr<platform::PushMessaging> pushMessaging_;
     std::unique_ptr<FirebaseMessageManager> messaging_;
-    Hold ads_;
+    std::unique_ptr<platform::consent::ConsentInformation> consent_;
+    std::unique_ptr<platform::AdVideoPlayer> adVideo_;
+    std::unique_ptr<platform::mobileads::MobileAds> mobileAds_;
+    std::unique_ptr<platform::MediationSdk> mediation_;
     std::unique_ptr<SDKManager> hub_;
 };
 

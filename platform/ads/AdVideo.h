@@ -3,10 +3,15 @@
 // through the request's callbacks: shown, then any clicks, completed when the
 // countdown reaches zero (the reward is earned), closed when the player
 // dismisses it; or failed, instead of all of them, when it cannot be shown.
+//
+// One object per run, built and owned by the start-up, holds the player; the
+// static operations are its doors.
 #pragma once
 
 #include <functional>
 #include <string>
+
+#include "engine/base/ServiceObject.h"
 
 namespace platform {
 
@@ -21,14 +26,19 @@ struct AdVideoRequest {
     std::function<void(const std::string& error)> onFailed;
 };
 
-class AdVideoPlayer {
+class AdVideoPlayer : public engine::ServiceObject<AdVideoPlayer> {
 public:
+    AdVideoPlayer() = default;
+
     // Answers whether the video opened.
     using Player = std::function<bool(const AdVideoRequest&)>;
 
     static void Set(Player player);
     // False when no player is set or it could not open the video.
     static bool Play(const AdVideoRequest& request);
+
+private:
+    Player player_;
 };
 
 }  // namespace platform

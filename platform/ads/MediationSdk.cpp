@@ -32,14 +32,31 @@ struct State {
     std::map<std::string, Slot> slots;
     MediationSdk::RewardedEvents events;
     MediationPrivacy privacy;
+    std::function<void(const MediationSdkConfiguration&)> onSdkInitialized;
     // Bumped by Reset: what an older SDK scheduled never reaches the new one.
     int generation = 0;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+}  // namespace
+
+struct MediationSdk::Data : State {};
+
+namespace {
+
+// An object's generations are never given twice in the program, so what an
+// object gone or reset scheduled reaches no other.
+int lastGeneration = 0;
+
+State& S() { return MediationSdk::Held(); }
+
+}  // namespace
+
+MediationSdk::MediationSdk() : data_(std::make_unique<Data>()) { data_->generation = ++lastGeneration; }
+MediationSdk::~MediationSdk() { data_->initTask.Stop(); }
+
+MediationSdk::Data& MediationSdk::Held() { return *Live().data_; }
+
+namespace {
 
 MediationAdInfo InfoOf(const std::string& unit, const AdFill& fill, const std::string& placement) {
     MediationAdInfo info;
@@ -69,6 +86,9 @@ void FailLoad(const std::string& unit, int code, const std::string& message) {
 
 }  // namespace
 
+std::function<void(const MediationSdkConfiguration&)>& MediationSdk::OnSdkInitializedEvent() {
+    return S().onSdkInitialized;
+}
 MediationSdk::RewardedEvents& MediationSdk::Rewarded() { return S().events; }
 
 void MediationSdk::SetSdkKey(const std::string& key) { S().key = key; }
@@ -96,7 +116,7 @@ void MediationSdk::InitializeSdk() {
         configuration.CountryCode = AdNetworkSettings::Read().countryCode;
         consent::ConsentInformation::Update();
         configuration.ConsentRegion = consent::ConsentInformation::InConsentRegion();
-        if (auto handler = OnSdkInitializedEvent) handler(configuration);
+        if (auto handler = S().onSdkInitialized) handler(configuration);
     }));
 }
 
@@ -181,10 +201,9 @@ void MediationSdk::ShowMediationDebugger() { engine::LogInfo(DebuggerText()); }
 void MediationSdk::Reset() {
     State& s = S();
     s.initTask.Stop();
-    const int next = s.generation + 1;
+    const int next = ++lastGeneration;
     s = State{};
     s.generation = next;
-    OnSdkInitializedEvent = nullptr;
 }
 
 }  // namespace platform

@@ -3,16 +3,22 @@
 // events in later frames on the main thread. Fills and displays go through
 // AdFillSource and PlayAd, so the "ads.*" settings apply.
 //
-//   MediationSdk::OnSdkInitializedEvent = [](const MediationSdkConfiguration& c) { ... };
+//   MediationSdk::OnSdkInitializedEvent() = [](const MediationSdkConfiguration& c) { ... };
 //   MediationSdk::SetSdkKey(key);
 //   MediationSdk::InitializeSdk();
 //   MediationSdk::Rewarded().OnAdLoadedEvent = ...;
 //   MediationSdk::LoadRewardedAd(unit);
 //   if (MediationSdk::IsRewardedAdReady(unit)) MediationSdk::ShowRewardedAd(unit);
+//
+// One object per run, built and owned by the start-up, holds what the stand-in
+// knows; the static operations are its doors.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "engine/base/ServiceObject.h"
 
 namespace platform {
 
@@ -49,8 +55,11 @@ struct MediationReward {
     int Amount = 0;
 };
 
-class MediationSdk {
+class MediationSdk : public engine::ServiceObject<MediationSdk> {
 public:
+    MediationSdk();
+    ~MediationSdk();
+
     static constexpr int kErrorNoFill = 204;
     static constexpr int kErrorNotReady = -24;
     static constexpr int kErrorDisplay = -23;
@@ -71,7 +80,7 @@ public:
     };
 
     // Raised once, in the frame after InitializeSdk.
-    static inline std::function<void(const MediationSdkConfiguration&)> OnSdkInitializedEvent;
+    static std::function<void(const MediationSdkConfiguration&)>& OnSdkInitializedEvent();
     static RewardedEvents& Rewarded();
 
     // The key is never logged.
@@ -101,6 +110,13 @@ public:
 
     // A fresh SDK: nothing started, loaded or pending, no handlers (tests, a run that ends).
     static void Reset();
+
+    // What one object holds; only the stand-in's own file looks inside.
+    struct Data;
+    static Data& Held();
+
+private:
+    std::unique_ptr<Data> data_;
 };
 
 }  // namespace platform

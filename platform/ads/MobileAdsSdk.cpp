@@ -24,10 +24,26 @@ struct State {
     int generation = 0;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+}  // namespace
+
+struct MobileAds::Data : State {};
+
+namespace {
+
+// An object's generations are never given twice in the program, so what an
+// object gone or reset scheduled reaches no other.
+int lastGeneration = 0;
+
+State& S() { return MobileAds::Held(); }
+
+}  // namespace
+
+MobileAds::MobileAds() : data_(std::make_unique<Data>()) { data_->generation = ++lastGeneration; }
+MobileAds::~MobileAds() = default;
+
+MobileAds::Data& MobileAds::Held() { return *Live().data_; }
+
+namespace {
 
 void Later(std::function<void()> action) {
     const int generation = S().generation;
@@ -75,7 +91,7 @@ void MobileAds::OpenAdInspector(std::function<void(std::optional<AdError> error)
 }
 
 void MobileAds::Reset() {
-    const int next = S().generation + 1;
+    const int next = ++lastGeneration;
     S() = State{};
     S().generation = next;
 }

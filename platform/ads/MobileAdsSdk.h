@@ -7,6 +7,9 @@
 //   MobileAds::Initialize([](const InitializationStatus& status) { ... });
 //   RewardedAd::Load(unit, request, [](std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) { ... });
 //   if (ad->CanShowAd()) ad->Show([](const Reward& reward) { ... });
+//
+// One object per run, built and owned by the start-up, holds what the stand-in
+// knows; the static operations are its doors.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ServiceObject.h"
 #include "platform/ads/AdFill.h"
 
 namespace platform::mobileads {
@@ -65,8 +69,11 @@ struct RequestConfiguration {
     TagForChildDirectedTreatment ChildDirected = TagForChildDirectedTreatment::Unspecified;
 };
 
-class MobileAds {
+class MobileAds : public engine::ServiceObject<MobileAds> {
 public:
+    MobileAds();
+    ~MobileAds();
+
     // The handler runs once, in a later frame. A second call does nothing.
     static void Initialize(std::function<void(const InitializationStatus&)> onInitialized);
     static bool IsInitialized();
@@ -84,6 +91,13 @@ public:
     static constexpr int kInspectorErrorNotInitialised = 0;
     // A fresh SDK: nothing started or pending (tests, a run that ends).
     static void Reset();
+
+    // What one object holds; only the stand-in's own file looks inside.
+    struct Data;
+    static Data& Held();
+
+private:
+    std::unique_ptr<Data> data_;
 };
 
 class RewardedAd : public std::enable_shared_from_this<RewardedAd> {

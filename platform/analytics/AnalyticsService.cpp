@@ -17,21 +17,22 @@
 #include "platform/appcore/AppCore.h"
 
 namespace platform {
-namespace {
 
-struct ServiceState {
+struct AnalyticsService::State {
     std::unique_ptr<AnalyticsSink> sink;
     std::string userId;
     EventRecord::UserProperties properties;
     engine::HttpClient* client = nullptr;
 };
 
-ServiceState& State() {
-    static ServiceState state;
-    return state;
-}
+AnalyticsService::AnalyticsService() : state_(std::make_unique<State>()) {}
+AnalyticsService::~AnalyticsService() = default;
 
-std::unique_ptr<AnalyticsSink> MakeSink() {
+AnalyticsService::State& AnalyticsService::Held() { return *Live().state_; }
+
+namespace {
+
+std::unique_ptr<AnalyticsSink> MakeSink(engine::HttpClient* chosen) {
     using engine::Settings;
     const std::string mode = Settings::GetString(AnalyticsService::kModeKey, "file");
     if (mode == "http") {
@@ -39,7 +40,7 @@ std::unique_ptr<AnalyticsSink> MakeSink() {
         if (!url.empty()) {
             const int batch = Settings::GetInt(AnalyticsService::kBatchSizeKey, 20);
             const double wait = Settings::GetDouble(AnalyticsService::kFlushSecondsKey, 10.0);
-            auto& client = State().client ? *State().client : engine::HttpClient::Shared();
+            auto& client = chosen ? *chosen : engine::HttpClient::Shared();
             engine::LogInfo("Analytics: posting batches to " + engine::UrlForLog(url));
             engine::WarnOnceIfPlainHttp(AnalyticsService::kCollectorUrlKey, url);
             return std::make_unique<HttpBatchSink>(url, client, batch > 0 ? static_cast<std::size_t>(batch) : 1,
@@ -53,11 +54,6 @@ std::unique_ptr<AnalyticsSink> MakeSink() {
     return std::make_unique<JsonLinesSink>(AnalyticsService::EventFile());
 }
 
-AnalyticsSink& Sink() {
-    auto& s = State();
-    if (!s.sink) s.sink = MakeSink();
-    return *s.sink;
-}
 
 std::int64_t NowMs() {
     using namespace std::chrono;
@@ -68,20 +64,21 @@ std::int64_t NowMs() {
 
 bool AnalyticsService::LogEvent(const AnalyticsEvent& event) {
     if (!AppCore::IsAvailable()) return false;
-    auto& s = State();
-    Sink().Write(EventRecord::Make(event, s.userId, s.properties, NowMs()));
+    auto& s = Held();
+    if (!s.sink) s.sink = MakeSink(s.client);
+    s.sink->Write(EventRecord::Make(event, s.userId, s.properties, NowMs()));
     return true;
 }
 
 bool AnalyticsService::SetUserId(const std::string& userId) {
     if (!AppCore::IsAvailable()) return false;
-    State().userId = userId;
+    Held().userId = userId;
     return true;
 }
 
 bool AnalyticsService::SetUserProperty(const std::string& name, const std::string& value) {
     if (!AppCore::IsAvailable()) return false;
-    auto& props = State().properties;
+    auto& props = Held().properties;
     for (auto& [key, old] : props) {
         if (key == name) {
             old = value;
@@ -93,15 +90,15 @@ bool AnalyticsService::SetUserProperty(const std::string& name, const std::strin
 }
 
 void AnalyticsService::Flush() {
-    if (State().sink) State().sink->Flush();
+    if (Held().sink) Held().sink->Flush();
 }
 
-void AnalyticsService::UseHttpClient(engine::HttpClient* client) { State().client = client; }
+void AnalyticsService::UseHttpClient(engine::HttpClient* client) { Held().client = client; }
 
 std::filesystem::path AnalyticsService::EventFile() { return engine::DataDir::Get() / kEventFileName; }
 
 void AnalyticsService::Reset() {
-    auto& s = State();
+    auto& s = Held();
     s.sink.reset();
     s.userId.clear();
     s.properties.clear();

@@ -11,11 +11,16 @@
 //   "analytics.batch_size"      events per POST, default 20
 //   "analytics.flush_seconds"   longest wait of a queued event, default 10
 // The sink is chosen from the settings at the first accepted call.
+//
+// One object per run, built and owned by the start-up, holds the sink, the
+// user id and the properties; the static operations are its doors.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "engine/base/ServiceObject.h"
 #include "platform/analytics/AnalyticsEvent.h"
 
 namespace engine {
@@ -24,8 +29,11 @@ class HttpClient;
 
 namespace platform {
 
-class AnalyticsService {
+class AnalyticsService : public engine::ServiceObject<AnalyticsService> {
 public:
+    AnalyticsService();
+    ~AnalyticsService();
+
     static constexpr const char* kModeKey = "analytics.mode";
     static constexpr const char* kCollectorUrlKey = "analytics.collector_url";
     static constexpr const char* kBatchSizeKey = "analytics.batch_size";
@@ -49,6 +57,11 @@ public:
 
     // Forgets the sink, the user id and the properties (a fresh run).
     static void Reset();
+
+private:
+    struct State;
+    static State& Held();
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace platform

@@ -5,47 +5,34 @@
 #include "engine/storage/Settings.h"
 
 namespace platform {
-namespace {
-
-struct CoreState {
-    bool answered = false;
-    DependencyStatus status = DependencyStatus::UnavailableOther;
-    int checks = 0;
-    // Moves on with every Reset, so a check begun before it cannot answer into the new run.
-    unsigned run = 0;
-};
-
-CoreState& State() {
-    static CoreState state;
-    return state;
-}
-
-}  // namespace
 
 engine::Task<DependencyStatus> AppCore::CheckAndFixDependenciesAsync() {
-    const unsigned run = State().run;
-    ++State().checks;
+    const unsigned generation = Live().Generation();
+    const unsigned run = Live().run_;
+    ++Live().checks_;
     co_await engine::NextFrame();
     const DependencyStatus status = engine::Settings::GetBool(kConfiguredKey, true)
                                         ? DependencyStatus::Available
                                         : DependencyStatus::UnavailableDisabled;
-    if (State().run == run) {
-        State().answered = true;
-        State().status = status;
+    auto& core = Live();
+    if (core.Generation() == generation && core.run_ == run) {
+        core.answered_ = true;
+        core.status_ = status;
     }
     co_return status;
 }
 
-bool AppCore::HasAnswered() { return State().answered; }
-DependencyStatus AppCore::Status() { return State().status; }
-bool AppCore::IsAvailable() { return State().answered && State().status == DependencyStatus::Available; }
-int AppCore::ChecksStarted() { return State().checks; }
+bool AppCore::HasAnswered() { return Live().answered_; }
+DependencyStatus AppCore::Status() { return Live().status_; }
+bool AppCore::IsAvailable() { return Live().answered_ && Live().status_ == DependencyStatus::Available; }
+int AppCore::ChecksStarted() { return Live().checks_; }
 
 void AppCore::Reset() {
-    auto& s = State();
-    const unsigned run = s.run + 1;
-    s = CoreState{};
-    s.run = run;
+    auto& core = Live();
+    core.answered_ = false;
+    core.status_ = DependencyStatus::UnavailableOther;
+    core.checks_ = 0;
+    ++core.run_;
 }
 
 }  // namespace platform

@@ -5,15 +5,22 @@
 //
 // The core counts as configured when the setting "services.configured" is
 // true, which it is unless a settings layer says otherwise.
+//
+// One object per run, built and owned by the start-up, holds the answer; the
+// static operations are its doors. A check still pending when its object goes
+// keeps its answer to itself.
 #pragma once
 
+#include "engine/base/ServiceObject.h"
 #include "engine/runtime/Task.h"
 #include "platform/appcore/DependencyStatus.h"
 
 namespace platform {
 
-class AppCore {
+class AppCore : public engine::ServiceObject<AppCore> {
 public:
+    AppCore() = default;
+
     static constexpr const char* kConfiguredKey = "services.configured";
 
     // Answers in the next frame's routine phase. Needs a live engine (starting
@@ -30,6 +37,13 @@ public:
     // Back to a fresh run: no answer yet. A check still pending keeps its own
     // answer to itself.
     static void Reset();
+
+private:
+    bool answered_ = false;
+    DependencyStatus status_ = DependencyStatus::UnavailableOther;
+    int checks_ = 0;
+    // Moves on with every Reset, so a check begun before it cannot answer into the new run.
+    unsigned run_ = 0;
 };
 
 }  // namespace platform

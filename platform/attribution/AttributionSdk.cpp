@@ -44,10 +44,26 @@ struct SdkState {
     unsigned run = 0;
 };
 
-SdkState& State() {
-    static SdkState state;
-    return state;
-}
+}  // namespace
+
+// An object's run numbers are never given twice in the program, so what an
+// object gone or reset still delivers reaches no other.
+struct AttributionSdk::Data : SdkState {};
+
+namespace {
+
+unsigned lastRun = 0;
+
+SdkState& State() { return AttributionSdk::Held(); }
+
+}  // namespace
+
+AttributionSdk::AttributionSdk() : data_(std::make_unique<Data>()) { data_->run = ++lastRun; }
+AttributionSdk::~AttributionSdk() = default;
+
+AttributionSdk::Data& AttributionSdk::Held() { return *Live().data_; }
+
+namespace {
 
 std::string Dump(const nlohmann::ordered_json& value) {
     return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -314,7 +330,7 @@ void AttributionSdk::UseHttpClient(engine::HttpClient* client) { State().client 
 
 void AttributionSdk::Reset() {
     auto& s = State();
-    const unsigned run = s.run + 1;
+    const unsigned run = ++lastRun;
     s = SdkState{};
     s.run = run;
 }

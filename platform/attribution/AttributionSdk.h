@@ -14,15 +14,20 @@
 // request; it never reaches the log, a body or a file. Whether this is the
 // install's first launch is kept in the data folder's
 // "attribution_install.json".
+//
+// One object per run, built and owned by the start-up, holds what the stand-in
+// knows; the static operations are its doors.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/base/ServiceObject.h"
 #include "platform/attribution/AttributionConsent.h"
 #include "platform/attribution/AttributionListeners.h"
 
@@ -32,8 +37,11 @@ class HttpClient;
 
 namespace platform {
 
-class AttributionSdk {
+class AttributionSdk : public engine::ServiceObject<AttributionSdk> {
 public:
+    AttributionSdk();
+    ~AttributionSdk();
+
     static constexpr const char* kModeKey = "attribution.mode";
     static constexpr const char* kUrlKey = "attribution.url";
     static constexpr const char* kTimeoutKey = "attribution.timeout_seconds";
@@ -82,6 +90,13 @@ public:
     static void UseHttpClient(engine::HttpClient* client);
     // A fresh run: not initialised, nothing counted, no listeners.
     static void Reset();
+
+    // What one object holds; only the stand-in's own file looks inside.
+    struct Data;
+    static Data& Held();
+
+private:
+    std::unique_ptr<Data> data_;
 };
 
 }  // namespace platform

@@ -17,10 +17,22 @@ struct State {
     ConsentInformation::FormPresenter presenter;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+}  // namespace
+
+struct ConsentInformation::Data : State {};
+
+namespace {
+
+State& S() { return ConsentInformation::Held(); }
+
+}  // namespace
+
+ConsentInformation::ConsentInformation() : data_(std::make_unique<Data>()) {}
+ConsentInformation::~ConsentInformation() = default;
+
+ConsentInformation::Data& ConsentInformation::Held() { return *Live().data_; }
+
+namespace {
 
 }  // namespace
 

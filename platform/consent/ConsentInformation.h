@@ -13,10 +13,16 @@
 //   ConsentInformation::Update();
 //   ConsentInformation::LoadAndShowConsentFormIfRequired([](const std::string& error) { ... });
 //   if (ConsentInformation::CanRequestAds()) ...
+//
+// One object per run, built and owned by the start-up, holds what the stand-in
+// knows; the static operations are its doors.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "engine/base/ServiceObject.h"
 
 namespace platform::consent {
 
@@ -30,8 +36,11 @@ struct ConsentFormRequest {
     std::function<void(const std::string& error)> onFailed;
 };
 
-class ConsentInformation {
+class ConsentInformation : public engine::ServiceObject<ConsentInformation> {
 public:
+    ConsentInformation();
+    ~ConsentInformation();
+
     static constexpr const char* kStatusSetting = "consent.status";
     // 1 agreed, 0 refused; absent until the player has answered.
     static constexpr const char* kAnswerKey = "ConsentAnswer";
@@ -56,6 +65,13 @@ public:
 
     // A fresh run: unknown status, no presenter.
     static void Reset();
+
+    // What one object holds; only the stand-in's own file looks inside.
+    struct Data;
+    static Data& Held();
+
+private:
+    std::unique_ptr<Data> data_;
 };
 
 }  // namespace platform::consent

@@ -41,10 +41,26 @@ struct ServiceState {
     unsigned run = 0;
 };
 
-ServiceState& State() {
-    static ServiceState state;
-    return state;
-}
+}  // namespace
+
+// An object's run numbers are never given twice in the program, so what an
+// object gone or reset still delivers reaches no other.
+struct PushMessaging::Data : ServiceState {};
+
+namespace {
+
+unsigned lastRun = 0;
+
+ServiceState& State() { return PushMessaging::Held(); }
+
+}  // namespace
+
+PushMessaging::PushMessaging() : data_(std::make_unique<Data>()) { data_->run = ++lastRun; }
+PushMessaging::~PushMessaging() = default;
+
+PushMessaging::Data& PushMessaging::Held() { return *Live().data_; }
+
+namespace {
 
 engine::HttpClient& Client() {
     auto* client = State().client;
@@ -314,7 +330,7 @@ void PushMessaging::UseHttpClient(engine::HttpClient* client) { State().client =
 
 void PushMessaging::Reset() {
     auto& s = State();
-    const unsigned run = s.run + 1;
+    const unsigned run = ++lastRun;
     s = ServiceState{};
     s.run = run;
 }

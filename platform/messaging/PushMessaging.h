@@ -14,15 +14,20 @@
 //
 // Messages come to this device through Deliver, in-process in both modes.
 // The token and the install's id are never written to the log.
+//
+// One object per run, built and owned by the start-up, holds what the stand-in
+// knows; the static operations are its doors.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/ServiceObject.h"
 #include "engine/runtime/Task.h"
 #include "platform/messaging/MessagingError.h"
 #include "platform/messaging/PushMessage.h"
@@ -33,8 +38,11 @@ class HttpClient;
 
 namespace platform {
 
-class PushMessaging {
+class PushMessaging : public engine::ServiceObject<PushMessaging> {
 public:
+    PushMessaging();
+    ~PushMessaging();
+
     static constexpr const char* kModeKey = "push.mode";
     static constexpr const char* kServiceUrlKey = "push.service_url";
     static constexpr const char* kTimeoutKey = "push.timeout_seconds";
@@ -72,6 +80,13 @@ public:
     static void UseHttpClient(engine::HttpClient* client);
     // A fresh run: no listeners, no token, no topics.
     static void Reset();
+
+    // What one object holds; only the stand-in's own file looks inside.
+    struct Data;
+    static Data& Held();
+
+private:
+    std::unique_ptr<Data> data_;
 };
 
 }  // namespace platform

@@ -30,10 +30,26 @@ struct CenterState {
     unsigned run = 0;
 };
 
-CenterState& State() {
-    static CenterState state;
-    return state;
-}
+}  // namespace
+
+// An object's run numbers are never given twice in the program, so what an
+// object gone or reset still delivers reaches no other.
+struct NotificationCenter::Data : CenterState {};
+
+namespace {
+
+unsigned lastRun = 0;
+
+CenterState& State() { return NotificationCenter::Held(); }
+
+}  // namespace
+
+NotificationCenter::NotificationCenter() : data_(std::make_unique<Data>()) { data_->run = ++lastRun; }
+NotificationCenter::~NotificationCenter() = default;
+
+NotificationCenter::Data& NotificationCenter::Held() { return *Live().data_; }
+
+namespace {
 
 void Show(int id) {
     auto& s = State();
@@ -135,7 +151,7 @@ std::string NotificationCenter::ChannelOf(int id) {
 
 void NotificationCenter::Reset() {
     auto& s = State();
-    const unsigned run = s.run + 1;
+    const unsigned run = ++lastRun;
     s = CenterState{};
     s.run = run;
 }

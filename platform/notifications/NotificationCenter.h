@@ -6,14 +6,19 @@
 // the log. The player opening the game through a shown notification is
 // Respond(id); it stays the last responded notification of the run until
 // another one opens the game.
+//
+// One object per run, built and owned by the start-up, holds what the stand-in
+// knows; the static operations are its doors.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/ServiceObject.h"
 #include "engine/base/WallClock.h"
 
 namespace platform {
@@ -45,8 +50,11 @@ struct RespondedNotification {
     std::string intentData;
 };
 
-class NotificationCenter {
+class NotificationCenter : public engine::ServiceObject<NotificationCenter> {
 public:
+    NotificationCenter();
+    ~NotificationCenter();
+
     // A channel of an id already registered takes the new name, description and importance.
     static void RegisterChannel(const NotificationChannel& channel);
     static const NotificationChannel* FindChannel(std::string_view id);
@@ -75,6 +83,13 @@ public:
     // A fresh run: no channels, nothing scheduled or shown; a notification
     // still waiting to come due from an earlier run stays away.
     static void Reset();
+
+    // What one object holds; only the stand-in's own file looks inside.
+    struct Data;
+    static Data& Held();
+
+private:
+    std::unique_ptr<Data> data_;
 };
 
 }  // namespace platform

@@ -46,10 +46,26 @@ struct ServiceState {
     unsigned newestFetch = 0;
 };
 
-ServiceState& State() {
-    static ServiceState state;
-    return state;
-}
+}  // namespace
+
+// An object's run numbers are never given twice in the program, so what an
+// object gone or reset still delivers reaches no other.
+struct RemoteConfigService::Data : ServiceState {};
+
+namespace {
+
+unsigned lastRun = 0;
+
+ServiceState& State() { return RemoteConfigService::Held(); }
+
+}  // namespace
+
+RemoteConfigService::RemoteConfigService() : data_(std::make_unique<Data>()) { data_->run = ++lastRun; }
+RemoteConfigService::~RemoteConfigService() = default;
+
+RemoteConfigService::Data& RemoteConfigService::Held() { return *Live().data_; }
+
+namespace {
 
 // The service stores every value as text.
 constexpr int kMaxNesting = 32;
@@ -329,7 +345,7 @@ void RemoteConfigService::UseHttpClient(engine::HttpClient* client) { State().cl
 
 void RemoteConfigService::Reset() {
     auto& s = State();
-    const unsigned run = s.run + 1;
+    const unsigned run = ++lastRun;
     s = ServiceState{};
     s.run = run;
 }

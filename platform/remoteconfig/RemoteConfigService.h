@@ -21,17 +21,21 @@
 //            in as the last fetch, but nothing activates it
 // Only a success ends the fetch task normally; the others end it with a
 // FetchError.
+//
+// One object per run, built and owned by the start-up, holds what the stand-in
+// knows; the static operations are its doors.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/base/ServiceObject.h"
 #include "engine/runtime/Task.h"
 #include "platform/remoteconfig/ConfigValue.h"
 #include "platform/remoteconfig/FetchInfo.h"
@@ -47,8 +51,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class RemoteConfigService {
+class RemoteConfigService : public engine::ServiceObject<RemoteConfigService> {
 public:
+    RemoteConfigService();
+    ~RemoteConfigService();
+
     static constexpr const char* kModeKey = "remote_config.mode";
     static constexpr const char* kUrlKey = "remote_config.url";
     static constexpr const char* kTimeoutKey = "remote_config.timeout_seconds";
@@ -82,6 +89,13 @@ public:
     // A fresh run: no defaults, nothing fetched, no throttle. Work still under
     // way from before keeps its answer to itself.
     static void Reset();
+
+    // What one object holds; only the stand-in's own file looks inside.
+    struct Data;
+    static Data& Held();
+
+private:
+    std::unique_ptr<Data> data_;
 };
 
 }  // namespace platform

@@ -7,25 +7,22 @@
 #include "engine/base/Log.h"
 
 namespace platform {
-namespace {
 
-struct SocialState {
+struct SocialSdk::State {
     bool initialized = false;
     std::map<std::string, int, std::less<>> events;
 };
 
-SocialState& State() {
-    static SocialState state;
-    return state;
-}
+SocialSdk::SocialSdk() : state_(std::make_unique<State>()) {}
+SocialSdk::~SocialSdk() = default;
 
-}  // namespace
+SocialSdk::State& SocialSdk::Held() { return *Live().state_; }
 
-bool SocialSdk::IsInitialized() { return State().initialized; }
+bool SocialSdk::IsInitialized() { return Held().initialized; }
 
 void SocialSdk::Init(std::function<void()> onInitComplete) {
-    if (!State().initialized) {
-        State().initialized = true;
+    if (!Held().initialized) {
+        Held().initialized = true;
         engine::LogInfo("Social SDK: initialised");
     }
     if (onInitComplete) onInitComplete();
@@ -35,7 +32,7 @@ void SocialSdk::ActivateApp() { LogAppEvent(kActivateAppEvent); }
 
 void SocialSdk::LogAppEvent(const std::string& eventName, std::optional<double> valueToSum,
                             const Parameters& parameters) {
-    ++State().events[eventName];
+    ++Held().events[eventName];
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const auto& [key, value] : parameters) params[key] = value;
     std::string line = "Social SDK event: " + eventName;
@@ -51,11 +48,11 @@ void SocialSdk::LogAppEvent(const std::string& eventName, std::optional<double> 
 }
 
 int SocialSdk::EventCount(std::string_view eventName) {
-    const auto& events = State().events;
+    const auto& events = Held().events;
     const auto it = events.find(eventName);
     return it == events.end() ? 0 : it->second;
 }
 
-void SocialSdk::Reset() { State() = SocialState{}; }
+void SocialSdk::Reset() { Held() = State{}; }
 
 }  // namespace platform

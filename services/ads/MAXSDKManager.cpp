@@ -29,7 +29,7 @@ std::string Money(double value) { return std::to_string(value); }
 
 void MAXSDKManager::Init() {
     if (InitSuccessFlag) return;
-    platform::MediationSdk::OnSdkInitializedEvent =
+    platform::MediationSdk::OnSdkInitializedEvent() =
         OnAdapter(this, [](MAXSDKManager& self, const platform::MediationSdkConfiguration& configuration) {
             self.OnSdkInitialized(configuration);
         });

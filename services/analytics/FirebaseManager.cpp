@@ -7,8 +7,8 @@
 #include "core/log/LDebug.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Task.h"
-#include "platform/analytics/AnalyticsService.h"
 #include "platform/appcore/AppCore.h"
+#include "services/analytics/AnalyticsFacade.h"
 #include "services/analytics/NumberText.h"
 
 struct FirebaseManager::GateState {
@@ -18,7 +18,9 @@ struct FirebaseManager::GateState {
     platform::DependencyStatus status = platform::DependencyStatus::UnavailableOther;
 };
 
-FirebaseManager::FirebaseManager() : state_(std::make_unique<GateState>()) {}
+FirebaseManager::FirebaseManager() : FirebaseManager(DeviceAnalytics()) {}
+FirebaseManager::FirebaseManager(AnalyticsFacade& analytics)
+    : analytics_(analytics), state_(std::make_unique<GateState>()) {}
 FirebaseManager::~FirebaseManager() = default;
 
 FirebaseManager::GateState& FirebaseManager::State() { return *Live().state_; }
@@ -81,19 +83,19 @@ void FirebaseManager::LogEvent(std::string_view name, std::string_view parameter
 
 void FirebaseManager::LogEvent(std::string_view name, std::vector<platform::AnalyticsParameter> parameters) {
     if (!State().initialized) return;
-    platform::AnalyticsService::LogEvent({std::string(name), std::move(parameters)});
+    Live().analytics_.LogEvent({std::string(name), std::move(parameters)});
 }
 
 void FirebaseManager::SetUserId(std::string_view userId) {
     if (!State().initialized) return;
-    platform::AnalyticsService::SetUserId(std::string(userId));
+    Live().analytics_.SetUserId(std::string(userId));
 }
 
 void FirebaseManager::SetUserProperty(std::string_view name, std::string_view property) {
     LDebug::Log("SetUserProperty name:" + std::string(name) + ",property:" + std::string(property) +
                 ",FirebaseInitialized:" + NumberText::Bool(State().initialized));
     if (!State().initialized) return;
-    platform::AnalyticsService::SetUserProperty(std::string(name), std::string(property));
+    Live().analytics_.SetUserProperty(std::string(name), std::string(property));
 }
 
 

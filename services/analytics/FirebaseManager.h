@@ -4,21 +4,26 @@
 // loader's "login_start") are dropped, not queued. The gate moves once from
 // closed to open and stays open.
 //
-// One object per run, built and owned by the start-up; the static operations
-// are its doors.
+// One object per run, built and owned by the start-up and handed the analytics
+// it sends through; the static operations are its doors.
 #pragma once
 
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/ServiceObject.h"
 #include "platform/analytics/AnalyticsParameter.h"
 #include "platform/appcore/DependencyStatus.h"
-#include "services/common/ServiceObject.h"
 
-class FirebaseManager : public ServiceObject<FirebaseManager> {
+class AnalyticsFacade;
+
+class FirebaseManager : public engine::ServiceObject<FirebaseManager> {
 public:
+    // Sends through the device's analytics.
     FirebaseManager();
+    // `analytics` outlives the gate.
+    explicit FirebaseManager(AnalyticsFacade& analytics);
     ~FirebaseManager();
 
     // Asks the core to check its dependencies; the answer comes on the main
@@ -54,5 +59,6 @@ public:
     static GateState& State();
 
 private:
+    AnalyticsFacade& analytics_;
     std::unique_ptr<GateState> state_;
 };

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/ServiceObject.h"
 #include "services/analytics/IStatic.h"
-#include "services/common/ServiceObject.h"
 
-class IStaticDelegate : public ServiceObject<IStaticDelegate> {
+class IStaticDelegate : public engine::ServiceObject<IStaticDelegate> {
 public:
     // With one FireBaseStatic.
     IStaticDelegate();

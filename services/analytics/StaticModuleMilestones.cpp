@@ -16,6 +16,7 @@
 #include "services/analytics/NumberText.h"
 #include "services/analytics/PlayCount.h"
 #include "services/analytics/StaticModule.h"
+#include "services/common/ServiceStore.h"
 
 namespace {
 
@@ -84,17 +85,17 @@ void SendEverywhere(const std::string& name) {
 // ---- play sums ----
 
 void StaticModule::RewardLevelPlaySum() {
-    const int n = PlayCount::Up("rw_level");
+    const int n = PlayCount::Up(PreferencesStore(), "rw_level");
     if (In(kPlaySums, n)) LogEvent("rw_level_" + std::to_string(n));
 }
 
 void StaticModule::SpecailLevelPlaySum() {
-    const int n = PlayCount::Up("tp_level");
+    const int n = PlayCount::Up(PreferencesStore(), "tp_level");
     if (In(kPlaySums, n)) LogEvent("tp_level_" + std::to_string(n));
 }
 
 void StaticModule::SubSpecailLevelPlaySum(std::string_view name) {
-    const int n = PlayCount::Up("ck_" + S(name));
+    const int n = PlayCount::Up(PreferencesStore(), "ck_" + S(name));
     if (In(kPlaySums, n)) LogEvent("ck_" + S(name) + "_" + std::to_string(n));
 }
 

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "core/base/Singleton.h"
+#include "engine/base/ServiceObject.h"
 #include "platform/attribution/AttributionListeners.h"
-#include "services/common/ServiceObject.h"
 
 // What the install's conversion data told this run. It outlives the wrapper
 // component: one object per run, built and owned by the start-up.
-class AttributionAnswers : public ServiceObject<AttributionAnswers> {
+class AttributionAnswers : public engine::ServiceObject<AttributionAnswers> {
 public:
     AttributionAnswers() = default;
 

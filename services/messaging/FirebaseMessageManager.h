@@ -10,11 +10,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/ServiceObject.h"
 #include "engine/runtime/Task.h"
 #include "platform/messaging/PushMessage.h"
-#include "services/common/ServiceObject.h"
 
-class FirebaseMessageManager : public ServiceObject<FirebaseMessageManager> {
+class FirebaseMessageManager : public engine::ServiceObject<FirebaseMessageManager> {
 public:
     FirebaseMessageManager() = default;
 

@@ -23,11 +23,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/base/Signal.h"
+#include "engine/base/ServiceObject.h"
 #include "engine/runtime/Task.h"
 #include "platform/remoteconfig/FetchInfo.h"
-#include "services/common/ServiceObject.h"
 
-class FirebaseRemoteConfigManager : public ServiceObject<FirebaseRemoteConfigManager> {
+class FirebaseRemoteConfigManager : public engine::ServiceObject<FirebaseRemoteConfigManager> {
 public:
     using Defaults = std::map<std::string, nlohmann::json>;
 

@@ -2,6 +2,8 @@
 // show, the overlay's close and the interstitial request.
 #include "services/sdk/SDKManager.h"
 
+#include <utility>
+
 #include "core/base/MessageCenter.h"
 #include "core/base/MyMessage.h"
 #include "core/base/MyMessageType.h"
@@ -11,6 +13,7 @@
 #include "services/ads/MAXSDKManager.h"
 #include "services/ads/RewardRequest.h"
 #include "services/analytics/StaticModule.h"
+#include "services/common/ServiceStore.h"
 
 namespace {
 
@@ -111,4 +114,6 @@ void SDKManager::Reset() {
     Renew();
 }
 
+SDKManager::SDKManager() : SDKManager(PreferencesStore(), DeviceClock()) {}
+SDKManager::SDKManager(ServiceStore& store, ServiceClock clock) : store_(store), clock_(std::move(clock)) {}
 SDKManager::~SDKManager() { RewardRequest::Forget(); }

@@ -18,8 +18,9 @@
 //
 // One object per run, built and owned by the start-up, holds what the hub
 // knows (the service object, the consent controller, the network choice, the
-// chains it made); the static operations are its doors, and a request still
-// being served is forgotten when the object goes.
+// chains it made) and is handed the store its counters live in and the clock
+// their days are read from; the static operations are its doors, and a
+// request still being served is forgotten when the object goes.
 #pragma once
 
 #include <functional>
@@ -27,10 +28,11 @@
 #include <string>
 
 #include "core/util/DateTime.h"
+#include "engine/base/ServiceObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 #include "platform/consent/ConsentController.h"
-#include "services/common/ServiceObject.h"
+#include "services/common/ServiceClock.h"
 
 namespace engine {
 class Component;
@@ -38,12 +40,16 @@ class Component;
 class UIBase;
 class AdmobManager;
 class MAXSDKManager;
+class ServiceStore;
 
-class SDKManager : public ServiceObject<SDKManager> {
+class SDKManager : public engine::ServiceObject<SDKManager> {
 public:
     using RewardCallback = std::function<void(bool watched)>;
 
-    SDKManager() = default;
+    // The preferences store and the device clock.
+    SDKManager();
+    // `store` outlives the hub.
+    SDKManager(ServiceStore& store, ServiceClock clock);
     ~SDKManager();
 
     static constexpr int kRewardChecks = 5;
@@ -148,6 +154,8 @@ private:
     static bool& chainedToRemoteConfig() { return Live().chainedToRemoteConfig_; }
     static bool& chainedToPatchSystem() { return Live().chainedToPatchSystem_; }
 
+    ServiceStore& store_;
+    ServiceClock clock_;
     engine::NodeRef sdkManagerObj_;
     engine::Handle<platform::consent::ConsentController> gdpr_;
     bool initGDPRFlag_ = false;

@@ -14,12 +14,12 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/Prefs.h"
 #include "platform/consent/ConsentInformation.h"
 #include "services/ads/AdmobManager.h"
 #include "services/ads/MAXSDKManager.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/attribution/AppsFlyerManager.h"
+#include "services/common/ServiceStore.h"
 #include "services/remoteconfig/FirebaseRemoteConfigManager.h"
 #include "services/social/FacebookManager.h"
 #include "ui/ViewUtils.h"
@@ -146,10 +146,11 @@ void SDKManager::OnPatchSystemInitCompleted(bool success) {
 void SDKManager::PrepareGetBg(int idx) {
     const auto photoNum = static_cast<int>(Config::Instance().GetPhotoConfigsByCategory(PhotoCategory::LEVEL).size());
     LogUtils::LogRed(Pavane::Quillet::Util::CompositeFormat::Apply("====> photoNum:{0}", {photoNum}).value_or(""));
-    const int limit = engine::Prefs::GetInt(kPrepareGetBgMaxIndex, kPrepareGetBgStep);
+    auto& store = Live().store_;
+    const int limit = store.GetInt(kPrepareGetBgMaxIndex, kPrepareGetBgStep);
     if (photoNum < limit) return;
     if (idx > limit) {
-        engine::Prefs::SetInt(kPrepareGetBgMaxIndex, limit + kPrepareGetBgStep);
+        store.SetInt(kPrepareGetBgMaxIndex, limit + kPrepareGetBgStep);
         return;
     }
     const std::string name = "photo_bg_" + std::to_string(idx);

@@ -37,7 +37,7 @@ protected:
             Note("paid " + info.AdFormat + " " + info.Placement);
             paid = info.Revenue;
         };
-        MediationSdk::OnSdkInitializedEvent = [this](const platform::MediationSdkConfiguration& c) {
+        MediationSdk::OnSdkInitializedEvent() = [this](const platform::MediationSdkConfiguration& c) {
             Note("initialised " + c.CountryCode);
         };
     }

@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "platform/analytics/EventRecord.h"
+#include "services/analytics/AnalyticsFacade.h"
 #include "services/analytics/StaticModule.h"
 #include "tests/services/analytics/AnalyticsRun.h"
 
@@ -122,6 +123,36 @@ TEST_F(FirebaseManagerTest, init_without_an_engine_logs_and_stays_closed) {
     EXPECT_EQ(log.At(engine::LogLevel::Error).size(), 1u);
     engine_ = std::make_unique<engine::Engine>();
     OpenGate();  // a later call with an engine still starts the core
+}
+
+// A gate handed analytics of its own sends through them alone, once open.
+class RecordingAnalytics final : public AnalyticsFacade {
+public:
+    void LogEvent(const platform::AnalyticsEvent& event) override { calls.push_back("event " + event.name); }
+    void SetUserId(const std::string& userId) override { calls.push_back("user " + userId); }
+    void SetUserProperty(const std::string& name, const std::string& value) override {
+        calls.push_back("property " + name + "=" + value);
+    }
+    std::vector<std::string> calls;
+};
+
+class HandedAnalyticsTest : public test::AnalyticsRun {
+protected:
+    RecordingAnalytics analytics;
+    FirebaseManager gate{analytics};
+};
+
+TEST_F(HandedAnalyticsTest, the_open_gate_sends_through_what_it_was_handed_and_nothing_before) {
+    FirebaseManager::LogEvent("early");
+    FirebaseManager::SetUserId("u-0");
+    OpenGate();
+    FirebaseManager::LogEvent("plain");
+    FirebaseManager::LogEvent("with_int", "level", 3);
+    FirebaseManager::SetUserId("u-1");
+    FirebaseManager::SetUserProperty("tier", "gold");
+    EXPECT_EQ(analytics.calls,
+              (std::vector<std::string>{"event plain", "event with_int", "user u-1", "property tier=gold"}));
+    EXPECT_FALSE(std::filesystem::exists(platform::AnalyticsService::EventFile()));
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "services/common/ServiceObject.h"
+#include "engine/base/ServiceObject.h"
 
 namespace {
 
-class Counter : public ServiceObject<Counter> {
+class Counter : public engine::ServiceObject<Counter> {
 public:
     int value = 0;
 };

@@ -1,12 +1,12 @@
-// The one live object behind a service's static doors. The game's start-up
+// The one live object behind a service's static doors. The program's start-up
 // builds each service object and owns it; while it lives, the doors reach it,
 // and when it goes, whatever it held goes with it. A door used while no object
 // is built (a unit under test on its own) makes a spare one, which Renew()
 // replaces with a fresh one.
 //
-//   class FirebaseManager : public ServiceObject<FirebaseManager> { ... };
-//   auto gate = std::make_unique<FirebaseManager>();   // the start-up
-//   FirebaseManager::Live();                           // a door
+//   class Mailer : public engine::ServiceObject<Mailer> { ... };
+//   auto mailer = std::make_unique<Mailer>();   // the start-up
+//   Mailer::Live();                             // a door
 //
 // Every object has a generation of its own, never given twice in a run of
 // the program: a continuation that outlives its object keeps the generation
@@ -14,6 +14,8 @@
 #pragma once
 
 #include <memory>
+
+namespace engine {
 
 template <class T>
 class ServiceObject {
@@ -53,3 +55,5 @@ private:
     static inline unsigned generations_ = 0;
     unsigned generation_;
 };
+
+}  // namespace engine
