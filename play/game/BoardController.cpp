@@ -132,7 +132,7 @@ void BoardController::CreateItems() {
         }
     }
     ui_.Timer().ResetBomb();
-    SaveModel::StoreLevelStart(ui_.KeptLevel(), Snapshot());
+    SaveModel::StoreLevelStart(ui_.KeptLevel(), board_.Snapshot());
 }
 
 engine::Handle<Item> BoardController::CreateItem(int i, int j, int type, bool isBomb) {
@@ -208,27 +208,26 @@ void BoardController::ClickItem(Item& tapped) {
         if (first == id) return;
         clickList_.push_back(id);
         AllItemCancleClick();
-        const Point from = board_.SlotOf(first);
-        if (board_.At(from).type == board_.At(at).type) {
+        // The model alone decides: a refused pair changes nothing.
+        const Board::MatchResult match = board_.TryMatch(board_.SlotOf(first), at);
+        if (match.Removed()) {
             ui_.SetInputMask(true);
-            std::vector<Point> path = board_.FindPath(from, at);
-            if (!path.empty()) {
-                const int type = board_.At(at).type;
-                // The blocker stays up, and the pairs wait, until the special effect ends.
-                if (Board::IsSpecial(type)) ui_.Specials().Begin();
-                ui_.StartTiming(true);
-                ui_.HideTwoItem(path, false);
-                if (type == Board::TYPE_ROCKET) {
-                    ui_.Specials().Rocket(first, id);
-                } else if (type == Board::TYPE_BLACK_HOLE) {
-                    ui_.Specials().BlackHole(id);
-                } else {
-                    ui_.SetInputMask(false);
-                }
-                ui_.Tutorial().OnMatched();
-                ui_.CheckGuide();
-                return;
+            const int type = match.type;
+            // The blocker stays up, and the pairs wait, until the special effect ends.
+            if (Board::IsSpecial(type)) ui_.Specials().Begin();
+            ui_.StartTiming(true);
+            std::vector<Point> path = match.path;
+            ui_.HideTwoItem(path, false);
+            if (type == Board::TYPE_ROCKET) {
+                ui_.Specials().Rocket(first, id);
+            } else if (type == Board::TYPE_BLACK_HOLE) {
+                ui_.Specials().BlackHole(id);
+            } else {
+                ui_.SetInputMask(false);
             }
+            ui_.Tutorial().OnMatched();
+            ui_.CheckGuide();
+            return;
         }
         ui_.SetInputMask(false);
         clickList_.clear();
@@ -250,9 +249,6 @@ void BoardController::AllItemCancleClick() {
 // ---- a removal ----
 
 void BoardController::HideTwoItem(const std::vector<Point>& path, bool isSpecial) {
-    std::vector<Point> leaving;
-    for (int id : clickList_) leaving.push_back(board_.SlotOf(id));
-    if (leaving.size() == 2) board_.Remove(leaving[0], leaving[1]);
     CreateAllStar(path, isSpecial);
     for (int id : clickList_) {
         if (Item* view = ViewOf(id)) view->fly();
@@ -315,22 +311,6 @@ void BoardController::DoMoveAni() {
             node.SetLocalPosition(GetItemPos(move.to.x, move.to.y));
         }
     }
-}
-
-// ---- the stored snapshot ----
-
-SaveModel::Board BoardController::Snapshot() const {
-    SaveModel::Board saved;
-    saved.reserve(board_.Cells().size());
-    for (const auto& row : board_.Cells()) {
-        auto& out = saved.emplace_back();
-        out.reserve(row.size());
-        for (const Board::Cell& cell : row) {
-            const bool bomb = cell.id == board_.BombId();
-            out.push_back({cell.hasItem, cell.type, bomb, bomb ? board_.BombSeconds() : 0.0f});
-        }
-    }
-    return saved;
 }
 
 // ---- reads ----

@@ -46,14 +46,13 @@ public:
 
     // ---- play ----
     void ClickItem(Item& tapped);
-    // The selected pair leaves along `path`: stars, hidden views, the slide.
+    // The selected pair, which the model has removed, leaves along `path`:
+    // stars, hidden views, the slide.
     void HideTwoItem(const std::vector<Point>& path, bool isSpecial);
     void DoMoveAni();
     void AllItemCancleClick();
-    // The cells (by id) the next HideTwoItem removes: a pair taken by a special tile.
+    // The cells (by id) the next HideTwoItem shows leaving: a pair taken by a special tile.
     void SetSelection(std::vector<int> ids) { clickList_ = std::move(ids); }
-    // The board as the record's snapshot keeps it, row by row.
-    SaveModel::Board Snapshot() const;
 
     // ---- reads ----
     const Board& Model() const { return board_; }

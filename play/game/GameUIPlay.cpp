@@ -133,7 +133,7 @@ void GameUI::HideTwoItem(std::vector<Point>& path, bool isSpecial) {
     }
     // After a win the record has moved on to the next game.
     if (!win) {
-        const SaveModel::Board board = board_->Snapshot();
+        const SaveModel::Board board = board_->Model().Snapshot();
         SaveModel::StoreMatch(KeptLevel(), &board);
     }
     // A special removal finds the pairs once its last pair is gone: a re-deal
@@ -257,7 +257,7 @@ void GameUI::BackToGame(const std::string& code) {
         revivePending_ = false;
         timer_->StartAddTime(120);
         currentLevel->star = ScoreWithStarsInFlight();
-        SaveModel::StoreRevive(KeptLevel(), board_->Snapshot());
+        SaveModel::StoreRevive(KeptLevel(), board_->Model().Snapshot());
     }
 }
 

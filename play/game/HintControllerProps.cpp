@@ -50,7 +50,7 @@ void HintController::OnClickReset() {
     ClearTip();
     // The price and the new deal in one store.
     ui_.ResetCard(true);
-    SaveModel::StoreProp(resetPrice, ui_.KeptLevel(), ui_.Controller().Snapshot());
+    SaveModel::StoreProp(resetPrice, ui_.KeptLevel(), ui_.Controller().Model().Snapshot());
     ui_.RefreshGold(-1);
     std::weak_ptr<GameUI> weak = ui_.WeakSelf();
     PlayBlockShuffleUp([weak] {
@@ -133,7 +133,7 @@ void HintController::OnClickImage() {
     board.ChangeGallery(next);
     ui_.MutableLevel().galleryId = next;
     // As for the shuffle: the price and the new pictures in one store.
-    SaveModel::StoreProp(changeImagePrice, ui_.KeptLevel(), board.Snapshot());
+    SaveModel::StoreProp(changeImagePrice, ui_.KeptLevel(), board.Model().Snapshot());
     ui_.RefreshGold(-1);
 
     const std::vector<Item*> live = LiveTiles();

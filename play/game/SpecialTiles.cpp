@@ -170,7 +170,9 @@ void SpecialTiles::RemoveVictims(const std::vector<int>& victims) {
     BoardController& board = ui_.Controller();
     for (const auto& [a, b] : Board::VictimPairs(victims)) {
         // Each pair's slots as the slides before it left them.
-        std::vector<Point> path = {board.Model().SlotOf(a), board.Model().SlotOf(b)};
+        const Board::MatchResult taken = board.Model().TakeVictims(board.Model().SlotOf(a), board.Model().SlotOf(b));
+        if (!taken.Removed()) continue;
+        std::vector<Point> path = taken.path;
         board.SetSelection({a, b});
         ui_.HideTwoItem(path, true);
     }
