@@ -187,6 +187,8 @@ public:
     // The win stored last, once; nothing when none was stored since.
     static std::optional<ShownWin> TakeShownWin();
 
+    // The configuration row of a level, drawn with the record's difficulty and time unit.
+    static LevelConfig LevelConfigFor(int level);
     // A level set up on its deal: its set, seed, seconds and score with the board.
     static void StoreLevelStart(const CurrentLevel* level, const Board& board);
     // A match: the board after it and the level's score with the match's stars,

@@ -13,7 +13,6 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
 #include "play/game/BoardController.h"
-#include "play/game/GameHooks.h"
 #include "play/game/GameScreenArgs.h"
 #include "play/game/GameUI.h"
 #include "play/game/HintController.h"
@@ -21,6 +20,7 @@
 #include "play/game/SpecialTiles.h"
 #include "play/game/TopBar.h"
 #include "play/model/GameModel.h"
+#include "play/shared/GameHooks.h"
 #include "play/win/WinHooks.h"
 #include "play/win/WinUI.h"
 #include "ui/framework/ScreenOpeners.h"
@@ -99,7 +99,7 @@ void GameUI::InitConfig() {
     if (kept && currentLevel->level == nowLevel && ::Config::Instance().GetLevelSizeConfig().count(kept->size) == 1) {
         config = *currentLevel->levelConfig;
     } else {
-        config = ::Config::Instance().GetLevelConfigByLevel(nowLevel);
+        config = SaveModel::LevelConfigFor(nowLevel);
         currentLevel->levelConfig = config;
     }
     const LevelSize size = ::Config::Instance().GetLevelSizeConfigById(config.size);

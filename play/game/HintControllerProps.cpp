@@ -118,7 +118,7 @@ void HintController::PlayBlockMoveOrigin(std::function<void()> onCompleted) {
 
 void HintController::OnClickImage() {
     StaticModule::LogEvent("ig_toolbar_change");
-    if (GalleryModel::alreadyGalleryData.size() <= 1) return;
+    if (GalleryModel::Owned().size() <= 1) return;
     if (!SaveModel::CheckGold(changeImagePrice, true, "ig_prop_changeimg")) return;
     if (!CanUse()) {
         CannotUse();

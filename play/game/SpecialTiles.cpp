@@ -12,9 +12,9 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
 #include "play/game/BoardController.h"
-#include "play/game/GamePools.h"
 #include "play/game/GameUI.h"
 #include "play/model/Board.h"
+#include "play/shared/GamePools.h"
 #include "play/view/Item.h"
 #include "ui/views/GuideUI.h"
 

@@ -153,7 +153,7 @@ TEST_F(PropsTest, change_picture_costs_30_and_fades_the_board_into_another_owned
         if (std::find(owned.begin(), owned.end(), set.id) == owned.end()) owned.push_back(set.id);
     }
     GalleryModel::RebuildLists();
-    ASSERT_GE(GalleryModel::alreadyGalleryData.size(), 2u);
+    ASSERT_GE(GalleryModel::Owned().size(), 2u);
     const int gallery = ui->GalleryId();
     const std::vector<int> types = BoardTypes();
 
@@ -211,7 +211,7 @@ TEST_F(PropsTest, change_picture_with_one_owned_set_does_nothing) {
     auto& owned = TestPlayer().galleryIds;
     owned.resize(std::min<std::size_t>(owned.size(), 1));
     GalleryModel::RebuildLists();
-    ASSERT_LE(GalleryModel::alreadyGalleryData.size(), 1u);
+    ASSERT_LE(GalleryModel::Owned().size(), 1u);
     const int gallery = ui->GalleryId();
     Press("ImageBtn");
     EXPECT_EQ(SaveModel::GetPlayer().gold, 100);
