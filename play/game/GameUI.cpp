@@ -47,14 +47,9 @@ engine::Routine DelayRoutine(float seconds, std::function<void()> action) {
 
 }  // namespace
 
-GameUI::GameUI()
-    : board_(std::make_unique<BoardController>(*this)),
-      topBar_(std::make_unique<TopBar>(*this)),
-      timer_(std::make_unique<LevelTimer>(*this)),
-      hints_(std::make_unique<HintController>(*this)),
-      background_(std::make_unique<GameBackground>(*this)),
-      guide_(std::make_unique<GuideController>(*this)),
-      specials_(std::make_unique<SpecialTiles>(*this)) {}
+static_assert(GameUI::ITEM_MOVE_TIME == BoardController::ITEM_MOVE_TIME);
+
+GameUI::GameUI() { MakeCollaborators(); }
 
 GameUI::~GameUI() = default;
 
@@ -84,13 +79,7 @@ void GameUI::Redisplay() {
     CurrentUIType().UIForms_ShowMode = UIFormsShowMode::Normal;
     Detach();
     // A rebuilt root starts its collaborators afresh; the level is set up again below.
-    board_ = std::make_unique<BoardController>(*this);
-    topBar_ = std::make_unique<TopBar>(*this);
-    timer_ = std::make_unique<LevelTimer>(*this);
-    hints_ = std::make_unique<HintController>(*this);
-    background_ = std::make_unique<GameBackground>(*this);
-    guide_ = std::make_unique<GuideController>(*this);
-    specials_ = std::make_unique<SpecialTiles>(*this);
+    MakeCollaborators();
     CreateAndAttachRoot(std::string(GameUIPaths::Template));
     if (Root() == nullptr) {
         engine::LogError("The game screen cannot be built");
@@ -99,6 +88,50 @@ void GameUI::Redisplay() {
     Attach();
     Refresh();
     InitGame();
+}
+
+ScreenParts GameUI::Parts() {
+    return {[this] { return Root(); }, [this](bool on) { SetInputMask(on); },
+            [this](float seconds, std::function<void()> action) { return Delay(seconds, std::move(action)); }};
+}
+
+void GameUI::MakeCollaborators() {
+    // The old ones go first: none of their listeners may outlive them.
+    specials_.reset();
+    board_ = std::make_unique<BoardController>(Parts());
+    topBar_ = std::make_unique<TopBar>(*this);
+    timer_ = std::make_unique<LevelTimer>(*this);
+    hints_ = std::make_unique<HintController>(*this);
+    background_ = std::make_unique<GameBackground>(*this);
+    guide_ = std::make_unique<GuideController>(*this);
+    specials_ = std::make_unique<SpecialTiles>(Parts(), *board_);
+
+    // Who listens to the board, in the order a match needs: the countdown runs
+    // and a special pair holds the pairs before the screen counts and stores
+    // the match; its effect and the tutorial's next step follow.
+    BoardController& board = *board_;
+    board.pairsWait = [hints = hints_.get()] { return hints->InShuffle(); };
+    board.starsOnTop = [guide = guide_.get()] { return guide->Active(); };
+    board.tileTapped.Add([hints = hints_.get(), guide = guide_.get()] {
+        hints->ClearTip();
+        if (!guide->Active()) hints->AutoHint(false);
+    });
+    board.selected.Add([guide = guide_.get()](bool fresh) {
+        if (fresh) guide->OnFirstTap();
+        guide->CheckGuide();
+    });
+    board.matching.Add([specials = specials_.get()](const BoardController::Removal& removal) {
+        if (Board::IsSpecial(removal.result.type)) specials->Begin();
+    });
+    board.matching.Add([timer = timer_.get()](const BoardController::Removal&) { timer->StartTiming(true); });
+    board.removed.Add([this](const BoardController::Removal& removal) { HideTwoItem(removal.result.path, removal.isSpecial); });
+    board.matched.Add([specials = specials_.get()](const BoardController::Removal& removal) {
+        specials->OnMatched(removal.result.type, removal.first, removal.second);
+    });
+    board.matched.Add([guide = guide_.get()](const BoardController::Removal&) {
+        guide->OnMatched();
+        guide->CheckGuide();
+    });
 }
 
 void GameUI::Attach() {
@@ -260,7 +293,6 @@ void GameUI::OnDestroyRoot() {
 
 void GameUI::InitStartPos() { board_->InitStartPos(); }
 engine::Vec3 GameUI::GetItemPos(int i, int j) const { return board_->GetItemPos(i, j); }
-void GameUI::CreateItems() { board_->CreateItems(); }
 void GameUI::CheckHaveCanLink() { board_->CheckHaveCanLink(); }
 void GameUI::ResetCard(bool anim) { board_->ResetCard(anim); }
 void GameUI::ClickItem(Item& tapped) { board_->ClickItem(tapped); }

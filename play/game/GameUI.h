@@ -28,6 +28,7 @@
 #include "engine/runtime/RoutineHandle.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Vector.h"
+#include "play/game/ScreenParts.h"
 #include "play/model/LinkablePairFinder.h"
 #include "play/model/Point.h"
 #include "ui/framework/UIBase.h"
@@ -84,7 +85,8 @@ public:
 
     // ---- play ----
     void ClickItem(Item& tapped);
-    void HideTwoItem(std::vector<Point>& path, bool isSpecial);
+    // What follows a pair's removal: its stars' score, the sound, the store, the win.
+    void HideTwoItem(const std::vector<Point>& path, bool isSpecial);
     void DoMoveAni();
     void AllItemCancleClick();
     void OnMessage(const KeyValuesUpdate& message);
@@ -187,6 +189,9 @@ public:
     const GuideController& Tutorial() const { return *guide_; }
 
 private:
+    ScreenParts Parts();
+    // New collaborators, and who of them listens to the board.
+    void MakeCollaborators();
     void Attach();
     // Drops the subscriptions and tasks of the screen's current root.
     void Detach();

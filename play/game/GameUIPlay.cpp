@@ -107,17 +107,15 @@ void GameUI::InitConfig() {
 }
 
 void GameUI::InitLevel() {
-    board_->InitLevel();
+    board_->InitLevel(config.size);
     topBar_->SetLevel(nowLevel);
     SetBackground();
 }
 
 // ---- a removal ----
 
-void GameUI::HideTwoItem(std::vector<Point>& path, bool isSpecial) {
+void GameUI::HideTwoItem(const std::vector<Point>& path, bool) {
     needAddStarCount += static_cast<int>(path.size());
-    board_->HideTwoItem(path, isSpecial);
-    path.clear();
     if (auto* audio = AudioManager::Instance()) audio->PlaySingle("Sound/clear");
     bool finished = false;
     if (engine::Prefs::GetInt("StepDone", 0) == 1) {
@@ -139,6 +137,12 @@ void GameUI::HideTwoItem(std::vector<Point>& path, bool isSpecial) {
     // A special removal finds the pairs once its last pair is gone: a re-deal
     // between its pairs would re-type the victims still to leave.
     if (!specials_->Running()) CheckHaveCanLink();
+}
+
+void GameUI::CreateItems() {
+    board_->CreateItems(*currentLevel, config, nowLevel);
+    timer_->ResetBomb();
+    SaveModel::StoreLevelStart(KeptLevel(), board_->Model().Snapshot());
 }
 
 void GameUI::SaveBombSeconds(int seconds) {
