@@ -91,7 +91,8 @@ void GameUI::Redisplay() {
 }
 
 ScreenParts GameUI::Parts() {
-    return {[this] { return Root(); }, [this](bool on) { SetInputMask(on); },
+    return {[this] { return Root(); }, [this](std::string_view name) { return FindAChild(name); },
+            [this](bool on) { SetInputMask(on); },
             [this](float seconds, std::function<void()> action) { return Delay(seconds, std::move(action)); }};
 }
 
@@ -99,10 +100,15 @@ void GameUI::MakeCollaborators() {
     // The old ones go first: none of their listeners may outlive them.
     specials_.reset();
     board_ = std::make_unique<BoardController>(Parts());
-    topBar_ = std::make_unique<TopBar>(*this);
-    timer_ = std::make_unique<LevelTimer>(*this);
     hints_ = std::make_unique<HintController>(*this);
-    background_ = std::make_unique<GameBackground>(*this);
+    topBar_ = std::make_unique<TopBar>(Parts(), *hints_);
+    timer_ = std::make_unique<LevelTimer>(Parts(), *board_);
+    background_ = std::make_unique<GameBackground>(
+        Parts(), GameBackground::Level{[this] { return currentLevel->CurGameLevelType == GameLevelType::REWARDS; },
+                                       [this] {
+                                           const CurrentLevel* kept = KeptLevel();
+                                           return kept ? kept->curPhoto : currentLevel->curPhoto;
+                                       }});
     guide_ = std::make_unique<GuideController>(*this);
     specials_ = std::make_unique<SpecialTiles>(Parts(), *board_);
 
@@ -132,6 +138,10 @@ void GameUI::MakeCollaborators() {
         guide->OnMatched();
         guide->CheckGuide();
     });
+
+    timer_->timeUp.Add([this] { GameOver(); });
+    timer_->secondsLeft.Add([this](int left) { OnSecondsLeft(left); });
+    timer_->bombSeconds.Add([this](int seconds) { SaveBombSeconds(seconds); });
 }
 
 void GameUI::Attach() {
@@ -299,7 +309,7 @@ void GameUI::ClickItem(Item& tapped) { board_->ClickItem(tapped); }
 void GameUI::DoMoveAni() { board_->DoMoveAni(); }
 void GameUI::AllItemCancleClick() { board_->AllItemCancleClick(); }
 
-void GameUI::InitTime() { timer_->InitTime(); }
+void GameUI::InitTime() { timer_->InitTime(*currentLevel, config.time); }
 void GameUI::StartTiming(bool on) { timer_->StartTiming(on); }
 
 void GameUI::RefreshGold(int addGold) { topBar_->RefreshGold(addGold); }

@@ -190,6 +190,8 @@ public:
 
 private:
     ScreenParts Parts();
+    // The level countdown's label moved on: the seconds kept, and stored a second apart.
+    void OnSecondsLeft(int left);
     // New collaborators, and who of them listens to the board.
     void MakeCollaborators();
     void Attach();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/audio/AudioManager.h"
 #include "core/base/MyMessage.h"
@@ -145,6 +146,12 @@ void GameUI::CreateItems() {
     SaveModel::StoreLevelStart(KeptLevel(), board_->Model().Snapshot());
 }
 
+void GameUI::OnSecondsLeft(int left) {
+    if (std::abs(left - currentLevel->levelRemainTime) <= 1) return;
+    currentLevel->levelRemainTime = left;
+    if (KeptLevel() && !win) SaveModel::StoreLevelSeconds(left);
+}
+
 void GameUI::SaveBombSeconds(int seconds) {
     currentLevel->bobmTime = seconds;
     // After the level ended the record holds the next game's snapshot.
@@ -259,7 +266,7 @@ void GameUI::BackToGame(const std::string& code) {
     } else if (code == GameModel::BACK_GAME_ADDTIME) {
         if (lost_) return;
         revivePending_ = false;
-        timer_->StartAddTime(120);
+        if (timer_->StartAddTime(120)) currentLevel->levelRemainTime = timer_->SecondsLeft();
         currentLevel->star = ScoreWithStarsInFlight();
         SaveModel::StoreRevive(KeptLevel(), board_->Model().Snapshot());
     }
