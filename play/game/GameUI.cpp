@@ -100,7 +100,7 @@ void GameUI::MakeCollaborators() {
     // The old ones go first: none of their listeners may outlive them.
     specials_.reset();
     board_ = std::make_unique<BoardController>(Parts());
-    hints_ = std::make_unique<HintController>(*this);
+    hints_ = std::make_unique<HintController>(Parts(), *board_);
     topBar_ = std::make_unique<TopBar>(Parts(), *hints_);
     timer_ = std::make_unique<LevelTimer>(Parts(), *board_);
     background_ = std::make_unique<GameBackground>(
@@ -109,7 +109,7 @@ void GameUI::MakeCollaborators() {
                                            const CurrentLevel* kept = KeptLevel();
                                            return kept ? kept->curPhoto : currentLevel->curPhoto;
                                        }});
-    guide_ = std::make_unique<GuideController>(*this);
+    guide_ = std::make_unique<GuideController>(Parts(), *board_, *hints_, [this] { return nowLevel; });
     specials_ = std::make_unique<SpecialTiles>(Parts(), *board_);
 
     // Who listens to the board, in the order a match needs: the countdown runs
@@ -137,6 +137,17 @@ void GameUI::MakeCollaborators() {
     board.matched.Add([guide = guide_.get()](const BoardController::Removal&) {
         guide->OnMatched();
         guide->CheckGuide();
+    });
+
+    HintController& hints = *hints_;
+    hints.levelNumber = [this] { return currentLevel ? currentLevel->level : 0; };
+    hints.guided = [guide = guide_.get()] { return guide->Active(); };
+    hints.raiseGuided = [](engine::Node& node) { RaiseGuidedCanvas(node, GuideController::GUIDED_LINE_ORDER); };
+    hints.goldChanged.Add([bar = topBar_.get()] { bar->RefreshGold(-1); });
+    hints.galleryChanged.Add([this](int id) { currentLevel->galleryId = id; });
+    hints.propBought.Add([this](int price) {
+        SaveModel::StoreProp(price, KeptLevel(), board_->Model().Snapshot());
+        topBar_->RefreshGold(-1);
     });
 
     timer_->timeUp.Add([this] { GameOver(); });
