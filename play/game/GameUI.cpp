@@ -346,7 +346,6 @@ void GameUI::CreatLine(Point a, Point b) { hints_->CreatLine(a, b); }
 void GameUI::CreateTipLine(const std::vector<Point>& path) { hints_->CreateTipLine(path); }
 void GameUI::OnClickReset() { hints_->OnClickReset(); }
 void GameUI::OnClickImage() { hints_->OnClickImage(); }
-float GameUI::IdleHintDelay(int level) { return HintController::IdleHintDelay(level); }
 
 // ---- reads ----
 

@@ -127,8 +127,6 @@ public:
     void CreateTipLine(const std::vector<Point>& path);
     void OnClickReset();
     void OnClickImage();
-    // Seconds of idleness before a free hint, by level number.
-    static float IdleHintDelay(int level);
 
     // ---- the tutorial and the bomb guide ----
     void CheckGuide();
@@ -138,13 +136,6 @@ public:
 
     // Bomb seconds of the stored snapshot (not during a special level).
     void SaveBombSeconds(int seconds);
-    // The level as the record keeps it: null for a special level, which plays
-    // on a record of its own and never replaces the stored snapshot.
-    const CurrentLevel* KeptLevel() const;
-    // The score once every launched star has arrived.
-    int ScoreWithStarsInFlight() const { return _score + (needAddStarCount - addStarCount); }
-    // Shows or hides the full-screen input blocker.
-    void SetInputMask(bool on);
 
     // ---- reads for tests and tools ----
     const Board& BoardModel() const;
@@ -173,22 +164,28 @@ public:
     int SilentRedeals() const;
     engine::Node* ItemContent() const;
 
-    // ---- what the collaborators share ----
-    // A delayed action owned by the root: it never runs once the root is gone.
-    engine::RoutineHandle Delay(float seconds, std::function<void()> action);
-    std::weak_ptr<GameUI> WeakSelf();
-    BackToGameAction MakeBackToGameAction();
+    // ---- the collaborators, for tests and tools ----
     BoardController& Controller() { return *board_; }
     LevelTimer& Timer() { return *timer_; }
     HintController& Hints() { return *hints_; }
-    TopBar& Bar() { return *topBar_; }
-    GameBackground& Background() { return *background_; }
     GuideController& Tutorial() { return *guide_; }
     SpecialTiles& Specials() { return *specials_; }
     const SpecialTiles& Specials() const { return *specials_; }
     const GuideController& Tutorial() const { return *guide_; }
 
 private:
+    // The level as the record keeps it: null for a special level, which plays
+    // on a record of its own and never replaces the stored snapshot.
+    const CurrentLevel* KeptLevel() const;
+    // The score once every launched star has arrived.
+    int ScoreWithStarsInFlight() const { return _score + (needAddStarCount - addStarCount); }
+    // Shows or hides the full-screen input blocker.
+    void SetInputMask(bool on);
+    // A delayed action owned by the root: it never runs once the root is gone.
+    engine::RoutineHandle Delay(float seconds, std::function<void()> action);
+    std::weak_ptr<GameUI> WeakSelf();
+    BackToGameAction MakeBackToGameAction();
+    // The screen's parts its collaborators use.
     ScreenParts Parts();
     // The level countdown's label moved on: the seconds kept, and stored a second apart.
     void OnSecondsLeft(int left);

@@ -205,7 +205,7 @@ TEST_F(TutorialTest, the_idle_hint_waits_for_the_band_delay_after_the_last_tap) 
     TestPlayer().guide = true;
     auto ui = OpenLevel(2);
     ASSERT_TRUE(ui);
-    ASSERT_EQ(GameUI::IdleHintDelay(2), 5.0f);
+    ASSERT_EQ(HintController::IdleHintDelay(2), 5.0f);
     Run(3.0);
     EXPECT_TRUE(ui->TipItems().empty());
     // One tap, no match: the idle clock starts again from here.
