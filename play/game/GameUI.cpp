@@ -351,15 +351,6 @@ void GameUI::OnClickImage() { hints_->OnClickImage(); }
 
 const Board& GameUI::BoardModel() const { return board_->Model(); }
 Item* GameUI::ViewAt(Point p) const { return board_->ViewAt(p); }
-const std::vector<LinkPair>& GameUI::CanLinkList() const { return board_->Model().LinkablePairs(); }
-std::vector<Point> GameUI::TipItems() const { return hints_->TipItems(); }
-std::vector<Point> GameUI::Selection() const { return board_->Selection(); }
-int GameUI::GalleryId() const { return board_->GalleryId(); }
-int GameUI::Rows() const { return board_->Model().Rows(); }
-int GameUI::Cols() const { return board_->Model().Cols(); }
-float GameUI::ItemSize() const { return board_->ItemSize(); }
-int GameUI::MoveType() const { return board_->Model().MoveType(); }
-int GameUI::SilentRedeals() const { return board_->SilentRedeals(); }
 engine::Node* GameUI::ItemContent() const { return board_->Container(); }
 
 }  // namespace play

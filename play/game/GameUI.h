@@ -141,27 +141,16 @@ public:
     const Board& BoardModel() const;
     // The view of the cell at a slot, or null.
     Item* ViewAt(Point p) const;
-    const std::vector<LinkPair>& CanLinkList() const;
-    // The two hinted cells while a hint line shows.
-    std::vector<Point> TipItems() const;
-    // The selected cells, first tap first.
-    std::vector<Point> Selection() const;
     // The screen's own copy of the level; the record's snapshot changes only
     // through the save model's steps.
     const CurrentLevel& Level() const { return *currentLevel; }
     CurrentLevel& MutableLevel() { return *currentLevel; }
     const LevelConfig& LevelConfigInUse() const { return config; }
     int NowLevel() const { return nowLevel; }
-    int GalleryId() const;
     int Score() const { return _score; }
-    int Rows() const;
-    int Cols() const;
-    float ItemSize() const;
-    int MoveType() const;
     bool Won() const { return win; }
     int StarsLaunched() const { return needAddStarCount; }
     int StarsArrived() const { return addStarCount; }
-    int SilentRedeals() const;
     engine::Node* ItemContent() const;
 
     // ---- the collaborators, for tests and tools ----

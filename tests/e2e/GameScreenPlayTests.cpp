@@ -6,6 +6,7 @@
 #include "core/base/MessageCenter.h"
 #include "core/base/MyMessage.h"
 #include "core/base/MyMessageType.h"
+#include "play/game/BoardController.h"
 #include "tests/e2e/GameScreenFixture.h"
 
 namespace play::test {
@@ -16,7 +17,7 @@ TEST_F(GameScreenTest, a_level_played_pair_by_pair_empties_the_board_and_raises_
     auto ui = OpenLevel(2);
     ASSERT_TRUE(ui);
     ASSERT_EQ(ui->Level().level, 2);
-    ASSERT_FALSE(ui->CanLinkList().empty());
+    ASSERT_FALSE(ui->BoardModel().LinkablePairs().empty());
 
     // After every star the stored record already holds the score of every
     // match made, the stars still flying included.
@@ -33,8 +34,8 @@ TEST_F(GameScreenTest, a_level_played_pair_by_pair_empties_the_board_and_raises_
 
     int pathCells = 0;
     int matches = 0;
-    while (!ui->CanLinkList().empty() && matches < 100) {
-        const auto pair = ui->CanLinkList().front();
+    while (!ui->BoardModel().LinkablePairs().empty() && matches < 100) {
+        const auto pair = ui->BoardModel().LinkablePairs().front();
         const int a = IdAt(pair.first), b = IdAt(pair.second);
         const auto path = TapPair(pair);
         ASSERT_FALSE(path.empty());
@@ -68,8 +69,8 @@ TEST_F(GameScreenTest, the_tutorial_board_plays_to_the_end_without_a_special_pai
     ASSERT_EQ(ui->Level().level, 1);
     for (int type : BoardTypes()) EXPECT_LT(type, Board::TYPE_ROCKET);
     int matches = 0;
-    while (!ui->CanLinkList().empty() && matches < 20) {
-        const auto pair = ui->CanLinkList().front();
+    while (!ui->BoardModel().LinkablePairs().empty() && matches < 20) {
+        const auto pair = ui->BoardModel().LinkablePairs().front();
         TapPair(pair);
         ++matches;
     }
@@ -83,7 +84,7 @@ TEST_F(GameScreenTest, the_tutorial_board_plays_to_the_end_without_a_special_pai
 TEST_F(GameScreenTest, taps_select_move_and_never_pick_a_removed_tile) {
     Boot();
     auto ui = OpenLevel(2);
-    const auto pair = ui->CanLinkList().front();
+    const auto pair = ui->BoardModel().LinkablePairs().front();
     const Board& board = ui->BoardModel();
     // An unequal tile moves the selection; tapping the selection again keeps it.
     Point other(-1, -1);
@@ -97,13 +98,13 @@ TEST_F(GameScreenTest, taps_select_move_and_never_pick_a_removed_tile) {
     app->Frame();
     engine::UiSystem::Tap(ui->ViewAt(other)->GetNode());
     app->Frame();
-    ASSERT_EQ(ui->Selection().size(), 1u);
-    EXPECT_EQ(ui->Selection().front(), other);
+    ASSERT_EQ(ui->Controller().Selection().size(), 1u);
+    EXPECT_EQ(ui->Controller().Selection().front(), other);
     EXPECT_TRUE(ui->ViewAt(other)->Selected());
     EXPECT_FALSE(ui->ViewAt(pair.first)->Selected());
     engine::UiSystem::Tap(ui->ViewAt(other)->GetNode());
     app->Frame();
-    EXPECT_EQ(ui->Selection().front(), other);
+    EXPECT_EQ(ui->Controller().Selection().front(), other);
 
     // A removed tile handed a tap (as a tap in flight would) is not selected.
     Item* removed = ui->ViewAt(pair.first);
@@ -111,7 +112,7 @@ TEST_F(GameScreenTest, taps_select_move_and_never_pick_a_removed_tile) {
     TapPair(pair);
     ASSERT_FALSE(HasTile(removedId));
     ui->ClickItem(*removed);
-    EXPECT_TRUE(ui->Selection().empty());
+    EXPECT_TRUE(ui->Controller().Selection().empty());
 }
 
 }  // namespace
