@@ -2,6 +2,8 @@
 // tile nodes, one point per path cell as the stars arrive, saved at once.
 #include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/base/MessageCenter.h"
 #include "core/base/MyMessage.h"
@@ -79,6 +81,69 @@ TEST_F(GameScreenTest, the_tutorial_board_plays_to_the_end_without_a_special_pai
     Run(4.0);
     EXPECT_EQ(WinScores().size(), 1u);
     EXPECT_EQ(SaveModel::GetPlayer().level, 2);
+}
+
+TEST_F(GameScreenTest, the_board_announces_only_what_the_model_removed_in_the_order_a_match_needs) {
+    Boot();
+    auto ui = OpenLevel(3);
+    ASSERT_TRUE(ui);
+    BoardController& board = ui->Controller();
+    const Board& model = ui->BoardModel();
+    LinkPair pair;
+    bool found = false;
+    for (const LinkPair& candidate : model.LinkablePairs()) {
+        if (!Board::IsSpecial(model.At(candidate.first).type) && !found) {
+            pair = candidate;
+            found = true;
+        }
+    }
+    ASSERT_TRUE(found);
+    std::vector<std::string> heard;
+    std::vector<BoardController::Removal> removals;
+    board.tileTapped.Add([&] { heard.push_back("tap"); });
+    board.selected.Add([&](bool fresh) { heard.push_back(fresh ? "first" : "again"); });
+    for (auto* signal : {&board.matching, &board.removed, &board.matched}) {
+        const char* name = signal == &board.matching ? "matching" : signal == &board.removed ? "removed" : "matched";
+        signal->Add([&heard, &removals, name](const BoardController::Removal& removal) {
+            heard.push_back(name);
+            removals.push_back(removal);
+        });
+    }
+
+    const int a = IdAt(pair.first), b = IdAt(pair.second);
+    const int type = model.At(pair.second).type;
+    const std::vector<Point> path = model.FindPath(pair.first, pair.second);
+    TapPair(pair);
+    EXPECT_EQ(heard, (std::vector<std::string>{"tap", "first", "tap", "matching", "removed", "matched"}));
+    ASSERT_EQ(removals.size(), 3u);
+    for (const BoardController::Removal& removal : removals) {
+        EXPECT_EQ(removal.first, a);
+        EXPECT_EQ(removal.second, b);
+        EXPECT_EQ(removal.result.type, type);
+        EXPECT_EQ(removal.result.path, path);
+        EXPECT_FALSE(removal.result.finished);
+        EXPECT_FALSE(removal.isSpecial);
+    }
+    // The record stores the model's own snapshot.
+    EXPECT_EQ(StoredRecord()["currentLevel"]["itemTypeList"].get<std::vector<int>>(), model.CellTypes());
+
+    // A refused pair changes nothing and announces no removal.
+    Run(1.0);
+    Point first(-1, -1), other(-1, -1);
+    for (const auto& row : model.Cells()) {
+        for (const auto& cell : row) {
+            if (!cell.hasItem || Board::IsSpecial(cell.type)) continue;
+            if (first.x < 0) first = cell.pos;
+            else if (cell.type != model.At(first).type && other.x < 0) other = cell.pos;
+        }
+    }
+    ASSERT_GE(other.x, 0);
+    heard.clear();
+    const std::vector<int> before = model.CellTypes();
+    TapPair(first, other);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "matching") + std::count(heard.begin(), heard.end(), "removed"), 0);
+    EXPECT_EQ(removals.size(), 3u);
+    EXPECT_EQ(model.CellTypes(), before);
 }
 
 TEST_F(GameScreenTest, taps_select_move_and_never_pick_a_removed_tile) {
