@@ -9,7 +9,11 @@
 //   GuideController  the tutorial of level 1
 //   GameBackground   the level photo behind the board
 // The level's state lives in the board model (play/model/Board.h); the views
-// only show it.
+// only show it. The model alone decides a match; the board collaborator makes
+// that one call and announces what it answered, and the others listen. The
+// collaborators never call back into the screen: each gets only the parts it
+// uses (ScreenParts: the root, its nodes, the input blocker, delays) and the
+// siblings it works with; the screen wires who hears whom.
 //
 // Each level, restart included, is a new screen instance, opened through the
 // screen manager as a normal screen on the Normal layer: a second one replaces
