@@ -97,8 +97,12 @@ ScreenParts GameUI::Parts() {
 }
 
 void GameUI::MakeCollaborators() {
-    // The old ones go first: none of their listeners may outlive them.
+    // The old ones go first, those holding a sibling before the sibling.
     specials_.reset();
+    guide_.reset();
+    timer_.reset();
+    topBar_.reset();
+    hints_.reset();
     board_ = std::make_unique<BoardController>(Parts());
     hints_ = std::make_unique<HintController>(Parts(), *board_);
     topBar_ = std::make_unique<TopBar>(Parts(), *hints_);
