@@ -3,7 +3,7 @@
 #include "core/data/SaveModel.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
-#include "play/game/GameHooks.h"
+#include "play/shared/GameHooks.h"
 #include "services/analytics/StaticModule.h"
 #include "services/notifications/LocalNotificationManager.h"
 #include "services/sdk/SDKManager.h"

@@ -55,7 +55,7 @@ public:
         player.level = 30;
         player.curDiffId = 4;
         for (int tries = 0;
-             tries < 200 && (!screen_ || screen_->Rows() < 12 || screen_->LevelConfigInUse().haveBomb); ++tries) {
+             tries < 200 && (!screen_ || screen_->BoardModel().Rows() < 12 || screen_->LevelConfigInUse().haveBomb); ++tries) {
             player.currentLevel->level = -1;
             screen_ = play::GameUI::Create();
             engine_->StepFrames(1, 1.0 / 60);
@@ -92,8 +92,8 @@ public:
     }
     void Frame() { engine_->StepFrames(1, 1.0 / 60); }
     void Count(benchmark::State& state) const {
-        state.counters["rows"] = screen_->Rows();
-        state.counters["cols"] = screen_->Cols();
+        state.counters["rows"] = screen_->BoardModel().Rows();
+        state.counters["cols"] = screen_->BoardModel().Cols();
     }
 
 private:

@@ -92,7 +92,7 @@ public:
         Step("level");
         TapLobby("PlayBtn", 1.0);
         auto screen = play::GameUI::Current();
-        if (!screen || screen->Rows() != 12 || screen->Cols() != 8) return Fail("the level is not 12x8");
+        if (!screen || screen->BoardModel().Rows() != 12 || screen->BoardModel().Cols() != 8) return Fail("the level is not 12x8");
         if (!PlayBoard(false)) return Fail("the 12x8 level did not end");
         Step("win screen");
         if (!WaitFor("WinUI", 10.0)) return Fail("no win screen");
@@ -242,8 +242,8 @@ private:
         for (int guard = 0; guard < 400 && !screen->BoardModel().IsFinish(); ++guard) {
             std::vector<play::Point> pair;
             if (guided) pair = screen->Tutorial().GuidedPair();
-            if (pair.size() != 2 && !screen->CanLinkList().empty()) {
-                pair = {screen->CanLinkList().front().first, screen->CanLinkList().front().second};
+            if (pair.size() != 2 && !screen->BoardModel().LinkablePairs().empty()) {
+                pair = {screen->BoardModel().LinkablePairs().front().first, screen->BoardModel().LinkablePairs().front().second};
             }
             if (pair.size() != 2) {
                 Frame();  // a re-deal on its way

@@ -22,9 +22,9 @@
 #include "play/model/Board.h"
 #include "play/view/Item.h"
 #include "play/win/WinUI.h"
+#include "tests/support/SaveModelTestAccess.h"
 #include "tests/support/StartThroughLoader.h"
 #include "ui/framework/UIManager.h"
-#include "tests/support/SaveModelTestAccess.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ public:
             player.ownPhotoIds.push_back(photo);
         }
         // The largest board without a bomb, whose seconds would add writes of their own.
-        for (int tries = 0; tries < 200 && (!screen_ || screen_->Rows() < 12 || screen_->LevelConfigInUse().haveBomb);
+        for (int tries = 0; tries < 200 && (!screen_ || screen_->BoardModel().Rows() < 12 || screen_->LevelConfigInUse().haveBomb);
              ++tries) {
             player.currentLevel->level = -1;
             screen_ = play::GameUI::Create();
@@ -73,18 +73,18 @@ public:
         std::filesystem::remove_all(dir_);
     }
 
-    bool Ready() const { return screen_ && screen_->Rows() >= 12; }
+    bool Ready() const { return screen_ && screen_->BoardModel().Rows() >= 12; }
 
     // Every pair, each tap a frame apart, then the win screen's claim and its continue.
     // Null when it did; otherwise the step that failed.
     const char* Play() {
         for (int n = 0; !screen_->Won() && n < 600; ++n) {
             // A rocket or black hole plays out, a re-deal follows a board without pairs.
-            if (screen_->Specials().Running() || screen_->CanLinkList().empty()) {
+            if (screen_->Specials().Running() || screen_->BoardModel().LinkablePairs().empty()) {
                 app_->Frame();
                 continue;
             }
-            const auto pair = screen_->CanLinkList().front();
+            const auto pair = screen_->BoardModel().LinkablePairs().front();
             play::Item* first = screen_->ViewAt(pair.first);
             play::Item* second = screen_->ViewAt(pair.second);
             if (!first || !second) return "a pair without its views";

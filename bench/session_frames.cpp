@@ -91,7 +91,7 @@ public:
     // A 12x8 board with no bomb (whose pulse would change every frame).
     std::shared_ptr<play::GameUI> OpenLargestLevel() {
         std::shared_ptr<play::GameUI> screen;
-        for (int tries = 0; tries < 200 && (!screen || screen->Rows() < 12 || screen->LevelConfigInUse().haveBomb);
+        for (int tries = 0; tries < 200 && (!screen || screen->BoardModel().Rows() < 12 || screen->LevelConfigInUse().haveBomb);
              ++tries) {
             if (screen) screen->Close();
             SaveModel::GetPlayer().currentLevel->level = -1;
@@ -106,7 +106,7 @@ public:
     int PlayToTheEnd(const std::shared_ptr<play::GameUI>& screen) {
         int taps = 0;
         for (int idle = 0; taps < 200 && idle < 3; ++taps) {
-            const auto& pairs = screen->CanLinkList();
+            const auto& pairs = screen->BoardModel().LinkablePairs();
             if (pairs.empty()) {
                 ++idle;
                 Timed(20);

@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "tests/support/StartThroughLoader.h"
 #include "core/data/SaveModel.h"
 #include "core/util/TarnHelper.h"
 #include "engine/base/Log.h"
@@ -30,7 +29,9 @@
 #include "engine/ui/UiSystem.h"
 #include "lobby/main/MainUI.h"
 #include "play/game/GameUI.h"
+#include "play/model/Board.h"
 #include "tests/support/SaveModelTestAccess.h"
+#include "tests/support/StartThroughLoader.h"
 
 extern char** environ;
 
@@ -189,8 +190,8 @@ int RunLevelChild(const std::filesystem::path& dir) {
     engine::UiSystem::Tap(*play);
     for (int k = 0; k < 120; ++k) app.Frame();
     auto screen = play::GameUI::Current();
-    if (!screen || screen->Rows() != 12 || screen->Cols() != 8) {
-        std::fprintf(stderr, "bench: the board is %dx%d\n", screen ? screen->Rows() : 0, screen ? screen->Cols() : 0);
+    if (!screen || screen->BoardModel().Rows() != 12 || screen->BoardModel().Cols() != 8) {
+        std::fprintf(stderr, "bench: the board is %dx%d\n", screen ? screen->BoardModel().Rows() : 0, screen ? screen->BoardModel().Cols() : 0);
         return 4;
     }
     std::fprintf(stderr, "%s\n", kLevelLine);

@@ -126,7 +126,7 @@ void BM_WindowLevelPlaying(benchmark::State& state) {
     int taps = 0;
     for (auto _ : state) {
         for (int half = 0; half < 2; ++half) {
-            const auto& pairs = screen->CanLinkList();
+            const auto& pairs = screen->BoardModel().LinkablePairs();
             if (!pairs.empty()) {
                 play::Item* a = screen->ViewAt(pairs.front().first);
                 play::Item* b = screen->ViewAt(pairs.front().second);

@@ -2,10 +2,10 @@
 #include "play/PlayComponents.h"
 
 #include "core/resource/iResourceManager.h"
+#include "core/util/ObjectPool.h"
 #include "engine/render/Sprites.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "play/game/GamePools.h"
-#include "core/util/ObjectPool.h"
+#include "play/shared/GamePools.h"
 #include "play/view/CircleMover.h"
 #include "play/view/CircleMoverNormal.h"
 #include "play/view/GameLoadingUI.h"

@@ -8,7 +8,6 @@
 
 #include "core/data/RecordReader.h"
 #include "core/data/JsonExtention.h"
-#include "core/data/SaveModel.h"
 #include "core/resource/iResourceManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -238,11 +237,6 @@ LevelSize Config::GetLevelSizeConfigById(const std::string& sizeId) const {
     if (auto it = sizes.find(sizeId); it != sizes.end()) return it->second;
     engine::LogWarning("can not find current size:" + sizeId);
     return LevelSize{};
-}
-
-LevelConfig Config::GetLevelConfigByLevel(int level) const {
-    const Save& player = SaveModel::GetPlayer();
-    return GetLevelConfigByLevel(level, player.curDiffId, player.timeUnit);
 }
 
 LevelConfig Config::GetLevelConfigByLevel(int level, int curDiffId, float timeUnit) const {

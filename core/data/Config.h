@@ -45,8 +45,7 @@ public:
     // Every getter maps the tables again: callers may change what they get.
     CurrentLevel GetGuideLevelConfig() const;
     std::vector<LevelConfig> GetLevelConfig() const;
-    // The row for a level with the saved difficulty and time unit.
-    LevelConfig GetLevelConfigByLevel(int level) const;
+    // The row for a level with a difficulty and time unit (the record's: SaveModel::LevelConfigFor).
     LevelConfig GetLevelConfigByLevel(int level, int curDiffId, float timeUnit) const;
     std::map<std::string, LevelSize> GetLevelSizeConfig() const;
     LevelSize GetLevelSizeConfigById(const std::string& sizeId) const;

@@ -13,6 +13,8 @@ std::vector<GalleryData> GalleryModel::galleryData;
 std::vector<GalleryData> GalleryModel::alreadyGalleryData;
 std::vector<GalleryData> GalleryModel::currentGalleryData;
 bool GalleryModel::loaded = false;
+std::vector<int> GalleryModel::builtOwned;
+std::vector<int> GalleryModel::builtInUse;
 
 namespace {
 
@@ -32,11 +34,24 @@ void GalleryModel::RebuildLists() {
     const Save& save = SaveModel::GetPlayer();
     alreadyGalleryData = config.GetGalleryDataByIds(save.galleryIds);
     currentGalleryData = config.GetGalleryDataByIds(save.currentGalleryIds);
+    builtOwned = save.galleryIds;
+    builtInUse = save.currentGalleryIds;
     loaded = true;
 }
 
 void GalleryModel::EnsureLoaded() {
-    if (!loaded) RebuildLists();
+    const Save& save = SaveModel::GetPlayer();
+    if (!loaded || save.galleryIds != builtOwned || save.currentGalleryIds != builtInUse) RebuildLists();
+}
+
+const std::vector<GalleryData>& GalleryModel::Owned() {
+    EnsureLoaded();
+    return alreadyGalleryData;
+}
+
+const std::vector<GalleryData>& GalleryModel::InUse() {
+    EnsureLoaded();
+    return currentGalleryData;
 }
 
 int GalleryModel::GetRandomGallery() {
@@ -94,7 +109,7 @@ void GalleryModel::UseGallery(int id) {
     engine::LogInfo("UseGallery sets in use:" + std::to_string(inUse.size()));
     if (!Contains(inUse, id)) inUse.push_back(id);
     SaveModel::SetGallerySetsInUse(std::move(inUse));
-    currentGalleryData = Config::Instance().GetGalleryDataByIds(SaveModel::GetPlayer().currentGalleryIds);
+    EnsureLoaded();
 }
 
 bool GalleryModel::UnloadGallery(int id) {
@@ -104,6 +119,6 @@ bool GalleryModel::UnloadGallery(int id) {
     if (minGalleryCount >= int(inUse.size())) return false;
     std::erase(inUse, id);
     SaveModel::SetGallerySetsInUse(std::move(inUse));
-    currentGalleryData = Config::Instance().GetGalleryDataByIds(SaveModel::GetPlayer().currentGalleryIds);
+    EnsureLoaded();
     return true;
 }

@@ -1,6 +1,7 @@
 // Tile-image sets: the whole "Gallery" table, the sets the player owns and the
-// sets in use (kept in step with the saved record), and the picture name of a
-// tile type.
+// sets in use, and the picture name of a tile type. The owned and in-use lists
+// follow the saved record: whatever step changed its set ids, they are built
+// again the next time they are read.
 #pragma once
 
 #include <optional>
@@ -12,11 +13,14 @@
 class GalleryModel {
 public:
     static std::vector<GalleryData> galleryData;         // the whole table, in table order
-    static std::vector<GalleryData> alreadyGalleryData;  // owned: ids in Save::galleryIds
-    static std::vector<GalleryData> currentGalleryData;  // in use: ids in Save::currentGalleryIds
 
     // Reads the table again and rebuilds both lists from the saved record.
     static void RebuildLists();
+
+    // Owned: the rows of Save::galleryIds.
+    static const std::vector<GalleryData>& Owned();
+    // In use: the rows of Save::currentGalleryIds.
+    static const std::vector<GalleryData>& InUse();
 
     // The id of a uniformly drawn row of the whole table (owned or not); -1 for an empty table.
     static int GetRandomGallery();
@@ -37,4 +41,9 @@ public:
 private:
     static void EnsureLoaded();
     static bool loaded;
+    static std::vector<GalleryData> alreadyGalleryData;
+    static std::vector<GalleryData> currentGalleryData;
+    // The record's ids the two lists were built from.
+    static std::vector<int> builtOwned;
+    static std::vector<int> builtInUse;
 };

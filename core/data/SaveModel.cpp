@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "core/data/Config.h"
-#include "core/data/GalleryModel.h"
 #include "core/data/Guid.h"
 #include "core/data/JsonExtention.h"
 #include "core/data/LocalSave.h"
@@ -183,7 +182,6 @@ void SaveModel::CheckSave() {
         if (int(save.currentGalleryIds.size()) < minGalleryCount && !contains(save.currentGalleryIds, id))
             save.currentGalleryIds.push_back(id);
     }
-    GalleryModel::RebuildLists();
     ForceStorageSave();
 }
 

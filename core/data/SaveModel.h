@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/BoardRecord.h"
 #include "core/data/Photo.h"
 #include "core/data/Save.h"
 
@@ -27,14 +28,9 @@ public:
     };
     static UiHooks uiHooks;
 
-    // One cell of the board as the game screen hands it to ResetItemList.
-    struct BoardCell {
-        bool hasItem = false;
-        int itemType = -1;
-        bool isBomb = false;
-        float bombSeconds = 0.0f;  // seconds left on the bomb tile
-    };
-    using Board = std::vector<std::vector<BoardCell>>;
+    // The board as the board model's snapshot hands it over.
+    using BoardCell = BoardRecordCell;
+    using Board = BoardRecord;
 
     // Where a stored record that could not be read as it was is kept: one that
     // is no JSON object, one with fields that had to take their defaults, one
@@ -191,6 +187,8 @@ public:
     // The win stored last, once; nothing when none was stored since.
     static std::optional<ShownWin> TakeShownWin();
 
+    // The configuration row of a level, drawn with the record's difficulty and time unit.
+    static LevelConfig LevelConfigFor(int level);
     // A level set up on its deal: its set, seed, seconds and score with the board.
     static void StoreLevelStart(const CurrentLevel* level, const Board& board);
     // A match: the board after it and the level's score with the match's stars,

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/data/GalleryModel.h"
 #include "core/data/SaveModel.h"
 #include "engine/base/Log.h"
 
@@ -86,7 +85,6 @@ bool SaveModel::BuyGallery(int galleryId, int price) {
     save.galleryIds.push_back(galleryId);
     if (!Contains(save.currentGalleryIds, galleryId)) save.currentGalleryIds.push_back(galleryId);
     ForceStorageSave();
-    GalleryModel::RebuildLists();
     return true;
 }
 

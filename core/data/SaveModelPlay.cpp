@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/data/Config.h"
 #include "core/data/SaveModel.h"
 #include "engine/base/Log.h"
 
@@ -56,6 +57,11 @@ void SaveModel::ChooseNextGame(int wonLevel, const std::function<PhotoPtr()>& ne
     const bool rewardDue = save.level % 5 == 0 && save.LastCompletedRewardsLevel != wonLevel;
     save.CurGameLevelType = rewardDue ? GameLevelType::REWARDS : GameLevelType::NORMAL;
     save.curPhoto = nextLevelPhoto ? nextLevelPhoto() : nullptr;
+}
+
+LevelConfig SaveModel::LevelConfigFor(int level) {
+    const Save& player = GetPlayer();
+    return Config::Instance().GetLevelConfigByLevel(level, player.curDiffId, player.timeUnit);
 }
 
 void SaveModel::StoreLevelStart(const CurrentLevel* level, const Board& board) {

@@ -16,8 +16,8 @@
 #include "lobby/debug/DebugUI.h"
 #include "platform/ads/MediationSdk.h"
 #include "platform/ads/MobileAdsSdk.h"
-#include "play/game/GamePools.h"
 #include "play/game/GameUI.h"
+#include "play/shared/GamePools.h"
 #include "ui/effects/GoldFlyAnim.h"
 #include "ui/views/HintUI.h"
 

@@ -11,7 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "play/game/GamePools.h"
+#include "play/shared/GamePools.h"
 #include "services/sdk/SDKManager.h"
 #include "ui/ViewUtils.h"
 #include "ui/effects/GoldFlyAnim.h"

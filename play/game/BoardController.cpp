@@ -17,13 +17,8 @@
 #include "engine/scene/TemplateLoader.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Canvas.h"
-#include "play/game/GamePools.h"
-#include "play/game/GameUI.h"
 #include "play/game/GameUIPaths.h"
-#include "play/game/GuideController.h"
-#include "play/game/HintController.h"
-#include "play/game/LevelTimer.h"
-#include "play/game/SpecialTiles.h"
+#include "play/shared/GamePools.h"
 #include "play/view/Item.h"
 #include "play/view/Star.h"
 #include "play/view/ViewPaths.h"
@@ -33,10 +28,9 @@ namespace play {
 
 // ---- set-up ----
 
-void BoardController::InitLevel() {
-    engine::Node* rootNode = ui_.Root();
+void BoardController::InitLevel(const std::string& size) {
+    engine::Node* rootNode = parts_.root();
     if (rootNode == nullptr) return;
-    const std::string& size = ui_.LevelConfigInUse().size;
     const std::string name = std::string(GameUIPaths::ItemContentPrefix) + size;
     engine::Node* content = rootNode->Find(name);
     if (content == nullptr) {
@@ -88,9 +82,7 @@ int BoardController::Fold(int type) const {
     return folded;
 }
 
-void BoardController::CreateItems() {
-    CurrentLevel& level = ui_.MutableLevel();
-    const LevelConfig& config = ui_.LevelConfigInUse();
+void BoardController::CreateItems(CurrentLevel& level, const LevelConfig& config, int nowLevel) {
     int gallery = level.galleryId;
     if (!SaveModel::IsGalleryUnlock(gallery)) gallery = -1;
     if (gallery == -1) gallery = GalleryModel::GetRandomGallery();
@@ -105,7 +97,7 @@ void BoardController::CreateItems() {
     rules.typeSize = config.typeSize;
     rules.haveBomb = config.haveBomb;
     // From level 2 on every new deal holds a special pair.
-    rules.specialPair = ui_.NowLevel() >= 2;
+    rules.specialPair = nowLevel >= 2;
     rules.moveType = config.moveType;
     static_assert(Board::BOMB_SECONDS == CurrentLevel::kMaxBombSeconds, "the record reads what the board counts from");
     rules.bombSeconds = level.bobmTime;
@@ -131,8 +123,6 @@ void BoardController::CreateItems() {
                                                       cell.id == board_.BombId());
         }
     }
-    ui_.Timer().ResetBomb();
-    SaveModel::StoreLevelStart(ui_.KeptLevel(), Snapshot());
 }
 
 engine::Handle<Item> BoardController::CreateItem(int i, int j, int type, bool isBomb) {
@@ -147,9 +137,8 @@ engine::Handle<Item> BoardController::CreateItem(int i, int j, int type, bool is
     item->IsBomb(isBomb, board_.BombSeconds());
     item->SetItemSize(itemSize_);
     item->SetItemType(galleryId_, type);
-    std::weak_ptr<GameUI> weak = ui_.WeakSelf();
-    item->onTap = [weak](Item& tapped) {
-        if (auto ui = weak.lock()) ui->ClickItem(tapped);
+    item->onTap = [alive = life_.Weak(), this](Item& tapped) {
+        if (!alive.expired()) ClickItem(tapped);
     };
     return item;
 }
@@ -158,7 +147,7 @@ engine::Handle<Item> BoardController::CreateItem(int i, int j, int type, bool is
 
 void BoardController::CheckHaveCanLink() {
     // A running shuffle rebuilds the pairs when it ends.
-    if (ui_.Hints().InShuffle()) return;
+    if (pairsWait && pairsWait()) return;
     const int redeals = board_.EnsurePlayable();
     if (redeals == 0) return;
     silentRedeals_ += redeals;
@@ -199,8 +188,7 @@ void BoardController::ClickItem(Item& tapped) {
         tapped.CancleClick();
         return;
     }
-    ui_.ClearTip();
-    if (!ui_.Tutorial().Active()) ui_.AutoHint(false);
+    tileTapped.Raise();
     if (!clickList_.empty() && !board_.At(board_.SlotOf(clickList_.front())).hasItem) clickList_.clear();
 
     if (clickList_.size() == 1) {
@@ -208,37 +196,26 @@ void BoardController::ClickItem(Item& tapped) {
         if (first == id) return;
         clickList_.push_back(id);
         AllItemCancleClick();
-        const Point from = board_.SlotOf(first);
-        if (board_.At(from).type == board_.At(at).type) {
-            ui_.SetInputMask(true);
-            std::vector<Point> path = board_.FindPath(from, at);
-            if (!path.empty()) {
-                const int type = board_.At(at).type;
-                // The blocker stays up, and the pairs wait, until the special effect ends.
-                if (Board::IsSpecial(type)) ui_.Specials().Begin();
-                ui_.StartTiming(true);
-                ui_.HideTwoItem(path, false);
-                if (type == Board::TYPE_ROCKET) {
-                    ui_.Specials().Rocket(first, id);
-                } else if (type == Board::TYPE_BLACK_HOLE) {
-                    ui_.Specials().BlackHole(id);
-                } else {
-                    ui_.SetInputMask(false);
-                }
-                ui_.Tutorial().OnMatched();
-                ui_.CheckGuide();
-                return;
-            }
+        // The model alone decides: a refused pair changes nothing.
+        const Removal removal{first, id, board_.TryMatch(board_.SlotOf(first), at), false};
+        if (removal.result.Removed()) {
+            // A special pair keeps the blocker up until its effect ends.
+            parts_.inputMask(true);
+            matching.Raise(removal);
+            Leave(removal);
+            if (!Board::IsSpecial(removal.result.type)) parts_.inputMask(false);
+            matched.Raise(removal);
+            return;
         }
-        ui_.SetInputMask(false);
+        parts_.inputMask(false);
         clickList_.clear();
         tapped.OnClickItem();
         return;
     }
-    ui_.SetInputMask(false);
-    if (clickList_.empty()) ui_.Tutorial().OnFirstTap();
+    parts_.inputMask(false);
+    const bool fresh = clickList_.empty();
     clickList_.assign(1, id);
-    ui_.CheckGuide();
+    selected.Raise(fresh);
 }
 
 void BoardController::AllItemCancleClick() {
@@ -249,26 +226,32 @@ void BoardController::AllItemCancleClick() {
 
 // ---- a removal ----
 
-void BoardController::HideTwoItem(const std::vector<Point>& path, bool isSpecial) {
-    std::vector<Point> leaving;
-    for (int id : clickList_) leaving.push_back(board_.SlotOf(id));
-    if (leaving.size() == 2) board_.Remove(leaving[0], leaving[1]);
-    CreateAllStar(path, isSpecial);
-    for (int id : clickList_) {
+bool BoardController::TakeVictims(int a, int b) {
+    const Removal removal{a, b, board_.TakeVictims(board_.SlotOf(a), board_.SlotOf(b)), true};
+    if (!removal.result.Removed()) return false;
+    Leave(removal);
+    return true;
+}
+
+void BoardController::Leave(const Removal& removal) {
+    CreateAllStar(removal.result.path, removal.isSpecial);
+    for (int id : {removal.first, removal.second}) {
         if (Item* view = ViewOf(id)) view->fly();
     }
     DoMoveAni();
     clickList_.clear();
+    removed.Raise(removal);
 }
 
 void BoardController::CreateAllStar(const std::vector<Point>& path, bool isSpecial) {
     engine::Node* content = itemContent_.Get();
-    engine::Node* starNode = ui_.Root() ? ui_.Root()->Find(GameUIPaths::StarNode) : nullptr;
+    engine::Node* rootNode = parts_.root();
+    engine::Node* starNode = rootNode ? rootNode->Find(GameUIPaths::StarNode) : nullptr;
     if (content == nullptr) return;
     const engine::Vec3 target = starNode ? starNode->WorldPosition() : engine::Vec3{};
-    const bool tutorial = ui_.Tutorial().Active();
+    const bool tutorial = starsOnTop && starsOnTop();
     const int height = static_cast<int>(std::ceil(itemSize_ + 1));
-    std::weak_ptr<GameUI> weak = ui_.WeakSelf();
+    const std::weak_ptr<void> alive = life_.Weak();
     std::vector<Star*> stars;
     for (std::size_t k = 0; k < path.size(); ++k) {
         if (!board_.OnBoard(path[k])) continue;
@@ -283,10 +266,7 @@ void BoardController::CreateAllStar(const std::vector<Point>& path, bool isSpeci
         if (star == nullptr) star = node->AddComponent<Star>();
         // The star's cell may slide before it takes off; it asks for the row then.
         const int id = board_.At(path[k]).id;
-        auto cellRow = [weak, id] {
-            auto ui = weak.lock();
-            return ui ? std::max(0, ui->BoardModel().SlotOf(id).x) : 0;
-        };
+        auto cellRow = [alive, this, id] { return alive.expired() ? 0 : std::max(0, board_.SlotOf(id).x); };
         star->initLine(static_cast<int>(k), path, height, target, cellRow, isSpecial);
         if (auto* canvas = node->GetComponent<engine::Canvas>()) {
             canvas->overrideSorting = tutorial;
@@ -310,27 +290,11 @@ void BoardController::DoMoveAni() {
         engine::Node& node = view->GetNode();
         engine::KillTweens(node);
         if (move.tile) {
-            engine::DOLocalMove(node, GetItemPos(move.to.x, move.to.y), GameUI::ITEM_MOVE_TIME).SetDelay(0.5f);
+            engine::DOLocalMove(node, GetItemPos(move.to.x, move.to.y), ITEM_MOVE_TIME).SetDelay(0.5f);
         } else {
             node.SetLocalPosition(GetItemPos(move.to.x, move.to.y));
         }
     }
-}
-
-// ---- the stored snapshot ----
-
-SaveModel::Board BoardController::Snapshot() const {
-    SaveModel::Board saved;
-    saved.reserve(board_.Cells().size());
-    for (const auto& row : board_.Cells()) {
-        auto& out = saved.emplace_back();
-        out.reserve(row.size());
-        for (const Board::Cell& cell : row) {
-            const bool bomb = cell.id == board_.BombId();
-            out.push_back({cell.hasItem, cell.type, bomb, bomb ? board_.BombSeconds() : 0.0f});
-        }
-    }
-    return saved;
 }
 
 // ---- reads ----

@@ -3,15 +3,21 @@
 // cells out, deals or restores the board and builds a view per cell, turns
 // taps into selections and matches, launches one score star per path cell,
 // moves the views after each slide and keeps the list of linkable pairs. The
-// model decides; the views follow what it answers.
+// model decides: the one checked call Board::TryMatch is how a tap changes the
+// board, and this side announces what it answered; the screen's other parts
+// listen for what they need.
 #pragma once
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "core/data/SaveModel.h"
+#include "core/base/Signal.h"
+#include "core/data/CurrentLevel.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Vector.h"
 #include "play/model/Board.h"
+#include "play/game/ScreenParts.h"
 #include "play/model/Point.h"
 
 namespace engine {
@@ -20,12 +26,45 @@ class Node;
 
 namespace play {
 
-class GameUI;
 class Item;
 
 class BoardController {
 public:
-    explicit BoardController(GameUI& ui) : ui_(ui) {}
+    template <class... Args>
+    using Signal = Pavane::Quillet::Base::Signal<Args...>;
+
+    // A pair that left the board: the player's match, or a special tile's victims.
+    struct Removal {
+        // The two cells (ids), first tap first.
+        int first = -1;
+        int second = -1;
+        Board::MatchResult result;
+        // Taken by a special tile, without a path.
+        bool isSpecial = false;
+    };
+
+    // Seconds a tile takes to slide to its new cell.
+    static constexpr float ITEM_MOVE_TIME = 0.2f;
+
+    explicit BoardController(ScreenParts parts) : parts_(std::move(parts)) {}
+
+    // ---- what the board announces ----
+    // A tap reached a tile that still stands.
+    Signal<> tileTapped;
+    // A tile became the first of a pair; `fresh` when none was selected before.
+    Signal<bool> selected;
+    // The model took the player's pair; the views have not moved yet.
+    Signal<const Removal&> matching;
+    // A pair's views have left and the board has slid.
+    Signal<const Removal&> removed;
+    // The player's match is counted and stored: what follows it may start.
+    Signal<const Removal&> matched;
+
+    // ---- what it asks of its siblings ----
+    // True while the linkable pairs must wait (a running shuffle finds them when it ends).
+    std::function<bool()> pairsWait;
+    // True while the score stars draw above an overlay (the tutorial's).
+    std::function<bool()> starsOnTop;
 
     // ---- set-up ----
     // The inner rows and columns of the level's board.
@@ -34,26 +73,23 @@ public:
         cols_ = cols;
     }
     // The container "ItemContent" + the level's size id, the others hidden.
-    void InitLevel();
+    void InitLevel(const std::string& size);
     void InitStartPos();
     engine::Vec3 GetItemPos(int i, int j) const;
-    // The stored board when it may be resumed, else a new deal; a view per
-    // cell; the board saved at once.
-    void CreateItems();
+    // The stored board of `level` when it may be resumed, else a new deal
+    // (its set and seed written to `level`); a view per cell.
+    void CreateItems(CurrentLevel& level, const LevelConfig& config, int nowLevel);
     void CheckHaveCanLink();
     // Re-deals the tiles left among their cells (the flight is the shuffle prop's).
     void ResetCard(bool anim);
 
     // ---- play ----
     void ClickItem(Item& tapped);
-    // The selected pair leaves along `path`: stars, hidden views, the slide.
-    void HideTwoItem(const std::vector<Point>& path, bool isSpecial);
+    // A special tile's victims a and b (cell ids) leave the board; false when
+    // the model refuses them (a cell already empty).
+    bool TakeVictims(int a, int b);
     void DoMoveAni();
     void AllItemCancleClick();
-    // The cells (by id) the next HideTwoItem removes: a pair taken by a special tile.
-    void SetSelection(std::vector<int> ids) { clickList_ = std::move(ids); }
-    // The board as the record's snapshot keeps it, row by row.
-    SaveModel::Board Snapshot() const;
 
     // ---- reads ----
     const Board& Model() const { return board_; }
@@ -72,6 +108,9 @@ public:
     int SilentRedeals() const { return silentRedeals_; }
 
 private:
+    // The removed pair's views leave along its path: stars, hidden views, the
+    // slide; then the removal is announced.
+    void Leave(const Removal& removal);
     engine::Handle<Item> CreateItem(int i, int j, int type, bool isBomb);
     void CreateAllStar(const std::vector<Point>& path, bool isSpecial);
     // Every live tile shows its type again (after a re-deal).
@@ -79,7 +118,8 @@ private:
     int Fold(int type) const;
     static int DrawSeed();
 
-    GameUI& ui_;
+    ScreenParts parts_;
+    LifeToken life_;
     Board board_;
     engine::NodeRef itemContent_;
     int rows_ = 0;

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "play/game/GameScreenArgs.h"
 #include "platform/network/NetworkReachability.h"
-#include "play/game/GameUI.h"
 #include "play/game/GameUIPaths.h"
 #include "ui/ViewUtils.h"
 #include "ui/framework/ScreenOpeners.h"
@@ -16,36 +15,34 @@ namespace play {
 
 void GameBackground::SetBackground() {
     if (platform::Network::Reachability() != platform::NetworkReachability::NotReachable) {
-        if (ui_.Level().CurGameLevelType == GameLevelType::REWARDS) {
+        if (level_.rewards()) {
             SetRewardsLevelBG();
         } else {
             SetNormalLevelBG();
         }
         return;
     }
-    std::weak_ptr<GameUI> weak = ui_.WeakSelf();
-    backgroundRetryTask = ui_.Delay(2.0f, [weak] {
-        if (auto ui = weak.lock()) ui->SetBackground();
+    backgroundRetryTask = parts_.delay(2.0f, [alive = life_.Weak(), this] {
+        if (!alive.expired()) SetBackground();
     });
 }
 
 void GameBackground::LoadLevelPhoto(bool withPreview) {
-    const CurrentLevel* kept = ui_.KeptLevel();
-    const PhotoPtr photo = kept ? kept->curPhoto : ui_.Level().curPhoto;
+    const PhotoPtr photo = level_.photo();
     if (!photo) {
         // No photo chosen for the level: the default background, and play goes on.
         ApplyBackground(nullptr);
         return;
     }
-    std::weak_ptr<GameUI> weak = ui_.WeakSelf();
+    const std::weak_ptr<void> alive = life_.Weak();
     // Owned by the root: a photo arriving after the screen went is dropped.
-    ViewUtils::GetResourceAsset(photo->AssetPath, photo->AssetName, engine::NodeRef(ui_.Root()),
-                                [weak](std::shared_ptr<engine::Sprite> sprite) {
-                                    if (auto ui = weak.lock()) ui->Background().ApplyBackground(std::move(sprite));
+    ViewUtils::GetResourceAsset(photo->AssetPath, photo->AssetName, engine::NodeRef(parts_.root()),
+                                [alive, this](std::shared_ptr<engine::Sprite> sprite) {
+                                    if (!alive.expired()) ApplyBackground(std::move(sprite));
                                 });
     // The preview is fetched so that it is at hand later; it is not shown here.
     if (withPreview) {
-        ViewUtils::GetResourceAsset(photo->AssetPath, photo->PreviewAssetName, engine::NodeRef(ui_.Root()),
+        ViewUtils::GetResourceAsset(photo->AssetPath, photo->PreviewAssetName, engine::NodeRef(parts_.root()),
                                     [](std::shared_ptr<engine::Sprite>) {});
     }
 }
@@ -61,7 +58,7 @@ void GameBackground::SetRewardsLevelBG() {
 
 void GameBackground::ApplyBackground(std::shared_ptr<engine::Sprite> sprite) {
     if (!sprite) sprite = engine::Sprites::Load(kDefaultBackground);
-    if (auto* image = ui_.FindAChild<engine::Image>(GameUIPaths::Background)) image->SetSprite(std::move(sprite));
+    if (auto* image = parts_.Find<engine::Image>(GameUIPaths::Background)) image->SetSprite(std::move(sprite));
     if (onShown) onShown();
 }
 

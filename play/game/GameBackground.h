@@ -5,8 +5,11 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <utility>
 
+#include "core/data/Photo.h"
 #include "engine/runtime/RoutineHandle.h"
+#include "play/game/ScreenParts.h"
 
 namespace engine {
 struct Sprite;
@@ -14,13 +17,19 @@ struct Sprite;
 
 namespace play {
 
-class GameUI;
-
 class GameBackground {
 public:
     static constexpr const char* kDefaultBackground = "Images/Bg/photo_bg_0";
 
-    explicit GameBackground(GameUI& ui) : ui_(ui) {}
+    // What the background reads of the level.
+    struct Level {
+        // A reward level (its offer opens once).
+        std::function<bool()> rewards;
+        // The level's photo, or null.
+        std::function<PhotoPtr()> photo;
+    };
+
+    GameBackground(ScreenParts parts, Level level) : parts_(std::move(parts)), level_(std::move(level)) {}
 
     // Runs each time a background is shown.
     std::function<void()> onShown;
@@ -37,7 +46,9 @@ public:
 private:
     void LoadLevelPhoto(bool withPreview);
 
-    GameUI& ui_;
+    ScreenParts parts_;
+    Level level_;
+    LifeToken life_;
     engine::RoutineHandle backgroundRetryTask;
 };
 

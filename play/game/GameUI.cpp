@@ -16,17 +16,17 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "platform/network/NetworkReachability.h"
 #include "engine/ui/Text.h"
+#include "platform/network/NetworkReachability.h"
 #include "play/game/BoardController.h"
 #include "play/game/GameBackground.h"
-#include "play/game/GameHooks.h"
 #include "play/game/GameUIPaths.h"
 #include "play/game/GuideController.h"
 #include "play/game/HintController.h"
 #include "play/game/LevelTimer.h"
 #include "play/game/SpecialTiles.h"
 #include "play/game/TopBar.h"
+#include "play/shared/GameHooks.h"
 #include "play/view/GameLoadingUI.h"
 #include "play/view/Item.h"
 #include "ui/framework/BehaviourDelegate.h"
@@ -47,14 +47,9 @@ engine::Routine DelayRoutine(float seconds, std::function<void()> action) {
 
 }  // namespace
 
-GameUI::GameUI()
-    : board_(std::make_unique<BoardController>(*this)),
-      topBar_(std::make_unique<TopBar>(*this)),
-      timer_(std::make_unique<LevelTimer>(*this)),
-      hints_(std::make_unique<HintController>(*this)),
-      background_(std::make_unique<GameBackground>(*this)),
-      guide_(std::make_unique<GuideController>(*this)),
-      specials_(std::make_unique<SpecialTiles>(*this)) {}
+static_assert(GameUI::ITEM_MOVE_TIME == BoardController::ITEM_MOVE_TIME);
+
+GameUI::GameUI() { MakeCollaborators(); }
 
 GameUI::~GameUI() = default;
 
@@ -84,13 +79,7 @@ void GameUI::Redisplay() {
     CurrentUIType().UIForms_ShowMode = UIFormsShowMode::Normal;
     Detach();
     // A rebuilt root starts its collaborators afresh; the level is set up again below.
-    board_ = std::make_unique<BoardController>(*this);
-    topBar_ = std::make_unique<TopBar>(*this);
-    timer_ = std::make_unique<LevelTimer>(*this);
-    hints_ = std::make_unique<HintController>(*this);
-    background_ = std::make_unique<GameBackground>(*this);
-    guide_ = std::make_unique<GuideController>(*this);
-    specials_ = std::make_unique<SpecialTiles>(*this);
+    MakeCollaborators();
     CreateAndAttachRoot(std::string(GameUIPaths::Template));
     if (Root() == nullptr) {
         engine::LogError("The game screen cannot be built");
@@ -99,6 +88,75 @@ void GameUI::Redisplay() {
     Attach();
     Refresh();
     InitGame();
+}
+
+ScreenParts GameUI::Parts() {
+    return {[this] { return Root(); }, [this](std::string_view name) { return FindAChild(name); },
+            [this](bool on) { SetInputMask(on); },
+            [this](float seconds, std::function<void()> action) { return Delay(seconds, std::move(action)); }};
+}
+
+void GameUI::MakeCollaborators() {
+    // The old ones go first, those holding a sibling before the sibling.
+    specials_.reset();
+    guide_.reset();
+    timer_.reset();
+    topBar_.reset();
+    hints_.reset();
+    board_ = std::make_unique<BoardController>(Parts());
+    hints_ = std::make_unique<HintController>(Parts(), *board_);
+    topBar_ = std::make_unique<TopBar>(Parts(), *hints_);
+    timer_ = std::make_unique<LevelTimer>(Parts(), *board_);
+    background_ = std::make_unique<GameBackground>(
+        Parts(), GameBackground::Level{[this] { return currentLevel->CurGameLevelType == GameLevelType::REWARDS; },
+                                       [this] {
+                                           const CurrentLevel* kept = KeptLevel();
+                                           return kept ? kept->curPhoto : currentLevel->curPhoto;
+                                       }});
+    guide_ = std::make_unique<GuideController>(Parts(), *board_, *hints_, [this] { return nowLevel; });
+    specials_ = std::make_unique<SpecialTiles>(Parts(), *board_);
+
+    // Who listens to the board, in the order a match needs: the countdown runs
+    // and a special pair holds the pairs before the screen counts and stores
+    // the match; its effect and the tutorial's next step follow.
+    BoardController& board = *board_;
+    board.pairsWait = [hints = hints_.get()] { return hints->InShuffle(); };
+    board.starsOnTop = [guide = guide_.get()] { return guide->Active(); };
+    board.tileTapped.Add([hints = hints_.get(), guide = guide_.get()] {
+        hints->ClearTip();
+        if (!guide->Active()) hints->AutoHint(false);
+    });
+    board.selected.Add([guide = guide_.get()](bool fresh) {
+        if (fresh) guide->OnFirstTap();
+        guide->CheckGuide();
+    });
+    board.matching.Add([specials = specials_.get()](const BoardController::Removal& removal) {
+        if (Board::IsSpecial(removal.result.type)) specials->Begin();
+    });
+    board.matching.Add([timer = timer_.get()](const BoardController::Removal&) { timer->StartTiming(true); });
+    board.removed.Add([this](const BoardController::Removal& removal) { HideTwoItem(removal.result.path, removal.isSpecial); });
+    board.matched.Add([specials = specials_.get()](const BoardController::Removal& removal) {
+        specials->OnMatched(removal.result.type, removal.first, removal.second);
+    });
+    board.matched.Add([guide = guide_.get()](const BoardController::Removal&) {
+        guide->OnMatched();
+        guide->CheckGuide();
+    });
+
+    HintController& hints = *hints_;
+    hints.levelNumber = [this] { return currentLevel ? currentLevel->level : 0; };
+    hints.guided = [guide = guide_.get()] { return guide->Active(); };
+    hints.raiseGuided = [](engine::Node& node) { RaiseGuidedCanvas(node, GuideController::GUIDED_LINE_ORDER); };
+    hints.goldChanged.Add([bar = topBar_.get()] { bar->RefreshGold(-1); });
+    hints.galleryChanged.Add([this](int id) { currentLevel->galleryId = id; });
+    hints.propBought.Add([this](int price) {
+        SaveModel::StoreProp(price, KeptLevel(), board_->Model().Snapshot());
+        topBar_->RefreshGold(-1);
+    });
+
+    timer_->timeUp.Add([this] { GameOver(); });
+    timer_->secondsLeft.Add([this](int left) { OnSecondsLeft(left); });
+    timer_->bombSeconds.Add([this](int seconds) { SaveBombSeconds(seconds); });
 }
 
 void GameUI::Attach() {
@@ -260,14 +318,13 @@ void GameUI::OnDestroyRoot() {
 
 void GameUI::InitStartPos() { board_->InitStartPos(); }
 engine::Vec3 GameUI::GetItemPos(int i, int j) const { return board_->GetItemPos(i, j); }
-void GameUI::CreateItems() { board_->CreateItems(); }
 void GameUI::CheckHaveCanLink() { board_->CheckHaveCanLink(); }
 void GameUI::ResetCard(bool anim) { board_->ResetCard(anim); }
 void GameUI::ClickItem(Item& tapped) { board_->ClickItem(tapped); }
 void GameUI::DoMoveAni() { board_->DoMoveAni(); }
 void GameUI::AllItemCancleClick() { board_->AllItemCancleClick(); }
 
-void GameUI::InitTime() { timer_->InitTime(); }
+void GameUI::InitTime() { timer_->InitTime(*currentLevel, config.time); }
 void GameUI::StartTiming(bool on) { timer_->StartTiming(on); }
 
 void GameUI::RefreshGold(int addGold) { topBar_->RefreshGold(addGold); }
@@ -293,21 +350,11 @@ void GameUI::CreatLine(Point a, Point b) { hints_->CreatLine(a, b); }
 void GameUI::CreateTipLine(const std::vector<Point>& path) { hints_->CreateTipLine(path); }
 void GameUI::OnClickReset() { hints_->OnClickReset(); }
 void GameUI::OnClickImage() { hints_->OnClickImage(); }
-float GameUI::IdleHintDelay(int level) { return HintController::IdleHintDelay(level); }
 
 // ---- reads ----
 
 const Board& GameUI::BoardModel() const { return board_->Model(); }
 Item* GameUI::ViewAt(Point p) const { return board_->ViewAt(p); }
-const std::vector<LinkPair>& GameUI::CanLinkList() const { return board_->Model().LinkablePairs(); }
-std::vector<Point> GameUI::TipItems() const { return hints_->TipItems(); }
-std::vector<Point> GameUI::Selection() const { return board_->Selection(); }
-int GameUI::GalleryId() const { return board_->GalleryId(); }
-int GameUI::Rows() const { return board_->Model().Rows(); }
-int GameUI::Cols() const { return board_->Model().Cols(); }
-float GameUI::ItemSize() const { return board_->ItemSize(); }
-int GameUI::MoveType() const { return board_->Model().MoveType(); }
-int GameUI::SilentRedeals() const { return board_->SilentRedeals(); }
 engine::Node* GameUI::ItemContent() const { return board_->Container(); }
 
 }  // namespace play

@@ -9,7 +9,11 @@
 //   GuideController  the tutorial of level 1
 //   GameBackground   the level photo behind the board
 // The level's state lives in the board model (play/model/Board.h); the views
-// only show it.
+// only show it. The model alone decides a match; the board collaborator makes
+// that one call and announces what it answered, and the others listen. The
+// collaborators never call back into the screen: each gets only the parts it
+// uses (ScreenParts: the root, its nodes, the input blocker, delays) and the
+// siblings it works with; the screen wires who hears whom.
 //
 // Each level, restart included, is a new screen instance, opened through the
 // screen manager as a normal screen on the Normal layer: a second one replaces
@@ -28,6 +32,7 @@
 #include "engine/runtime/RoutineHandle.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Vector.h"
+#include "play/game/ScreenParts.h"
 #include "play/model/LinkablePairFinder.h"
 #include "play/model/Point.h"
 #include "ui/framework/UIBase.h"
@@ -84,7 +89,8 @@ public:
 
     // ---- play ----
     void ClickItem(Item& tapped);
-    void HideTwoItem(std::vector<Point>& path, bool isSpecial);
+    // What follows a pair's removal: its stars' score, the sound, the store, the win.
+    void HideTwoItem(const std::vector<Point>& path, bool isSpecial);
     void DoMoveAni();
     void AllItemCancleClick();
     void OnMessage(const KeyValuesUpdate& message);
@@ -125,8 +131,6 @@ public:
     void CreateTipLine(const std::vector<Point>& path);
     void OnClickReset();
     void OnClickImage();
-    // Seconds of idleness before a free hint, by level number.
-    static float IdleHintDelay(int level);
 
     // ---- the tutorial and the bomb guide ----
     void CheckGuide();
@@ -136,6 +140,33 @@ public:
 
     // Bomb seconds of the stored snapshot (not during a special level).
     void SaveBombSeconds(int seconds);
+
+    // ---- reads for tests and tools ----
+    const Board& BoardModel() const;
+    // The view of the cell at a slot, or null.
+    Item* ViewAt(Point p) const;
+    // The screen's own copy of the level; the record's snapshot changes only
+    // through the save model's steps.
+    const CurrentLevel& Level() const { return *currentLevel; }
+    CurrentLevel& MutableLevel() { return *currentLevel; }
+    const LevelConfig& LevelConfigInUse() const { return config; }
+    int NowLevel() const { return nowLevel; }
+    int Score() const { return _score; }
+    bool Won() const { return win; }
+    int StarsLaunched() const { return needAddStarCount; }
+    int StarsArrived() const { return addStarCount; }
+    engine::Node* ItemContent() const;
+
+    // ---- the collaborators, for tests and tools ----
+    BoardController& Controller() { return *board_; }
+    LevelTimer& Timer() { return *timer_; }
+    HintController& Hints() { return *hints_; }
+    GuideController& Tutorial() { return *guide_; }
+    SpecialTiles& Specials() { return *specials_; }
+    const SpecialTiles& Specials() const { return *specials_; }
+    const GuideController& Tutorial() const { return *guide_; }
+
+private:
     // The level as the record keeps it: null for a special level, which plays
     // on a record of its own and never replaces the stored snapshot.
     const CurrentLevel* KeptLevel() const;
@@ -143,50 +174,16 @@ public:
     int ScoreWithStarsInFlight() const { return _score + (needAddStarCount - addStarCount); }
     // Shows or hides the full-screen input blocker.
     void SetInputMask(bool on);
-
-    // ---- reads for tests and tools ----
-    const Board& BoardModel() const;
-    // The view of the cell at a slot, or null.
-    Item* ViewAt(Point p) const;
-    const std::vector<LinkPair>& CanLinkList() const;
-    // The two hinted cells while a hint line shows.
-    std::vector<Point> TipItems() const;
-    // The selected cells, first tap first.
-    std::vector<Point> Selection() const;
-    // The screen's own copy of the level; the record's snapshot changes only
-    // through the save model's steps.
-    const CurrentLevel& Level() const { return *currentLevel; }
-    CurrentLevel& MutableLevel() { return *currentLevel; }
-    const LevelConfig& LevelConfigInUse() const { return config; }
-    int NowLevel() const { return nowLevel; }
-    int GalleryId() const;
-    int Score() const { return _score; }
-    int Rows() const;
-    int Cols() const;
-    float ItemSize() const;
-    int MoveType() const;
-    bool Won() const { return win; }
-    int StarsLaunched() const { return needAddStarCount; }
-    int StarsArrived() const { return addStarCount; }
-    int SilentRedeals() const;
-    engine::Node* ItemContent() const;
-
-    // ---- what the collaborators share ----
     // A delayed action owned by the root: it never runs once the root is gone.
     engine::RoutineHandle Delay(float seconds, std::function<void()> action);
     std::weak_ptr<GameUI> WeakSelf();
     BackToGameAction MakeBackToGameAction();
-    BoardController& Controller() { return *board_; }
-    LevelTimer& Timer() { return *timer_; }
-    HintController& Hints() { return *hints_; }
-    TopBar& Bar() { return *topBar_; }
-    GameBackground& Background() { return *background_; }
-    GuideController& Tutorial() { return *guide_; }
-    SpecialTiles& Specials() { return *specials_; }
-    const SpecialTiles& Specials() const { return *specials_; }
-    const GuideController& Tutorial() const { return *guide_; }
-
-private:
+    // The screen's parts its collaborators use.
+    ScreenParts Parts();
+    // The level countdown's label moved on: the seconds kept, and stored a second apart.
+    void OnSecondsLeft(int left);
+    // New collaborators, and who of them listens to the board.
+    void MakeCollaborators();
     void Attach();
     // Drops the subscriptions and tasks of the screen's current root.
     void Detach();

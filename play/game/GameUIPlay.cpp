@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/audio/AudioManager.h"
 #include "core/base/MyMessage.h"
@@ -13,7 +14,6 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
 #include "play/game/BoardController.h"
-#include "play/game/GameHooks.h"
 #include "play/game/GameScreenArgs.h"
 #include "play/game/GameUI.h"
 #include "play/game/HintController.h"
@@ -21,6 +21,7 @@
 #include "play/game/SpecialTiles.h"
 #include "play/game/TopBar.h"
 #include "play/model/GameModel.h"
+#include "play/shared/GameHooks.h"
 #include "play/win/WinHooks.h"
 #include "play/win/WinUI.h"
 #include "ui/framework/ScreenOpeners.h"
@@ -99,7 +100,7 @@ void GameUI::InitConfig() {
     if (kept && currentLevel->level == nowLevel && ::Config::Instance().GetLevelSizeConfig().count(kept->size) == 1) {
         config = *currentLevel->levelConfig;
     } else {
-        config = ::Config::Instance().GetLevelConfigByLevel(nowLevel);
+        config = SaveModel::LevelConfigFor(nowLevel);
         currentLevel->levelConfig = config;
     }
     const LevelSize size = ::Config::Instance().GetLevelSizeConfigById(config.size);
@@ -107,17 +108,15 @@ void GameUI::InitConfig() {
 }
 
 void GameUI::InitLevel() {
-    board_->InitLevel();
+    board_->InitLevel(config.size);
     topBar_->SetLevel(nowLevel);
     SetBackground();
 }
 
 // ---- a removal ----
 
-void GameUI::HideTwoItem(std::vector<Point>& path, bool isSpecial) {
+void GameUI::HideTwoItem(const std::vector<Point>& path, bool) {
     needAddStarCount += static_cast<int>(path.size());
-    board_->HideTwoItem(path, isSpecial);
-    path.clear();
     if (auto* audio = AudioManager::Instance()) audio->PlaySingle("Sound/clear");
     bool finished = false;
     if (engine::Prefs::GetInt("StepDone", 0) == 1) {
@@ -133,12 +132,24 @@ void GameUI::HideTwoItem(std::vector<Point>& path, bool isSpecial) {
     }
     // After a win the record has moved on to the next game.
     if (!win) {
-        const SaveModel::Board board = board_->Snapshot();
+        const SaveModel::Board board = board_->Model().Snapshot();
         SaveModel::StoreMatch(KeptLevel(), &board);
     }
     // A special removal finds the pairs once its last pair is gone: a re-deal
     // between its pairs would re-type the victims still to leave.
     if (!specials_->Running()) CheckHaveCanLink();
+}
+
+void GameUI::CreateItems() {
+    board_->CreateItems(*currentLevel, config, nowLevel);
+    timer_->ResetBomb();
+    SaveModel::StoreLevelStart(KeptLevel(), board_->Model().Snapshot());
+}
+
+void GameUI::OnSecondsLeft(int left) {
+    if (std::abs(left - currentLevel->levelRemainTime) <= 1) return;
+    currentLevel->levelRemainTime = left;
+    if (KeptLevel() && !win) SaveModel::StoreLevelSeconds(left);
 }
 
 void GameUI::SaveBombSeconds(int seconds) {
@@ -255,9 +266,9 @@ void GameUI::BackToGame(const std::string& code) {
     } else if (code == GameModel::BACK_GAME_ADDTIME) {
         if (lost_) return;
         revivePending_ = false;
-        timer_->StartAddTime(120);
+        if (timer_->StartAddTime(120)) currentLevel->levelRemainTime = timer_->SecondsLeft();
         currentLevel->star = ScoreWithStarsInFlight();
-        SaveModel::StoreRevive(KeptLevel(), board_->Snapshot());
+        SaveModel::StoreRevive(KeptLevel(), board_->Model().Snapshot());
     }
 }
 

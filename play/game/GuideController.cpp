@@ -9,7 +9,6 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "play/game/BoardController.h"
-#include "play/game/GameUI.h"
 #include "play/game/GameUIPaths.h"
 #include "play/game/HintController.h"
 #include "play/view/Item.h"
@@ -31,15 +30,15 @@ void RaiseCanvas(engine::Node& node, bool raised, int order) {
 
 void RaiseGuidedCanvas(engine::Node& node, int order) { RaiseCanvas(node, true, order); }
 
-bool GuideController::Active() const { return !SaveModel::GetPlayer().guide && ui_.NowLevel() <= 1; }
+bool GuideController::Active() const { return !SaveModel::GetPlayer().guide && levelNumber_() <= 1; }
 
 void GuideController::CheckGuide() {
     if (!Active()) return;
-    if (auto* finger = ui_.FindAChild(GameUIPaths::GuideFinger)) finger->SetActive(false);
+    if (auto* finger = parts_.find(GameUIPaths::GuideFinger)) finger->SetActive(false);
     LogUtils::LogRed("====> GuideItemsGroup.Count:" + std::to_string(group_.size()));
     // The fifth guided pair picked is not yet the fifth matched: the tutorial
     // completes only once that pair has left the board.
-    const Board& board = ui_.BoardModel();
+    const Board& board = board_.Model();
     const bool lastPairGone =
         group_.size() > 2 * (GUIDED_PAIRS - 1) && std::none_of(group_.end() - 2, group_.end(), [&](int id) {
             const Point at = board.SlotOf(id);
@@ -57,8 +56,8 @@ void GuideController::CheckGuide() {
 }
 
 void GuideController::OnClickHint2() {
-    if (!ui_.Hints().TipLine().empty()) return;
-    Board& board = ui_.Controller().Model();
+    if (!hints_.TipLine().empty()) return;
+    Board& board = board_.Model();
     const std::vector<LinkPair>& pairs = board.LinkablePairs().empty() ? board.FindLinkablePairs()
                                                                        : board.LinkablePairs();
     if (pairs.empty()) return;
@@ -75,10 +74,10 @@ void GuideController::OnFirstTap() {
     pair_.clear();
     const int g = static_cast<int>(group_.size());
     if (g < 2) return;
-    const Board& board = ui_.BoardModel();
+    const Board& board = board_.Model();
     const Point a = board.SlotOf(group_[g - 2]);
     const Point b = board.SlotOf(group_[g - 1]);
-    if (board.OnBoard(a) && board.OnBoard(b) && board.At(a).hasItem && board.At(b).hasItem) ui_.CreatLine(a, b);
+    if (board.OnBoard(a) && board.OnBoard(b) && board.At(a).hasItem && board.At(b).hasItem) hints_.CreatLine(a, b);
     ShowTip(std::min(g / 2, GUIDED_PAIRS), false);
 }
 
@@ -89,7 +88,7 @@ void GuideController::OnMatched() {
 
 std::vector<Point> GuideController::GuidedPair() const {
     std::vector<Point> slots;
-    for (int id : pair_) slots.push_back(ui_.BoardModel().SlotOf(id));
+    for (int id : pair_) slots.push_back(board_.Model().SlotOf(id));
     return slots;
 }
 
@@ -97,11 +96,11 @@ void GuideController::Raise(const std::vector<int>& ids) {
     // A tile left raised above the overlay would also draw above the screens
     // that open over the board later.
     for (int id : raised_) {
-        if (Item* view = ui_.Controller().ViewOf(id)) RaiseCanvas(view->GetNode(), false, 0);
+        if (Item* view = board_.ViewOf(id)) RaiseCanvas(view->GetNode(), false, 0);
     }
     raised_ = ids;
     for (int id : raised_) {
-        if (Item* view = ui_.Controller().ViewOf(id)) RaiseCanvas(view->GetNode(), !covered_, GUIDED_ORDER);
+        if (Item* view = board_.ViewOf(id)) RaiseCanvas(view->GetNode(), !covered_, GUIDED_ORDER);
     }
 }
 
@@ -112,21 +111,21 @@ void GuideController::Tick() {
     covered_ = covered;
     const std::vector<int> ids = raised_;
     Raise(ids);
-    if (auto* finger = ui_.FindAChild(GameUIPaths::GuideFinger)) {
+    if (auto* finger = parts_.find(GameUIPaths::GuideFinger)) {
         RaiseCanvas(*finger, !covered_, GUIDED_ORDER + 1);
     }
 }
 
 void GuideController::ShowTip(int number, bool on) {
     if (number < 1) return;
-    if (auto* tip = ui_.FindAChild(GameUIPaths::GuideTips[static_cast<std::size_t>(number - 1)])) tip->SetActive(on);
+    if (auto* tip = parts_.find(GameUIPaths::GuideTips[static_cast<std::size_t>(number - 1)])) tip->SetActive(on);
 }
 
 void GuideController::PlaceFinger() {
-    engine::Node* finger = ui_.FindAChild(GameUIPaths::GuideFinger);
+    engine::Node* finger = parts_.find(GameUIPaths::GuideFinger);
     if (finger == nullptr) return;
     for (int id : pair_) {
-        Item* view = ui_.Controller().ViewOf(id);
+        Item* view = board_.ViewOf(id);
         if (view == nullptr || view->Selected()) continue;
         finger->SetWorldPosition(view->GetNode().WorldPosition());
         // Above the raised tile it points at.
@@ -143,7 +142,7 @@ void GuideController::Complete() {
     StaticModule::AFTutorialCompleted(true, "GuideLevel", "Level 1", "Guide");
     pair_.clear();
     Raise({});
-    if (auto* guide = ui_.FindAChild(GameUIPaths::Guide)) guide->SetActive(false);
+    if (auto* guide = parts_.find(GameUIPaths::Guide)) guide->SetActive(false);
 }
 
 }  // namespace play

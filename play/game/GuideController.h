@@ -3,8 +3,11 @@
 // first tap), one tip per step; the fifth matched pair completes the tutorial
 // for good. Everything here acts only while the tutorial is active.
 #pragma once
+#include <functional>
+#include <utility>
 #include <vector>
 
+#include "play/game/ScreenParts.h"
 #include "play/model/Point.h"
 
 namespace engine {
@@ -13,11 +16,14 @@ class Node;
 
 namespace play {
 
-class GameUI;
+class BoardController;
+class HintController;
 
 class GuideController {
 public:
-    explicit GuideController(GameUI& ui) : ui_(ui) {}
+    // The guided pair's line is the hints' line; `levelNumber` the level played.
+    GuideController(ScreenParts parts, BoardController& board, HintController& hints, std::function<int()> levelNumber)
+        : parts_(std::move(parts)), board_(board), hints_(hints), levelNumber_(std::move(levelNumber)) {}
 
     static constexpr int GUIDED_PAIRS = 5;
     static constexpr int GUIDED_ORDER = 500;
@@ -51,7 +57,10 @@ private:
     void PlaceFinger();
     void Complete();
 
-    GameUI& ui_;
+    ScreenParts parts_;
+    BoardController& board_;
+    HintController& hints_;
+    std::function<int()> levelNumber_;
     std::vector<int> group_;
     std::vector<int> pair_;
     std::vector<int> raised_;

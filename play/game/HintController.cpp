@@ -10,8 +10,6 @@
 #include "engine/scene/TemplateLoader.h"
 #include "engine/ui/Text.h"
 #include "play/game/BoardController.h"
-#include "play/game/GameUI.h"
-#include "play/game/GuideController.h"
 #include "play/view/Item.h"
 #include "play/view/LineItem.h"
 #include "play/view/ViewPaths.h"
@@ -31,12 +29,12 @@ float HintController::IdleHintDelay(int level) {
 }
 
 bool HintController::CanUse() const {
-    return !InShuffle_ && !InExchangeImage_ && ui_.BoardModel().TilesLeft() > 0;
+    return !InShuffle_ && !InExchangeImage_ && board_.Model().TilesLeft() > 0;
 }
 
 void HintController::OnClickHint(bool needGold) {
     if (needGold) StaticModule::LogEvent("ig_toolbar_prompt");
-    BoardController& board = ui_.Controller();
+    BoardController& board = board_;
     // Paid only when there is a pair to show.
     if (tipItemList.empty() && CanUse() && !board.Model().LinkablePairs().empty()) {
         if (needGold) {
@@ -48,7 +46,7 @@ void HintController::OnClickHint(bool needGold) {
             }
         }
         ClearTip();
-        ui_.RefreshGold(-1);
+        goldChanged.Raise();
         board.AllItemCancleClick();
         LinkPair pair;
         board.Model().DrawPair(pair);
@@ -65,9 +63,8 @@ void HintController::OnClickHint(bool needGold) {
 void HintController::AutoHint(bool hint) {
     if (hint) OnClickHint(false);
     idleHintTask.Stop();
-    std::weak_ptr<GameUI> weak = ui_.WeakSelf();
-    idleHintTask = ui_.Delay(IdleHintDelay(ui_.Level().level), [weak] {
-        if (auto ui = weak.lock()) ui->AutoHint(true);
+    idleHintTask = parts_.delay(IdleHintDelay(levelNumber ? levelNumber() : 0), [alive = life_.Weak(), this] {
+        if (!alive.expired()) AutoHint(true);
     });
 }
 
@@ -79,16 +76,16 @@ void HintController::ClearTip() {
     }
     tipItemList.clear();
     for (int id : tipItem) {
-        if (Item* view = ui_.Controller().ViewOf(id)) view->StopTwinkle();
+        if (Item* view = board_.ViewOf(id)) view->StopTwinkle();
     }
     tipItem.clear();
 }
 
-void HintController::CreatLine(Point a, Point b) { CreateTipLine(ui_.BoardModel().FindPath(a, b)); }
+void HintController::CreatLine(Point a, Point b) { CreateTipLine(board_.Model().FindPath(a, b)); }
 
 void HintController::CreateTipLine(const std::vector<Point>& path) {
     tipItemList.clear();
-    BoardController& board = ui_.Controller();
+    BoardController& board = board_;
     engine::Node* content = board.Container();
     if (content == nullptr) return;
     const std::string prefab = IndexManager::Instance().getPrefabPath(TipItemPaths::Template);
@@ -101,12 +98,12 @@ void HintController::CreateTipLine(const std::vector<Point>& path) {
         // after a match is on its way there, and the line must join up.
         node->SetLocalPosition(board.GetItemPos(path[k].x, path[k].y));
         node->SetSiblingIndex(1);
-        if (ui_.Tutorial().Active()) RaiseGuidedCanvas(*node, GuideController::GUIDED_LINE_ORDER);
+        if (Guided() && raiseGuided) raiseGuided(*node);
         auto* line = node->AddComponent<LineItem>();
         line->initLine(static_cast<int>(k), path, height);
         tipItemList.emplace_back(line);
     }
-    if (ui_.Tutorial().Active()) NumberTurns(path);
+    if (Guided()) NumberTurns(path);
 }
 
 void HintController::NumberTurns(const std::vector<Point>& path) {
@@ -129,7 +126,7 @@ void HintController::NumberTurns(const std::vector<Point>& path) {
 
 std::vector<Point> HintController::TipItems() const {
     std::vector<Point> slots;
-    for (int id : tipItem) slots.push_back(ui_.BoardModel().SlotOf(id));
+    for (int id : tipItem) slots.push_back(board_.Model().SlotOf(id));
     return slots;
 }
 

@@ -4,21 +4,44 @@
 // and change-picture props (HintControllerProps.cpp).
 #pragma once
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "core/base/Signal.h"
 #include "engine/runtime/RoutineHandle.h"
 #include "engine/scene/Handle.h"
+#include "play/game/ScreenParts.h"
 #include "play/model/Point.h"
+
+namespace engine {
+class Node;
+}
 
 namespace play {
 
-class GameUI;
+class BoardController;
 class Item;
 class LineItem;
 
 class HintController {
 public:
-    explicit HintController(GameUI& ui) : ui_(ui) {}
+    HintController(ScreenParts parts, BoardController& board) : parts_(std::move(parts)), board_(board) {}
+
+    // ---- what the props announce ----
+    // A prop was paid `price`: the price and the board it left go in one store.
+    Pavane::Quillet::Base::Signal<int> propBought;
+    // The tiles show another set: its id.
+    Pavane::Quillet::Base::Signal<int> galleryChanged;
+    // A hint item or gold was spent on a hint.
+    Pavane::Quillet::Base::Signal<> goldChanged;
+
+    // ---- what it asks of its siblings ----
+    // The level's number (the idle hint waits longer on later levels).
+    std::function<int()> levelNumber;
+    // True while the tutorial runs: the hint line draws above its overlay, its turns numbered.
+    std::function<bool()> guided;
+    // Draws a line segment above the tutorial's overlay.
+    std::function<void(engine::Node&)> raiseGuided;
 
     int resetPrice = 120;
     int changeImagePrice = 30;
@@ -60,7 +83,11 @@ private:
     // Views of the cells that hold a tile.
     std::vector<Item*> LiveTiles() const;
 
-    GameUI& ui_;
+    bool Guided() const { return guided && guided(); }
+
+    ScreenParts parts_;
+    BoardController& board_;
+    LifeToken life_;
     // Cell ids of the two hinted tiles.
     std::vector<int> tipItem;
     std::vector<engine::Handle<LineItem>> tipItemList;

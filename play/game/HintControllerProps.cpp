@@ -12,7 +12,6 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "play/game/BoardController.h"
-#include "play/game/GameUI.h"
 #include "play/game/GameUIPaths.h"
 #include "play/game/HintController.h"
 #include "play/view/CircleMoverNormal.h"
@@ -30,10 +29,10 @@ constexpr float kScatterTiles = 2.0f;
 
 std::vector<Item*> HintController::LiveTiles() const {
     std::vector<Item*> live;
-    for (const auto& row : ui_.BoardModel().Cells()) {
+    for (const auto& row : board_.Model().Cells()) {
         for (const auto& cell : row) {
             if (!cell.hasItem) continue;
-            if (Item* view = ui_.Controller().ViewOf(cell.id)) live.push_back(view);
+            if (Item* view = board_.ViewOf(cell.id)) live.push_back(view);
         }
     }
     return live;
@@ -49,30 +48,27 @@ void HintController::OnClickReset() {
     InShuffle_ = true;
     ClearTip();
     // The price and the new deal in one store.
-    ui_.ResetCard(true);
-    SaveModel::StoreProp(resetPrice, ui_.KeptLevel(), ui_.Controller().Snapshot());
-    ui_.RefreshGold(-1);
-    std::weak_ptr<GameUI> weak = ui_.WeakSelf();
-    PlayBlockShuffleUp([weak] {
-        auto ui = weak.lock();
-        if (!ui) return;
-        ui->Hints().PlayBlockMoveOrigin([weak] {
-            auto done = weak.lock();
-            if (!done) return;
-            done->Hints().InShuffle_ = false;
-            done->CheckHaveCanLink();
+    board_.ResetCard(true);
+    propBought.Raise(resetPrice);
+    const std::weak_ptr<void> alive = life_.Weak();
+    PlayBlockShuffleUp([alive, this] {
+        if (alive.expired()) return;
+        PlayBlockMoveOrigin([alive, this] {
+            if (alive.expired()) return;
+            InShuffle_ = false;
+            board_.CheckHaveCanLink();
         });
     });
 }
 
 void HintController::PlayBlockShuffleUp(std::function<void()> onCompleted) {
-    engine::Node* content = ui_.Controller().Container();
+    engine::Node* content = board_.Container();
     if (content == nullptr) {
         if (onCompleted) onCompleted();
         return;
     }
     const engine::Vec3 centre = content->WorldPosition();
-    const float reach = kScatterTiles * ui_.Controller().ItemSize();
+    const float reach = kScatterTiles * board_.ItemSize();
     auto& random = engine::Random::Cosmetics();
     for (Item* view : LiveTiles()) {
         engine::Node& node = view->GetNode();
@@ -81,19 +77,17 @@ void HintController::PlayBlockShuffleUp(std::function<void()> onCompleted) {
         const float x = random.Range(-reach, reach);
         engine::DOMove(node, {centre.x + x, centre.y + y, 0}, SHUFFLE_MOVE_DURATION);
     }
-    std::weak_ptr<GameUI> weak = ui_.WeakSelf();
-    ui_.Delay(SHUFFLE_MOVE_DURATION + 0.1f, [weak, centre, onCompleted = std::move(onCompleted)] {
-        auto ui = weak.lock();
-        if (!ui) return;
-        for (Item* view : ui->Hints().LiveTiles()) {
+    const std::weak_ptr<void> alive = life_.Weak();
+    parts_.delay(SHUFFLE_MOVE_DURATION + 0.1f, [alive, this, centre, onCompleted = std::move(onCompleted)] {
+        if (alive.expired()) return;
+        for (Item* view : LiveTiles()) {
             auto* mover = view->GetNode().GetComponent<CircleMoverNormal>();
             if (mover == nullptr) mover = view->GetNode().AddComponent<CircleMoverNormal>();
             mover->Play(SHUFFLE_CIRCLE_SECONDS, centre, {});
         }
-        ui->Delay(SHUFFLE_MOVE_DURATION + SHUFFLE_CIRCLE_SECONDS, [weak, onCompleted] {
-            auto again = weak.lock();
-            if (!again) return;
-            for (Item* view : again->Hints().LiveTiles()) {
+        parts_.delay(SHUFFLE_MOVE_DURATION + SHUFFLE_CIRCLE_SECONDS, [alive, this, onCompleted] {
+            if (alive.expired()) return;
+            for (Item* view : LiveTiles()) {
                 if (auto* mover = view->GetNode().GetComponent<CircleMoverNormal>()) engine::Destroy(mover);
             }
             if (onCompleted) onCompleted();
@@ -102,7 +96,7 @@ void HintController::PlayBlockShuffleUp(std::function<void()> onCompleted) {
 }
 
 void HintController::PlayBlockMoveOrigin(std::function<void()> onCompleted) {
-    BoardController& board = ui_.Controller();
+    BoardController& board = board_;
     // Back to the cell each tile holds now: a slide during the flight has
     // moved some of them since the shuffle began.
     for (Item* view : LiveTiles()) {
@@ -113,12 +107,12 @@ void HintController::PlayBlockMoveOrigin(std::function<void()> onCompleted) {
         view->InGamePosition = home;
         engine::DOLocalMove(node, home, SHUFFLE_MOVE_DURATION);
     }
-    ui_.Delay(SHUFFLE_MOVE_DURATION + 0.6f, std::move(onCompleted));
+    parts_.delay(SHUFFLE_MOVE_DURATION + 0.6f, std::move(onCompleted));
 }
 
 void HintController::OnClickImage() {
     StaticModule::LogEvent("ig_toolbar_change");
-    if (GalleryModel::alreadyGalleryData.size() <= 1) return;
+    if (GalleryModel::Owned().size() <= 1) return;
     if (!SaveModel::CheckGold(changeImagePrice, true, "ig_prop_changeimg")) return;
     if (!CanUse()) {
         CannotUse();
@@ -126,34 +120,32 @@ void HintController::OnClickImage() {
     }
     InExchangeImage_ = true;
     ClearTip();
-    BoardController& board = ui_.Controller();
+    BoardController& board = board_;
     const int current = board.GalleryId();
     int next = current;
     for (int draw = 0; draw < 1000 && next == current; ++draw) next = GalleryModel::GetRandomGallery();
     board.ChangeGallery(next);
-    ui_.MutableLevel().galleryId = next;
+    galleryChanged.Raise(next);
     // As for the shuffle: the price and the new pictures in one store.
-    SaveModel::StoreProp(changeImagePrice, ui_.KeptLevel(), board.Snapshot());
-    ui_.RefreshGold(-1);
+    propBought.Raise(changeImagePrice);
 
     const std::vector<Item*> live = LiveTiles();
     for (Item* view : live) view->SetAlpha(0);
-    std::weak_ptr<GameUI> weak = ui_.WeakSelf();
-    auto changeAll = [weak] {
-        auto ui = weak.lock();
-        if (!ui) return;
-        BoardController& shown = ui->Controller();
+    const std::weak_ptr<void> alive = life_.Weak();
+    auto changeAll = [alive, this] {
+        if (alive.expired()) return;
+        BoardController& shown = board_;
         for (const auto& row : shown.Model().Cells()) {
             for (const auto& cell : row) {
                 if (!cell.hasItem) continue;
                 if (Item* view = shown.ViewOf(cell.id)) view->ChangeGallery(shown.GalleryId(), cell.type);
             }
         }
-        ui->Delay(1.0f, [weak] {
-            if (auto done = weak.lock()) done->Hints().InExchangeImage_ = false;
+        parts_.delay(1.0f, [alive, this] {
+            if (!alive.expired()) InExchangeImage_ = false;
         });
     };
-    auto* cover = ui_.FindAChild<engine::Image>(GameUIPaths::ViewMask);
+    auto* cover = parts_.Find<engine::Image>(GameUIPaths::ViewMask);
     if (cover == nullptr) {
         changeAll();
         return;

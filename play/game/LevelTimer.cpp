@@ -11,7 +11,6 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "play/game/BoardController.h"
-#include "play/game/GameUI.h"
 #include "play/game/GameUIPaths.h"
 #include "play/view/Item.h"
 #include "ui/widgets/TextTimer.h"
@@ -19,32 +18,24 @@
 namespace play {
 
 void LevelTimer::Attach() {
-    if (auto* text = ui_.FindAChild<engine::Text>(GameUIPaths::TimeText)) {
+    if (auto* text = parts_.Find<engine::Text>(GameUIPaths::TimeText)) {
         textTimer_ = text->GetNode().AddComponent<TextTimer>();
     }
 }
 
-void LevelTimer::InitTime() {
-    CurrentLevel& level = ui_.MutableLevel();
+void LevelTimer::InitTime(CurrentLevel& level, int configSeconds) {
     if (level.level != SaveModel::GetPlayer().level || level.levelRemainTime <= 0) {
-        level.levelRemainTime = ui_.LevelConfigInUse().time;
+        level.levelRemainTime = configSeconds;
     }
     if (auto* timer = textTimer_.Get()) {
         timer->setTimeBySeconds(level.levelRemainTime);
         timer->refresh();  // the label shows the seconds before the countdown runs
-        std::weak_ptr<GameUI> weak = ui_.WeakSelf();
-        timer->setCallback([weak] {
-            if (auto ui = weak.lock()) ui->GameOver();
+        const std::weak_ptr<void> alive = life_.Weak();
+        timer->setCallback([alive, this] {
+            if (!alive.expired()) timeUp.Raise();
         });
-        timer->setUpdataCallback([weak] {
-            auto ui = weak.lock();
-            if (!ui) return;
-            const int left = ui->Timer().SecondsLeft();
-            CurrentLevel& current = ui->MutableLevel();
-            if (std::abs(left - current.levelRemainTime) > 1) {
-                current.levelRemainTime = left;
-                if (ui->KeptLevel() && !ui->Won()) SaveModel::StoreLevelSeconds(left);
-            }
+        timer->setUpdataCallback([alive, this] {
+            if (!alive.expired()) secondsLeft.Raise(SecondsLeft());
         });
     }
     IsTiming = false;
@@ -58,11 +49,11 @@ void LevelTimer::Stop() {
     if (auto* timer = textTimer_.Get()) timer->stopTiming();
 }
 
-void LevelTimer::StartAddTime(int seconds) {
-    if (auto* timer = textTimer_.Get()) {
-        timer->startTimingBySeconds(seconds);
-        ui_.MutableLevel().levelRemainTime = SecondsLeft();
-    }
+bool LevelTimer::StartAddTime(int seconds) {
+    auto* timer = textTimer_.Get();
+    if (timer == nullptr) return false;
+    timer->startTimingBySeconds(seconds);
+    return true;
 }
 
 int LevelTimer::SecondsLeft() const {
@@ -74,10 +65,10 @@ int LevelTimer::SecondsLeft() const {
 
 // ---- the bomb ----
 
-void LevelTimer::ResetBomb() { lastSec_ = ui_.BoardModel().BombSeconds(); }
+void LevelTimer::ResetBomb() { lastSec_ = board_.Model().BombSeconds(); }
 
 void LevelTimer::Tick(float seconds) {
-    BoardController& controller = ui_.Controller();
+    BoardController& controller = board_;
     Board& board = controller.Model();
     if (!board.BombCounting()) return;
     Item* view = controller.ViewOf(board.BombId());
@@ -89,7 +80,7 @@ void LevelTimer::Tick(float seconds) {
     const float left = board.BombSeconds();
     if (std::fabs(lastSec_ - left) > 1) {
         lastSec_ = left;
-        ui_.SaveBombSeconds(static_cast<int>(std::floor(left)));
+        bombSeconds.Raise(static_cast<int>(std::floor(left)));
     }
     if (view) view->BombCallback(left);
 }

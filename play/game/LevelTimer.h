@@ -5,28 +5,41 @@
 // loss when they run out.
 #pragma once
 
+#include <utility>
+
+#include "core/base/Signal.h"
+#include "core/data/CurrentLevel.h"
 #include "engine/scene/Handle.h"
+#include "play/game/ScreenParts.h"
 
 class TextTimer;
 
 namespace play {
 
-class GameUI;
+class BoardController;
 
 class LevelTimer {
 public:
-    explicit LevelTimer(GameUI& ui) : ui_(ui) {}
+    LevelTimer(ScreenParts parts, BoardController& board) : parts_(std::move(parts)), board_(board) {}
+
+    // ---- what the timer announces ----
+    // The level countdown ran out.
+    Pavane::Quillet::Base::Signal<> timeUp;
+    // The level countdown's whole seconds left, as the label updates.
+    Pavane::Quillet::Base::Signal<int> secondsLeft;
+    // The bomb's whole seconds left, about once a second.
+    Pavane::Quillet::Base::Signal<int> bombSeconds;
 
     // Puts the countdown on the top bar's time label.
     void Attach();
-    // The level's seconds left: the stored ones when the level is resumed, else
-    // the configuration's; shown, not running.
-    void InitTime();
+    // The level's seconds left: the stored ones of `level` when it is resumed,
+    // else `configSeconds` (written to `level`); shown, not running.
+    void InitTime(CurrentLevel& level, int configSeconds);
     // Levels play without a running countdown: this leaves it as it is.
     void StartTiming(bool on);
     void Stop();
-    // The revive: the countdown runs from `seconds`, and the level keeps its seconds left.
-    void StartAddTime(int seconds);
+    // The revive: the countdown runs from `seconds`; false without a countdown label.
+    bool StartAddTime(int seconds);
     // Whole seconds left on the level countdown.
     int SecondsLeft() const;
 
@@ -38,7 +51,9 @@ public:
     void SendGameOverMessage();
 
 private:
-    GameUI& ui_;
+    ScreenParts parts_;
+    BoardController& board_;
+    LifeToken life_;
     engine::Handle<TextTimer> textTimer_;
     bool IsTiming = false;
     // The bomb's seconds when they were last stored.

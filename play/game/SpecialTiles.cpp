@@ -12,9 +12,8 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
 #include "play/game/BoardController.h"
-#include "play/game/GamePools.h"
-#include "play/game/GameUI.h"
 #include "play/model/Board.h"
+#include "play/shared/GamePools.h"
 #include "play/view/Item.h"
 #include "ui/views/GuideUI.h"
 
@@ -46,7 +45,7 @@ engine::Node* Lift(engine::Node& part, engine::Node& container) {
 }  // namespace
 
 engine::Vec3 SpecialTiles::SlotWorld(int id) const {
-    BoardController& board = ui_.Controller();
+    const BoardController& board = board_;
     engine::Node* content = board.Container();
     const Point at = board.Model().SlotOf(id);
     const engine::Vec3 local = board.GetItemPos(at.x, at.y);
@@ -56,7 +55,7 @@ engine::Vec3 SpecialTiles::SlotWorld(int id) const {
 }
 
 void SpecialTiles::Explode(engine::Vec3 at) {
-    engine::Node* root = ui_.Root();
+    engine::Node* root = parts_.root();
     engine::Node* effect = root ? GamePools().SpawnFromPool(EXPLOSION_POOL) : nullptr;
     if (effect == nullptr) return;
     effect->SetParent(root, false);
@@ -65,14 +64,22 @@ void SpecialTiles::Explode(engine::Vec3 at) {
     effect->SetActive(true);
     // A screen torn down before then takes the effect with it; the pool makes another.
     engine::NodeRef ref(effect);
-    ui_.Delay(EXPLOSION_SECONDS, [ref] { GamePools().ReturnFromPool(EXPLOSION_POOL, ref); });
+    parts_.delay(EXPLOSION_SECONDS, [ref] { GamePools().ReturnFromPool(EXPLOSION_POOL, ref); });
+}
+
+void SpecialTiles::OnMatched(int type, int first, int second) {
+    if (type == Board::TYPE_ROCKET) {
+        Rocket(first, second);
+    } else if (type == Board::TYPE_BLACK_HOLE) {
+        BlackHole(second);
+    }
 }
 
 // ---- rockets ----
 
 void SpecialTiles::Rocket(int first, int second) {
     Play("Sound/rocket2");
-    BoardController& board = ui_.Controller();
+    BoardController& board = board_;
     const std::vector<int> targets = board.Model().RocketTargets();
     engine::Node* content = board.Container();
     if (targets.size() != 2 || content == nullptr) {
@@ -81,7 +88,7 @@ void SpecialTiles::Rocket(int first, int second) {
     }
     targets_ = targets;
     arrived_ = 0;
-    std::weak_ptr<GameUI> weak = ui_.WeakSelf();
+    const std::weak_ptr<void> alive = life_.Weak();
     const int rockets[2] = {first, second};
     for (int k = 0; k < 2; ++k) {
         const int target = targets[std::size_t(k)];
@@ -98,14 +105,14 @@ void SpecialTiles::Rocket(int first, int second) {
         const engine::Vec3 to = SlotWorld(target);
         rocket->Rect().localScale = {from.x < to.x ? -1.0f : 1.0f, from.y > to.y ? -1.0f : 1.0f, 1};
         engine::NodeRef ref(rocket);
-        engine::DOMove(*rocket, to, ROCKET_FLIGHT).SetEase(engine::Ease::Linear).OnComplete([weak, target, ref] {
-            if (auto ui = weak.lock()) ui->Specials().RocketArrived(target, ref.Get());
+        engine::DOMove(*rocket, to, ROCKET_FLIGHT).SetEase(engine::Ease::Linear).OnComplete([alive, this, target, ref] {
+            if (!alive.expired()) RocketArrived(target, ref.Get());
         });
     }
 }
 
 void SpecialTiles::RocketArrived(int target, engine::Node* rocket) {
-    BoardController& board = ui_.Controller();
+    BoardController& board = board_;
     if (rocket != nullptr) rocket->SetActive(false);
     if (Item* view = board.ViewOf(target)) view->fly();
     Explode(SlotWorld(target));
@@ -114,9 +121,8 @@ void SpecialTiles::RocketArrived(int target, engine::Node* rocket) {
     if (++arrived_ < 2) return;
     Play("Sound/bomb");
     const std::vector<int> targets = targets_;
-    std::weak_ptr<GameUI> weak = ui_.WeakSelf();
-    ui_.Delay(EXPLOSION_SECONDS, [weak, targets] {
-        if (auto ui = weak.lock()) ui->Specials().RemoveVictims(targets);
+    parts_.delay(EXPLOSION_SECONDS, [alive = life_.Weak(), this, targets] {
+        if (!alive.expired()) RemoveVictims(targets);
     });
 }
 
@@ -124,7 +130,7 @@ void SpecialTiles::RocketArrived(int target, engine::Node* rocket) {
 
 void SpecialTiles::BlackHole(int hole) {
     Play("Sound/blackhole");
-    BoardController& board = ui_.Controller();
+    BoardController& board = board_;
     const std::vector<int> victims = board.Model().BlackHoleVictims(board.Model().SlotOf(hole));
     engine::Node* content = board.Container();
     Item* view = board.ViewOf(hole);
@@ -137,12 +143,11 @@ void SpecialTiles::BlackHole(int hole) {
         picture->Rect().localRotationZ = 0;
         engine::DOLocalRotateZ(*picture, -360.0f, HOLE_GROWTH).SetEase(engine::Ease::Linear).SetLoops(HOLE_TURNS);
     }
-    std::weak_ptr<GameUI> weak = ui_.WeakSelf();
+    const std::weak_ptr<void> alive = life_.Weak();
     engine::NodeRef centre(picture);
-    ui_.Delay(HOLE_PULL_START, [weak, victims, centre] {
-        auto ui = weak.lock();
-        if (!ui) return;
-        BoardController& shown = ui->Controller();
+    parts_.delay(HOLE_PULL_START, [alive, this, victims, centre] {
+        if (alive.expired()) return;
+        BoardController& shown = board_;
         engine::Node* into = shown.Container();
         const engine::Node* hole = centre.Get();
         for (int id : victims) {
@@ -150,7 +155,7 @@ void SpecialTiles::BlackHole(int hole) {
             engine::Image* bg = victim ? victim->Bg() : nullptr;
             if (bg == nullptr || into == nullptr) continue;
             engine::Node* part = Lift(bg->GetNode(), *into);
-            ui->Specials().lifted_.emplace_back(part);
+            lifted_.emplace_back(part);
             if (hole != nullptr) engine::DOMove(*part, hole->WorldPosition(), 0.6f);
             engine::NodeRef ref(part);
             engine::DOScale(*part, 1.2f, 0.3f).OnComplete([ref] {
@@ -158,22 +163,17 @@ void SpecialTiles::BlackHole(int hole) {
             });
         }
     });
-    ui_.Delay(spin, [weak, victims, centre] {
+    parts_.delay(spin, [alive, this, victims, centre] {
         if (auto* node = centre.Get()) node->SetActive(false);
-        if (auto ui = weak.lock()) ui->Specials().RemoveVictims(victims);
+        if (!alive.expired()) RemoveVictims(victims);
     });
 }
 
 // ---- the removal ----
 
 void SpecialTiles::RemoveVictims(const std::vector<int>& victims) {
-    BoardController& board = ui_.Controller();
-    for (const auto& [a, b] : Board::VictimPairs(victims)) {
-        // Each pair's slots as the slides before it left them.
-        std::vector<Point> path = {board.Model().SlotOf(a), board.Model().SlotOf(b)};
-        board.SetSelection({a, b});
-        ui_.HideTwoItem(path, true);
-    }
+    // Each pair leaves from its slots as the slides before it left them.
+    for (const auto& [a, b] : Board::VictimPairs(victims)) board_.TakeVictims(a, b);
     Finish();
 }
 
@@ -181,17 +181,17 @@ void SpecialTiles::Finish() {
     for (const engine::NodeRef& part : lifted_) engine::Destroy(part.Get());
     lifted_.clear();
     running_ = false;
-    ui_.SetInputMask(false);
-    if (!ui_.BoardModel().IsFinish()) ui_.CheckHaveCanLink();
+    parts_.inputMask(false);
+    if (!board_.Model().IsFinish()) board_.CheckHaveCanLink();
 }
 
 // ---- the bomb guide ----
 
 void SpecialTiles::Guide() {
     const Save& player = SaveModel::GetPlayer();
-    const Board& board = ui_.BoardModel();
+    const Board& board = board_.Model();
     if (!board.HasBomb() || player.bobmGuide) return;
-    Item* view = ui_.ViewAt(board.BombCell());
+    Item* view = board_.ViewAt(board.BombCell());
     if (view == nullptr) return;
     // The overlay shows a picture of the cell; the cell itself keeps counting behind it.
     GuideUI::Create(&view->GetNode(), [] {}, BOMB_TIP);

@@ -1,15 +1,16 @@
 // The special pair's effects on the game screen and the bomb's one-time
 // guide. The board model picks the victims (rocket targets, black-hole
 // neighbours topped up to even types); this side flies, spins and explodes
-// the pictures, then removes the victims pair by pair through the screen's
-// HideTwoItem. From the special match until the last victim pair is gone the
+// the pictures, then removes the victims pair by pair through the board. From the special match until the last victim pair is gone the
 // input blocker stays up and the linkable pairs and any re-deal wait, so a
 // re-deal between two victim pairs can never leave a type odd.
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/Vector.h"
+#include "play/game/ScreenParts.h"
 
 namespace engine {
 class Node;
@@ -17,11 +18,11 @@ class Node;
 
 namespace play {
 
-class GameUI;
+class BoardController;
 
 class SpecialTiles {
 public:
-    explicit SpecialTiles(GameUI& ui) : ui_(ui) {}
+    SpecialTiles(ScreenParts parts, BoardController& board) : parts_(std::move(parts)), board_(board) {}
 
     static constexpr float ROCKET_FLIGHT = 0.8f;
     static constexpr float EXPLOSION_SECONDS = 1.0f;
@@ -36,6 +37,9 @@ public:
     // pair list and re-deals wait.
     void Begin() { running_ = true; }
     bool Running() const { return running_; }
+    // A matched pair of type `type` (cells `first` and `second`, already
+    // removed): a rocket pair or a black hole starts its effect.
+    void OnMatched(int type, int first, int second);
 
     // The rockets F and S (cell ids, already removed) fly to a drawn pair and blow it up.
     void Rocket(int first, int second);
@@ -53,7 +57,9 @@ private:
     engine::Vec3 SlotWorld(int id) const;
     void Explode(engine::Vec3 at);
 
-    GameUI& ui_;
+    ScreenParts parts_;
+    BoardController& board_;
+    LifeToken life_;
     bool running_ = false;
     // The rockets' targets, and how many rockets have arrived.
     std::vector<int> targets_;

@@ -14,22 +14,22 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "play/game/GameScreenArgs.h"
-#include "play/game/GameUI.h"
 #include "play/game/GameUIPaths.h"
 #include "play/game/HintController.h"
 #include "ui/framework/ScreenOpeners.h"
 
 namespace play {
 
-TopBar::TopBar(GameUI& ui) : ui_(ui), LastClickedTime(-std::numeric_limits<double>::infinity()) {}
+TopBar::TopBar(ScreenParts parts, const HintController& props)
+    : parts_(std::move(parts)), props_(props), LastClickedTime(-std::numeric_limits<double>::infinity()) {}
 
 void TopBar::Attach() {
-    scoreText = ui_.FindAChild<engine::Text>(GameUIPaths::ScoreText);
-    levelText = ui_.FindAChild<engine::Text>(GameUIPaths::LevelText);
-    goldText = ui_.FindAChild<engine::Text>(GameUIPaths::GoldText);
-    resetText = ui_.FindAChild<engine::Text>(GameUIPaths::ResetPrice);
-    changeImageText = ui_.FindAChild<engine::Text>(GameUIPaths::ImagePrice);
-    hintText = ui_.FindAChild<engine::Text>(GameUIPaths::HintPrice);
+    scoreText = parts_.Find<engine::Text>(GameUIPaths::ScoreText);
+    levelText = parts_.Find<engine::Text>(GameUIPaths::LevelText);
+    goldText = parts_.Find<engine::Text>(GameUIPaths::GoldText);
+    resetText = parts_.Find<engine::Text>(GameUIPaths::ResetPrice);
+    changeImageText = parts_.Find<engine::Text>(GameUIPaths::ImagePrice);
+    hintText = parts_.Find<engine::Text>(GameUIPaths::HintPrice);
 }
 
 void TopBar::SetLevel(int level) {
@@ -42,13 +42,13 @@ void TopBar::SetScore(int score) {
 
 void TopBar::RefreshBadgeAndPrices() {
     const Save& player = SaveModel::GetPlayer();
-    if (auto* badge = ui_.FindAChild(GameUIPaths::HintBadge)) {
+    if (auto* badge = parts_.find(GameUIPaths::HintBadge)) {
         badge->SetActive(player.hint > 0);
-        if (auto* text = ui_.FindAChild<engine::Text>(GameUIPaths::HintBadgeText)) {
+        if (auto* text = parts_.Find<engine::Text>(GameUIPaths::HintBadgeText)) {
             text->SetText(std::to_string(player.hint));
         }
     }
-    const HintController& props = ui_.Hints();
+    const HintController& props = props_;
     SetPrice(resetText.Get(), props.resetPrice);
     SetPrice(changeImageText.Get(), props.changeImagePrice);
     SetPrice(hintText.Get(), props.hintPrice);
@@ -110,9 +110,8 @@ void TopBar::StartGoldAni(float addGold, float interval, float goldInterval) {
         const double shown = std::clamp(std::nearbyint(double(gold) - double(left)), -9.0e15, 9.0e15);
         text->SetText(std::to_string(static_cast<long long>(shown)));
     }
-    std::weak_ptr<GameUI> weak = ui_.WeakSelf();
-    goldAniTask = ui_.Delay(interval, [weak, left, interval, goldInterval] {
-        if (auto ui = weak.lock()) ui->Bar().StartGoldAni(left, interval, goldInterval);
+    goldAniTask = parts_.delay(interval, [alive = life_.Weak(), this, left, interval, goldInterval] {
+        if (!alive.expired()) StartGoldAni(left, interval, goldInterval);
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/runtime/RoutineHandle.h"
 #include "engine/scene/Handle.h"
+#include "play/game/ScreenParts.h"
 
 namespace engine {
 class Text;
@@ -13,11 +14,12 @@ class Text;
 
 namespace play {
 
-class GameUI;
+class HintController;
 
 class TopBar {
 public:
-    explicit TopBar(GameUI& ui);
+    // The props' prices come from `props`.
+    TopBar(ScreenParts parts, const HintController& props);
 
     void Attach();
     void SetLevel(int level);
@@ -38,7 +40,9 @@ public:
 private:
     void SetPrice(engine::Text* text, int price);
 
-    GameUI& ui_;
+    ScreenParts parts_;
+    const HintController& props_;
+    LifeToken life_;
     engine::Handle<engine::Text> scoreText, levelText, goldText, resetText, changeImageText, hintText;
     engine::RoutineHandle goldAniTask;
     int cnt = 0;

@@ -119,13 +119,28 @@ int Board::TilesLeft() const {
 
 std::vector<Point> Board::FindPath(Point a, Point b) const { return GameModel::CheckLink(a, b, grid_); }
 
-std::vector<Point> Board::Match(Point a, Point b) {
+Board::MatchResult Board::TryMatch(Point a, Point b) {
     const Cell& first = At(a);
     const Cell& second = At(b);
+    if (a == b || !OnBoard(a) || !OnBoard(b)) return {};
     if (!first.hasItem || !second.hasItem || first.type != second.type) return {};
-    std::vector<Point> path = FindPath(a, b);
-    if (!path.empty()) Remove(a, b);
-    return path;
+    MatchResult result;
+    result.path = FindPath(a, b);
+    if (!result.Removed()) return {};
+    result.type = second.type;
+    Remove(a, b);
+    result.finished = IsFinish();
+    return result;
+}
+
+Board::MatchResult Board::TakeVictims(Point a, Point b) {
+    if (a == b || !OnBoard(a) || !OnBoard(b) || !At(a).hasItem || !At(b).hasItem) return {};
+    MatchResult result;
+    result.path = {a, b};
+    result.type = At(b).type;
+    Remove(a, b);
+    result.finished = IsFinish();
+    return result;
 }
 
 void Board::Remove(Point a, Point b) {
@@ -311,6 +326,20 @@ bool Board::TickBomb(float seconds) {
 }
 
 // ---- the snapshot ----
+
+BoardRecord Board::Snapshot() const {
+    BoardRecord saved;
+    saved.reserve(grid_.size());
+    for (const auto& row : grid_) {
+        auto& out = saved.emplace_back();
+        out.reserve(row.size());
+        for (const Cell& cell : row) {
+            const bool bomb = cell.id == bombId_;
+            out.push_back({cell.hasItem, cell.type, bomb, bomb ? bombSeconds_ : 0.0f});
+        }
+    }
+    return saved;
+}
 
 std::vector<int> Board::CellTypes() const {
     std::vector<int> types;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/data/BoardRecord.h"
 #include "engine/base/Random.h"
 #include "play/model/Dealer.h"
 #include "play/model/LinkablePairFinder.h"
@@ -63,6 +64,16 @@ public:
         int bombSeconds = 0;
     };
 
+    // What a removal answers: the cells the pair's stars fly along (empty when
+    // the board refused the pair and nothing changed), the pair's type as the
+    // second cell held it, and whether the board holds no tile any more.
+    struct MatchResult {
+        std::vector<Point> path;
+        int type = TYPE_EMPTY;
+        bool finished = false;
+        bool Removed() const { return !path.empty(); }
+    };
+
     // One cell moved by a slide: a tile sliding to its new slot, or an empty
     // cell that jumps there at once.
     struct Move {
@@ -96,11 +107,13 @@ public:
     // ---- matches and slides ----
     // The path joining the tiles at a and b, whatever their types; empty when none.
     std::vector<Point> FindPath(Point a, Point b) const;
-    // Two equal tiles joined by a path leave the board; answers the path, or
-    // an empty list and nothing changes.
-    std::vector<Point> Match(Point a, Point b);
-    // Both cells lose their tiles (a pair taken by a special tile, without a path).
-    void Remove(Point a, Point b);
+    // The one way a match changes the board: two distinct tiles of one type
+    // joined by a path leave it. Anything else is refused and changes nothing.
+    MatchResult TryMatch(Point a, Point b);
+    // A pair of victims of a special tile leaves, whatever its types, without
+    // a path: the answer's path is the two slots. Refused unless both cells
+    // are distinct and hold a tile.
+    MatchResult TakeVictims(Point a, Point b);
     // The slide that follows a removal, in the level's direction (a cycling
     // level turns one step first). The grid and every cell's slot change at
     // once; the moves tell the views where to go.
@@ -152,6 +165,8 @@ public:
     bool TickBomb(float seconds);
 
     // ---- the snapshot ----
+    // The board as the saved record keeps it, row by row over the bordered grid.
+    BoardRecord Snapshot() const;
     // Row-major over the bordered grid, -1 for a cell without a tile.
     std::vector<int> CellTypes() const;
     // The bomb cell's index in CellTypes, -1 without a bomb.
@@ -159,6 +174,7 @@ public:
 
 private:
     Cell& MutableAt(Point p);
+    void Remove(Point a, Point b);
     // Ids of the cells holding a plain tile, in build order.
     std::vector<int> PlainTiles() const;
     void Build(const Rules& rules, const std::vector<int>& cells, int bombIndex, int seed, const Fold& fold);

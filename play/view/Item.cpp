@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "play/model/Dealer.h"
 #include "play/view/ViewPaths.h"
 
 namespace play {
@@ -65,16 +66,16 @@ void Item::Bind() {
 void Item::SetItemType(int galleryId, int type) {
     if (!image_) Bind();
     engine::Image* image = image_.Get();
-    if (type == TYPE_BLACK_HOLE || type == TYPE_ROCKET) {
+    if (type == Dealer::TYPE_BLACK_HOLE || type == Dealer::TYPE_ROCKET) {
         if (image) {
-            image->SetSprite(SpriteNamed(type == TYPE_BLACK_HOLE ? "Images/ItemBg/blackHole" : "Images/ItemBg/rocket"));
+            image->SetSprite(SpriteNamed(type == Dealer::TYPE_BLACK_HOLE ? "Images/ItemBg/blackHole" : "Images/ItemBg/rocket"));
             image->GetNode().Rect().localScale = {1, 1, 1};
             image->GetNode().SetName("Image");
         }
     } else {
         int shown = type;
         const std::string name = GalleryModel::GetImgByType(galleryId, type, shown);
-        if (type == TYPE_EMPTY) {
+        if (type == Dealer::TYPE_EMPTY) {
             showsTile_ = false;
             GetNode().SetActive(false);
             return;

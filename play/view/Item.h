@@ -23,9 +23,6 @@ public:
     static constexpr float SCALE_BIG = 1.0f;
     static constexpr int TOTAL_TIME = 40;
     static constexpr int TIP_TIME = 10;
-    static constexpr int TYPE_EMPTY = -1;
-    static constexpr int TYPE_ROCKET = 99;
-    static constexpr int TYPE_BLACK_HOLE = 100;
 
     // Raised by a tap on the cell, after the haptic pulse and the mark.
     std::function<void(Item&)> onTap;

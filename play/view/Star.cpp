@@ -6,14 +6,14 @@
 #include "core/base/MessageCenter.h"
 #include "core/base/MyMessage.h"
 #include "core/base/MyMessageType.h"
+#include "core/util/ObjectPool.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Wait.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
-#include "play/game/GamePools.h"
+#include "play/shared/GamePools.h"
 #include "play/view/ViewPaths.h"
-#include "core/util/ObjectPool.h"
 
 namespace play {
 namespace {

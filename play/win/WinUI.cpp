@@ -14,15 +14,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "play/game/GameHooks.h"
-#include "play/game/GamePools.h"
-#include "play/game/GameUI.h"
-#include "ui/ViewUtils.h"
+#include "play/shared/GameHooks.h"
+#include "play/shared/GamePools.h"
 #include "play/win/NextGame.h"
 #include "play/win/WinHooks.h"
 #include "play/win/WinUIPaths.h"
 #include "services/analytics/StaticModule.h"
+#include "ui/ViewUtils.h"
 #include "ui/effects/GoldFlyAnim.h"
+#include "ui/framework/ScreenOpeners.h"
 #include "ui/framework/UIManager.h"
 #include "ui/views/HintUI.h"
 
@@ -219,7 +219,8 @@ void WinUI::OnClickContinue() {
     leaving_ = true;
     StaticModule::LogEvent("ig_gamesuccess_continue");
     Close();
-    GameUI::Create();
+    // The game screen sits beside this one and opens it; the next level is opened by name.
+    ScreenOpeners::Open(UIManager::GameUIName);
 }
 
 void WinUI::OnClickHome() {

@@ -186,7 +186,7 @@ TEST_F(ConfigTest, difficulty_draw_uses_the_seeded_source_and_both_rows) {
 TEST_F(ConfigTest, level_choice_reads_the_saved_difficulty_and_time_unit) {
     TestPlayer().curDiffId = 1;
     TestPlayer().timeUnit = 2.0f;
-    const LevelConfig row = config().GetLevelConfigByLevel(30);
+    const LevelConfig row = SaveModel::LevelConfigFor(30);
     EXPECT_EQ(row.level, 7);
     EXPECT_EQ(row.time, 80);
 }

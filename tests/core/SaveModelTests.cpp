@@ -50,8 +50,8 @@ TEST_F(SaveModelTest, first_run_stores_a_new_record_with_the_default_sets) {
     EXPECT_EQ(s.name.find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_EQ(s.galleryIds, (std::vector<int>{1, 2}));
     EXPECT_EQ(s.currentGalleryIds, (std::vector<int>{1, 2}));
-    EXPECT_EQ(GalleryModel::alreadyGalleryData.size(), 2u);
-    EXPECT_EQ(GalleryModel::currentGalleryData.size(), 2u);
+    EXPECT_EQ(GalleryModel::Owned().size(), 2u);
+    EXPECT_EQ(GalleryModel::InUse().size(), 2u);
 }
 
 TEST_F(SaveModelTest, a_stored_record_is_loaded_and_checked) {

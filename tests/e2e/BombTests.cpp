@@ -9,12 +9,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/end/LoseUI.h"
+#include "play/game/BoardController.h"
 #include "play/game/GameScreenArgs.h"
 #include "play/game/LevelTimer.h"
 #include "play/view/ViewPaths.h"
 #include "tests/e2e/GamePopUpFixture.h"
-#include "ui/framework/ScreenOpeners.h"
 #include "tests/support/SaveModelTestAccess.h"
+#include "ui/framework/ScreenOpeners.h"
 
 namespace play::test {
 namespace {
@@ -101,8 +102,8 @@ TEST_F(BombTest, the_digits_keep_inside_their_disc_on_the_largest_and_the_smalle
         EXPECT_EQ(digits->Alpha(), 1.0f);
         const engine::Vec2 room = disc->Size();
         const engine::Vec2 needed = digits->PreferredSize();
-        EXPECT_LE(needed.x, room.x) << "tile edge " << ui->ItemSize();
-        EXPECT_LE(needed.y, room.y) << "tile edge " << ui->ItemSize();
+        EXPECT_LE(needed.x, room.x) << "tile edge " << ui->Controller().ItemSize();
+        EXPECT_LE(needed.y, room.y) << "tile edge " << ui->Controller().ItemSize();
         EXPECT_GT(needed.y, room.y / 3) << "and large enough to read";
     }
 }

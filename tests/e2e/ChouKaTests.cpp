@@ -15,6 +15,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "lobby/settings/SettingUI.h"
 #include "play/game/GameUI.h"
+#include "play/model/Board.h"
 #include "tests/e2e/SpecialFixture.h"
 #include "tests/support/SaveModelTestAccess.h"
 
@@ -214,7 +215,7 @@ TEST_F(ChouKaTest, play_opens_the_first_drawn_photo_as_a_special_level_over_the_
     EXPECT_EQ(level->CurGameLevelType, GameLevelType::SPECIAL);
     ASSERT_TRUE(level->curPhoto);
     EXPECT_EQ(level->curPhoto->ID, first);
-    EXPECT_GT(game->Rows(), 0);
+    EXPECT_GT(game->BoardModel().Rows(), 0);
 }
 
 // A result of three as drawn: three cards in a row over the opened box and the buttons.

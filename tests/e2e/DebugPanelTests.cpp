@@ -18,12 +18,13 @@
 #include "engine/ui/Text.h"
 #include "lobby/debug/DebugUI.h"
 #include "lobby/gold/GetGoldUI.h"
+#include "play/model/Board.h"
 #include "tests/e2e/GamePopUpFixture.h"
+#include "tests/support/SaveModelTestAccess.h"
 #include "ui/effects/Gold.h"
 #include "ui/effects/GoldFlyAnim.h"
 #include "ui/framework/UIManager.h"
 #include "ui/views/HintUI.h"
-#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -165,7 +166,7 @@ TEST_F(DebugPanelTest, a_level_jump_owns_the_earlier_level_photos_and_every_fift
     EXPECT_EQ(stored["ownPhotoIds"].size(), expected.size());
     ASSERT_TRUE(Screen());
     EXPECT_EQ(Screen()->Level().level, 12) << "level 12 is being played";
-    EXPECT_GT(Screen()->Rows(), 0);
+    EXPECT_GT(Screen()->BoardModel().Rows(), 0);
     EXPECT_FALSE(Open<DebugUI>()) << "the panel went with the screen it was opened on";
 }
 
@@ -270,7 +271,7 @@ TEST_F(DebugPanelTest, the_tools_switch_one_match_wins_grant_currency_set_the_as
     Tap(*panel, DebugUI::Paths::ButtonClose);
     Run(0.3);
     ASSERT_FALSE(Open<DebugUI>());
-    const auto pair = Screen()->CanLinkList().front();
+    const auto pair = Screen()->BoardModel().LinkablePairs().front();
     TapPair(pair);
     Run(3.0);
     EXPECT_EQ(WinScores().size(), 1u) << "one match won the level";

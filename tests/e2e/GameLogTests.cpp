@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/DataDir.h"
+#include "play/model/Board.h"
 #include "play/win/WinUI.h"
 #include "tests/e2e/GameScreenFixture.h"
 #include "ui/framework/UIManager.h"
@@ -53,8 +54,8 @@ TEST_F(GameScreenTest, a_won_level_logs_no_malformed_colour_tag_and_names_its_ti
     Boot();
     OpenLevel(2);
     auto ui = Screen();
-    for (int matches = 0; !ui->CanLinkList().empty() && matches < 100; ++matches) {
-        const auto pair = ui->CanLinkList().front();
+    for (int matches = 0; !ui->BoardModel().LinkablePairs().empty() && matches < 100; ++matches) {
+        const auto pair = ui->BoardModel().LinkablePairs().front();
         TapPair(pair);
     }
     Run(4.0);

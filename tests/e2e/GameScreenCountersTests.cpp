@@ -8,6 +8,7 @@
 #include "engine/storage/Prefs.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/social/SocialSdk.h"
+#include "play/model/Board.h"
 #include "services/sdk/SDKManager.h"
 #include "support/JsonLines.h"
 #include "tests/e2e/GameScreenFixture.h"
@@ -24,8 +25,8 @@ int EventCount(const std::string& name) {
 class GameScreenCountersTest : public GameScreenTest {
 protected:
     void Win(GameUI& ui) {
-        for (int matches = 0; !ui.CanLinkList().empty() && matches < 100; ++matches) {
-            const auto pair = ui.CanLinkList().front();
+        for (int matches = 0; !ui.BoardModel().LinkablePairs().empty() && matches < 100; ++matches) {
+            const auto pair = ui.BoardModel().LinkablePairs().front();
             TapPair(pair);
         }
         ASSERT_TRUE(ui.Won());

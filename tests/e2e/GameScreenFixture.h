@@ -13,7 +13,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
-#include "tests/support/StartThroughLoader.h"
 #include "core/data/SaveModel.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
@@ -21,17 +20,18 @@
 #include "engine/ui/UiSystem.h"
 #include "lobby/main/MainUI.h"
 #include "lobby/rate/RateUI.h"
-#include "play/game/GameHooks.h"
 #include "play/game/GameUI.h"
 #include "play/game/SpecialTiles.h"
 #include "play/model/Board.h"
 #include "play/model/Dealer.h"
 #include "play/model/GameModel.h"
+#include "play/shared/GameHooks.h"
 #include "play/view/Item.h"
 #include "play/win/WinHooks.h"
 #include "play/win/WinUI.h"
-#include "ui/framework/UIManager.h"
 #include "tests/support/SaveModelTestAccess.h"
+#include "tests/support/StartThroughLoader.h"
+#include "ui/framework/UIManager.h"
 
 namespace play::test {
 

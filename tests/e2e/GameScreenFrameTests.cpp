@@ -4,16 +4,17 @@
 
 #include <cmath>
 
-#include "engine/render/RenderTarget.h"
 #include "core/base/MessageCenter.h"
 #include "core/base/MyMessage.h"
 #include "core/base/MyMessageType.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
+#include "play/game/BoardController.h"
 #include "play/game/HintController.h"
 #include "play/view/LineItem.h"
 #include "tests/e2e/GameScreenFixture.h"
-#include "ui/framework/ScreenOpeners.h"
 #include "tests/support/SaveModelTestAccess.h"
+#include "ui/framework/ScreenOpeners.h"
 
 namespace play::test {
 namespace {
@@ -22,9 +23,9 @@ TEST_F(GameScreenTest, after_a_slide_every_view_stands_on_its_cell) {
     Boot();
     auto ui = OpenLevel(4);  // slides down
     ASSERT_EQ(ui->LevelConfigInUse().moveType, 1);
-    const auto pair = ui->CanLinkList().front();
+    const auto pair = ui->BoardModel().LinkablePairs().front();
     TapPair(pair);
-    EXPECT_EQ(ui->MoveType(), 1);
+    EXPECT_EQ(ui->BoardModel().MoveType(), 1);
     Run(1.0);
     int tiles = 0;
     const Board& board = ui->BoardModel();
@@ -42,11 +43,11 @@ TEST_F(GameScreenTest, after_a_slide_every_view_stands_on_its_cell) {
             EXPECT_NEAR(at.y, want.y, 0.01);
         }
     }
-    EXPECT_EQ(tiles, ui->Rows() * ui->Cols() - 2);
+    EXPECT_EQ(tiles, ui->BoardModel().Rows() * ui->BoardModel().Cols() - 2);
     // Columns closed up downward: no tile stands above an empty cell of its column.
-    for (int j = 1; j <= ui->Cols(); ++j) {
+    for (int j = 1; j <= ui->BoardModel().Cols(); ++j) {
         bool seenTile = false;
-        for (int i = 1; i <= ui->Rows(); ++i) {
+        for (int i = 1; i <= ui->BoardModel().Rows(); ++i) {
             const bool has = board.At({i, j}).hasItem;
             EXPECT_FALSE(seenTile && !has) << "column " << j;
             seenTile = seenTile || has;
@@ -66,10 +67,10 @@ TEST_F(GameScreenTest, a_hint_line_lies_on_the_cells_of_its_path_also_while_tile
         for (int round = 0; round < 4; ++round) {
             SCOPED_TRACE(std::string(c.when) + ", round " + std::to_string(round));
             ui->ClearTip();
-            TapPair(ui->CanLinkList().front());
+            TapPair(ui->BoardModel().LinkablePairs().front());
             Run(c.afterMatch);
             ui->OnClickHint(false);
-            const auto tips = ui->TipItems();
+            const auto tips = ui->Hints().TipItems();
             ASSERT_EQ(tips.size(), 2u);
             const auto path = ui->BoardModel().FindPath(tips[0], tips[1]);
             ASSERT_GE(path.size(), 2u);
@@ -98,7 +99,7 @@ TEST_F(GameScreenTest, a_hint_line_lies_on_the_cells_of_its_path_also_while_tile
 TEST_F(GameScreenTest, screenshots_show_the_board_and_the_gap_a_match_leaves) {
     Boot();
     auto ui = OpenLevel(2);
-    const auto pair = ui->CanLinkList().front();
+    const auto pair = ui->BoardModel().LinkablePairs().front();
     const engine::Vec2 a = engine::UiSystem::ScreenPointOf(ui->ViewAt(pair.first)->GetNode());
     const auto shot = [&](const char* name) {
         app->Frame();
@@ -114,14 +115,14 @@ TEST_F(GameScreenTest, screenshots_show_the_board_and_the_gap_a_match_leaves) {
     const auto start = shot("start.png");
     ASSERT_TRUE(start);
     // The tile face is the light cream of the tile background; a corner of the board area shows the photo.
-    const auto tileEdge = pixel(start, {a.x - ui->ItemSize() * 0.4f, a.y});
+    const auto tileEdge = pixel(start, {a.x - ui->Controller().ItemSize() * 0.4f, a.y});
     EXPECT_GT(tileEdge[0], 200);
     EXPECT_GT(tileEdge[1], 190);
     TapPair(pair);
     Run(3.0);
     const auto after = shot("after.png");
     ASSERT_TRUE(after);
-    const auto gap = pixel(after, {a.x - ui->ItemSize() * 0.4f, a.y});
+    const auto gap = pixel(after, {a.x - ui->Controller().ItemSize() * 0.4f, a.y});
     const int change = std::abs(gap[0] - tileEdge[0]) + std::abs(gap[1] - tileEdge[1]) + std::abs(gap[2] - tileEdge[2]);
     EXPECT_GT(change, 20) << "the removed tile no longer covers the photo";
     // The top bar is drawn in its blue at the top of the screen.
@@ -149,7 +150,7 @@ TEST_F(GameScreenTest, the_pop_up_answers_lose_restart_or_resume) {
     }
 
     auto ui = OpenLevel(5);
-    const auto pair = ui->CanLinkList().front();
+    const auto pair = ui->BoardModel().LinkablePairs().front();
     TapPair(pair);
     Run(3.0);
     ASSERT_GT(ui->Score(), 0);
@@ -181,7 +182,7 @@ TEST_F(GameScreenTest, a_special_level_never_overwrites_the_stored_normal_board)
     auto special = GameUI::Create();
     Run(1.0);
     ASSERT_EQ(special->Level().CurGameLevelType, GameLevelType::SPECIAL);
-    const auto pair = special->CanLinkList().front();
+    const auto pair = special->BoardModel().LinkablePairs().front();
     TapPair(pair);
     Run(3.0);
     EXPECT_EQ(StoredRecord()["currentLevel"]["itemTypeList"], stored);
@@ -191,13 +192,13 @@ TEST_F(GameScreenTest, a_replaced_screen_runs_no_task_tween_or_listener_any_more
     Boot();
     auto old = OpenLevel(3);
     std::weak_ptr<GameUI> watch = old;
-    const auto pair = old->CanLinkList().front();
+    const auto pair = old->BoardModel().LinkablePairs().front();
     TapPair(pair);  // stars in flight, slides and an idle hint pending
     old.reset();
     auto next = OpenLevel(3);
     Run(8.0);
     EXPECT_TRUE(watch.expired()) << "nothing keeps the old screen alive";
-    EXPECT_TRUE(next->TipItems().size() == 2) << "the new screen's idle hint shows";
+    EXPECT_TRUE(next->Hints().TipItems().size() == 2) << "the new screen's idle hint shows";
     const int score = next->Score();
     next->Close();
     Run(1.0);

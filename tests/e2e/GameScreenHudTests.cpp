@@ -10,9 +10,11 @@
 #include "core/base/MyMessageType.h"
 #include "lobby/gold/GoldNotEnoughUI.h"
 #include "play/game/GameUIPaths.h"
+#include "play/game/HintController.h"
+#include "play/model/Board.h"
 #include "tests/e2e/GameScreenFixture.h"
-#include "ui/views/HintUI.h"
 #include "tests/support/SaveModelTestAccess.h"
+#include "ui/views/HintUI.h"
 
 namespace play::test {
 namespace {
@@ -34,7 +36,7 @@ protected:
     }
     // A tap on a tile takes the hint line away.
     void TapATile() {
-        engine::UiSystem::Tap(Screen()->ViewAt(Screen()->CanLinkList().front().first)->GetNode());
+        engine::UiSystem::Tap(Screen()->ViewAt(Screen()->BoardModel().LinkablePairs().front().first)->GetNode());
         app->Frame();
     }
     std::string Gold() { return TextOf(*Screen(), std::string(GameUIPaths::GoldText)); }
@@ -80,7 +82,7 @@ TEST_F(GameScreenHudTest, the_hint_spends_owned_items_first_then_60_gold_and_is_
         PressHint();
         EXPECT_EQ(SaveModel::GetPlayer().hint, step.hints);
         EXPECT_EQ(SaveModel::GetPlayer().gold, step.gold);
-        EXPECT_EQ(ui->TipItems().size(), 2u) << "a hinted pair";
+        EXPECT_EQ(ui->Hints().TipItems().size(), 2u) << "a hinted pair";
         EXPECT_EQ(Badge(), step.badge);
         if (step.badge) EXPECT_EQ(BadgeCount(), std::to_string(step.hints));
         EXPECT_EQ(Gold(), std::to_string(step.gold));
@@ -96,7 +98,7 @@ TEST_F(GameScreenHudTest, the_hint_spends_owned_items_first_then_60_gold_and_is_
         EXPECT_EQ(toast->content, "Can not use");
         Run(2.0);
         TapATile();
-        EXPECT_TRUE(ui->TipItems().empty());
+        EXPECT_TRUE(ui->Hints().TipItems().empty());
     }
 
     // Ten gold and no item left: the shortage pop-up, and no hint.
@@ -106,7 +108,7 @@ TEST_F(GameScreenHudTest, the_hint_spends_owned_items_first_then_60_gold_and_is_
     ASSERT_TRUE(shortage);
     EXPECT_EQ(shortage->pos, "ig_prop_hint");
     EXPECT_EQ(SaveModel::GetPlayer().gold, 10);
-    EXPECT_TRUE(ui->TipItems().empty());
+    EXPECT_TRUE(ui->Hints().TipItems().empty());
 }
 
 TEST_F(GameScreenHudTest, the_prices_follow_the_gold_and_refresh_res_counts_the_gold_up) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiGeometry.h"
+#include "play/game/BoardController.h"
 #include "tests/e2e/GameScreenFixture.h"
 #include "tests/support/SaveModelTestAccess.h"
 
@@ -86,7 +87,7 @@ double MeanDifference(const engine::Texture& a, const engine::Texture& b, const 
 TEST_F(GameScreenLookTest, a_selected_tile_still_shows_its_picture_inside_the_mark) {
     Boot();
     auto ui = OpenLevel(2);
-    Item& tile = *ui->ViewAt(ui->CanLinkList().front().first);
+    Item& tile = *ui->ViewAt(ui->BoardModel().LinkablePairs().front().first);
     engine::Node* picture = tile.ItemImage() ? &tile.ItemImage()->GetNode() : nullptr;
     ASSERT_NE(picture, nullptr);
     const SDL_Rect tileBox = engine::ScreenBoxOf(tile.GetNode(), engine::Screen::Height());
@@ -180,12 +181,12 @@ TEST_F(GameScreenLookTest, on_a_tablet_the_largest_board_takes_a_smaller_contain
         EXPECT_EQ(box->Name(), "ItemContent4");
         EXPECT_FLOAT_EQ(box->Size().x, shape.box.x);
         EXPECT_FLOAT_EQ(box->Size().y, shape.box.y);
-        EXPECT_FLOAT_EQ(ui->ItemSize(), shape.box.x / float(ui->Cols()));
+        EXPECT_FLOAT_EQ(ui->Controller().ItemSize(), shape.box.x / float(ui->BoardModel().Cols()));
 
         const SDL_Rect top = Drawn("TopArea"), time = Drawn("TopArea/Time"), bottom = Drawn("BottomBg");
         std::vector<Box> tiles;
-        for (int i = 1; i <= ui->Rows(); ++i) {
-            for (int j = 1; j <= ui->Cols(); ++j) {
+        for (int i = 1; i <= ui->BoardModel().Rows(); ++i) {
+            for (int j = 1; j <= ui->BoardModel().Cols(); ++j) {
                 Item* tile = ui->ViewAt({i, j});
                 ASSERT_NE(tile, nullptr);
                 tiles.push_back({std::to_string(i) + "," + std::to_string(j),
@@ -203,7 +204,7 @@ TEST_F(GameScreenLookTest, on_a_tablet_the_largest_board_takes_a_smaller_contain
         // The screenshot: the tile face's cream on the four corner tiles, the photo beside the board.
         const auto shot = Shot("tablet.png");
         ASSERT_TRUE(shot);
-        const int rows = ui->Rows(), cols = ui->Cols();
+        const int rows = ui->BoardModel().Rows(), cols = ui->BoardModel().Cols();
         for (Point corner : {Point{1, 1}, Point{1, cols}, Point{rows, 1}, Point{rows, cols}}) {
             const SDL_Rect r = engine::ScreenBoxOf(ui->ViewAt(corner)->GetNode(), engine::Screen::Height());
             const auto face = Pixel(*shot, r.x + r.w / 10, r.y + r.h / 2);

@@ -2,10 +2,13 @@
 // tile nodes, one point per path cell as the stars arrive, saved at once.
 #include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/base/MessageCenter.h"
 #include "core/base/MyMessage.h"
 #include "core/base/MyMessageType.h"
+#include "play/game/BoardController.h"
 #include "tests/e2e/GameScreenFixture.h"
 
 namespace play::test {
@@ -16,7 +19,7 @@ TEST_F(GameScreenTest, a_level_played_pair_by_pair_empties_the_board_and_raises_
     auto ui = OpenLevel(2);
     ASSERT_TRUE(ui);
     ASSERT_EQ(ui->Level().level, 2);
-    ASSERT_FALSE(ui->CanLinkList().empty());
+    ASSERT_FALSE(ui->BoardModel().LinkablePairs().empty());
 
     // After every star the stored record already holds the score of every
     // match made, the stars still flying included.
@@ -33,8 +36,8 @@ TEST_F(GameScreenTest, a_level_played_pair_by_pair_empties_the_board_and_raises_
 
     int pathCells = 0;
     int matches = 0;
-    while (!ui->CanLinkList().empty() && matches < 100) {
-        const auto pair = ui->CanLinkList().front();
+    while (!ui->BoardModel().LinkablePairs().empty() && matches < 100) {
+        const auto pair = ui->BoardModel().LinkablePairs().front();
         const int a = IdAt(pair.first), b = IdAt(pair.second);
         const auto path = TapPair(pair);
         ASSERT_FALSE(path.empty());
@@ -68,8 +71,8 @@ TEST_F(GameScreenTest, the_tutorial_board_plays_to_the_end_without_a_special_pai
     ASSERT_EQ(ui->Level().level, 1);
     for (int type : BoardTypes()) EXPECT_LT(type, Board::TYPE_ROCKET);
     int matches = 0;
-    while (!ui->CanLinkList().empty() && matches < 20) {
-        const auto pair = ui->CanLinkList().front();
+    while (!ui->BoardModel().LinkablePairs().empty() && matches < 20) {
+        const auto pair = ui->BoardModel().LinkablePairs().front();
         TapPair(pair);
         ++matches;
     }
@@ -80,10 +83,73 @@ TEST_F(GameScreenTest, the_tutorial_board_plays_to_the_end_without_a_special_pai
     EXPECT_EQ(SaveModel::GetPlayer().level, 2);
 }
 
+TEST_F(GameScreenTest, the_board_announces_only_what_the_model_removed_in_the_order_a_match_needs) {
+    Boot();
+    auto ui = OpenLevel(3);
+    ASSERT_TRUE(ui);
+    BoardController& board = ui->Controller();
+    const Board& model = ui->BoardModel();
+    LinkPair pair;
+    bool found = false;
+    for (const LinkPair& candidate : model.LinkablePairs()) {
+        if (!Board::IsSpecial(model.At(candidate.first).type) && !found) {
+            pair = candidate;
+            found = true;
+        }
+    }
+    ASSERT_TRUE(found);
+    std::vector<std::string> heard;
+    std::vector<BoardController::Removal> removals;
+    board.tileTapped.Add([&] { heard.push_back("tap"); });
+    board.selected.Add([&](bool fresh) { heard.push_back(fresh ? "first" : "again"); });
+    for (auto* signal : {&board.matching, &board.removed, &board.matched}) {
+        const char* name = signal == &board.matching ? "matching" : signal == &board.removed ? "removed" : "matched";
+        signal->Add([&heard, &removals, name](const BoardController::Removal& removal) {
+            heard.push_back(name);
+            removals.push_back(removal);
+        });
+    }
+
+    const int a = IdAt(pair.first), b = IdAt(pair.second);
+    const int type = model.At(pair.second).type;
+    const std::vector<Point> path = model.FindPath(pair.first, pair.second);
+    TapPair(pair);
+    EXPECT_EQ(heard, (std::vector<std::string>{"tap", "first", "tap", "matching", "removed", "matched"}));
+    ASSERT_EQ(removals.size(), 3u);
+    for (const BoardController::Removal& removal : removals) {
+        EXPECT_EQ(removal.first, a);
+        EXPECT_EQ(removal.second, b);
+        EXPECT_EQ(removal.result.type, type);
+        EXPECT_EQ(removal.result.path, path);
+        EXPECT_FALSE(removal.result.finished);
+        EXPECT_FALSE(removal.isSpecial);
+    }
+    // The record stores the model's own snapshot.
+    EXPECT_EQ(StoredRecord()["currentLevel"]["itemTypeList"].get<std::vector<int>>(), model.CellTypes());
+
+    // A refused pair changes nothing and announces no removal.
+    Run(1.0);
+    Point first(-1, -1), other(-1, -1);
+    for (const auto& row : model.Cells()) {
+        for (const auto& cell : row) {
+            if (!cell.hasItem || Board::IsSpecial(cell.type)) continue;
+            if (first.x < 0) first = cell.pos;
+            else if (cell.type != model.At(first).type && other.x < 0) other = cell.pos;
+        }
+    }
+    ASSERT_GE(other.x, 0);
+    heard.clear();
+    const std::vector<int> before = model.CellTypes();
+    TapPair(first, other);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "matching") + std::count(heard.begin(), heard.end(), "removed"), 0);
+    EXPECT_EQ(removals.size(), 3u);
+    EXPECT_EQ(model.CellTypes(), before);
+}
+
 TEST_F(GameScreenTest, taps_select_move_and_never_pick_a_removed_tile) {
     Boot();
     auto ui = OpenLevel(2);
-    const auto pair = ui->CanLinkList().front();
+    const auto pair = ui->BoardModel().LinkablePairs().front();
     const Board& board = ui->BoardModel();
     // An unequal tile moves the selection; tapping the selection again keeps it.
     Point other(-1, -1);
@@ -97,13 +163,13 @@ TEST_F(GameScreenTest, taps_select_move_and_never_pick_a_removed_tile) {
     app->Frame();
     engine::UiSystem::Tap(ui->ViewAt(other)->GetNode());
     app->Frame();
-    ASSERT_EQ(ui->Selection().size(), 1u);
-    EXPECT_EQ(ui->Selection().front(), other);
+    ASSERT_EQ(ui->Controller().Selection().size(), 1u);
+    EXPECT_EQ(ui->Controller().Selection().front(), other);
     EXPECT_TRUE(ui->ViewAt(other)->Selected());
     EXPECT_FALSE(ui->ViewAt(pair.first)->Selected());
     engine::UiSystem::Tap(ui->ViewAt(other)->GetNode());
     app->Frame();
-    EXPECT_EQ(ui->Selection().front(), other);
+    EXPECT_EQ(ui->Controller().Selection().front(), other);
 
     // A removed tile handed a tap (as a tap in flight would) is not selected.
     Item* removed = ui->ViewAt(pair.first);
@@ -111,7 +177,7 @@ TEST_F(GameScreenTest, taps_select_move_and_never_pick_a_removed_tile) {
     TapPair(pair);
     ASSERT_FALSE(HasTile(removedId));
     ui->ClickItem(*removed);
-    EXPECT_TRUE(ui->Selection().empty());
+    EXPECT_TRUE(ui->Controller().Selection().empty());
 }
 
 }  // namespace

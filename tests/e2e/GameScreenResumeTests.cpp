@@ -7,11 +7,12 @@
 #include "core/data/GalleryModel.h"
 #include "core/util/TarnHelper.h"
 #include "engine/base/Log.h"
+#include "play/game/BoardController.h"
 #include "play/game/GameScreenArgs.h"
 #include "play/view/ViewPaths.h"
 #include "tests/e2e/GameScreenFixture.h"
-#include "ui/framework/ScreenOpeners.h"
 #include "tests/support/SaveModelTestAccess.h"
+#include "ui/framework/ScreenOpeners.h"
 
 namespace play::test {
 namespace {
@@ -36,7 +37,7 @@ const std::vector<int> kStuckBoard = {
 TEST_F(GameScreenTest, quitting_mid_level_brings_back_the_board_score_and_seconds) {
     Boot();
     auto ui = OpenLevel(3);
-    const auto pair = ui->CanLinkList().front();
+    const auto pair = ui->BoardModel().LinkablePairs().front();
     const auto path = TapPair(pair);
     Run(3.0);
     const std::vector<int> board = BoardTypes();
@@ -62,7 +63,7 @@ TEST_F(GameScreenTest, a_new_deal_stores_its_seed_and_the_seed_deals_the_same_bo
     ASSERT_TRUE(stored.contains("dealSeed"));
     const int seed = stored["dealSeed"].get<int>();
     EXPECT_EQ(seed, ui->BoardModel().DealSeed());
-    const int gallery = ui->GalleryId();
+    const int gallery = ui->Controller().GalleryId();
     Board replay;
     replay.Deal(ui->BoardModel().RulesInUse(), seed, [gallery](int type) {
         int folded = type;
@@ -73,7 +74,7 @@ TEST_F(GameScreenTest, a_new_deal_stores_its_seed_and_the_seed_deals_the_same_bo
     EXPECT_EQ(replay.CellTypes(), BoardTypes());
 
     // Resumed, the level keeps the seed it was dealt from.
-    TapPair(ui->CanLinkList().front());
+    TapPair(ui->BoardModel().LinkablePairs().front());
     Run(1.0);
     ui.reset();
     Boot();
@@ -138,7 +139,7 @@ TEST_F(GameScreenTest, a_level_drawn_at_random_comes_back_with_its_own_size_boar
     Boot();
     TestPlayer().curDiffId = 3;
     auto ui = OpenLevel(17);
-    TapPair(ui->CanLinkList().front());
+    TapPair(ui->BoardModel().LinkablePairs().front());
     Run(2.0);
     const LevelConfig config = ui->LevelConfigInUse();
     const std::vector<int> board = BoardTypes();
@@ -218,7 +219,7 @@ TEST_F(GameScreenTest, a_tampered_snapshot_deals_a_new_board) {
         auto again = Screen();
         ASSERT_TRUE(again);
         EXPECT_NE(BoardTypes(), cells);
-        EXPECT_TRUE(Dealer::IsResumable(BoardTypes(), again->Rows(), again->Cols(), [](int t) { return t; }));
+        EXPECT_TRUE(Dealer::IsResumable(BoardTypes(), again->BoardModel().Rows(), again->BoardModel().Cols(), [](int t) { return t; }));
         EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
                                 [](const std::string& w) { return w.find("dealing a new one") != std::string::npos; }));
         TearDown();
@@ -242,10 +243,10 @@ TEST_F(GameScreenTest, a_board_without_a_linkable_pair_is_redealt_into_a_playabl
         engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view text) { shuffles += text == "需要洗牌"; });
         auto ui = GameUI::Create();
         ASSERT_TRUE(ui);
-        EXPECT_FALSE(ui->CanLinkList().empty());
-        EXPECT_GE(ui->SilentRedeals(), 1);
-        EXPECT_LE(ui->SilentRedeals(), bound + 1);
-        EXPECT_EQ(shuffles, ui->SilentRedeals());
+        EXPECT_FALSE(ui->BoardModel().LinkablePairs().empty());
+        EXPECT_GE(ui->Controller().SilentRedeals(), 1);
+        EXPECT_LE(ui->Controller().SilentRedeals(), bound + 1);
+        EXPECT_EQ(shuffles, ui->Controller().SilentRedeals());
         EXPECT_EQ(Sorted(BoardTypes()), Sorted(kStuckBoard)) << "a re-deal keeps every tile's type";
         TearDown();
         SetUp();

@@ -11,6 +11,8 @@
 #include "engine/tween/NodeTweens.h"
 #include "lobby/hall/GameManager.h"
 #include "platform/vibration/CustomVibration.h"
+#include "play/game/HintController.h"
+#include "play/model/Board.h"
 #include "services/analytics/AnalyticsRun.h"
 #include "services/analytics/IStaticDelegate.h"
 #include "tests/e2e/GameScreenFixture.h"
@@ -67,15 +69,15 @@ TEST_F(GameScreenTest, the_game_screen_opens_on_the_normal_layer_and_a_second_op
     EXPECT_EQ(first->Root()->Parent(), UIManager::GetInstance()->_CanTransformNormal.Get());
     EXPECT_EQ(UIManager::GetCurrentNormalView(), first);
 
-    const auto pair = first->CanLinkList().front();
+    const auto pair = first->BoardModel().LinkablePairs().front();
     TapPair(pair);  // stars in flight, slides and the idle hint pending
     const int firstScore = first->Score();
     auto second = GameUI::Create();
     Run(8.0);
     EXPECT_FALSE(first->Root()) << "the first screen's root is gone";
     EXPECT_EQ(first->Score(), firstScore) << "no star of the first screen arrives any more";
-    EXPECT_TRUE(first->TipItems().empty()) << "the first screen's idle hint never fires";
-    EXPECT_EQ(second->TipItems().size(), 2u) << "the second screen's idle hint fires";
+    EXPECT_TRUE(first->Hints().TipItems().empty()) << "the first screen's idle hint never fires";
+    EXPECT_EQ(second->Hints().TipItems().size(), 2u) << "the second screen's idle hint fires";
     EXPECT_EQ(UIManager::GetCurrentNormalView(), second);
     EXPECT_EQ(UIManager::_DicALLUIForms.Get("GameUI"), second);
     int gameScreens = 0;
@@ -90,7 +92,7 @@ TEST_F(GameScreenTest, taps_pulse_the_vibrator_only_with_the_switch_on_and_a_mat
         auto ui = OpenLevel(3);
         VibrationManager::Instance()->SetIsOpen(on);
         CustomVibration::Reset();
-        const auto pair = ui->CanLinkList().front();
+        const auto pair = ui->BoardModel().LinkablePairs().front();
         const int second = IdAt(pair.second);
         engine::UiSystem::Tap(ui->ViewAt(pair.first)->GetNode());
         app->Frame();
@@ -160,8 +162,8 @@ TEST_F(GameScreenTest, a_won_normal_level_counts_one_game_on_the_game_manager) {
     Boot();
     auto ui = OpenLevel(2);
     const int before = Vorn3D::GameManager::Instance()->gameNum;
-    for (int matches = 0; !ui->CanLinkList().empty() && matches < 100; ++matches) {
-        const auto pair = ui->CanLinkList().front();
+    for (int matches = 0; !ui->BoardModel().LinkablePairs().empty() && matches < 100; ++matches) {
+        const auto pair = ui->BoardModel().LinkablePairs().front();
         TapPair(pair);
     }
     ASSERT_TRUE(ui->Won());
@@ -177,7 +179,7 @@ TEST_F(GameScreenTest, leaving_mid_level_keeps_the_snapshot) {
         SCOPED_TRACE(c.how);
         Boot();
         auto ui = OpenLevel(3);
-        const auto pair = ui->CanLinkList().front();
+        const auto pair = ui->BoardModel().LinkablePairs().front();
         TapPair(pair);
         Run(3.0);
         const std::vector<int> board = BoardTypes();

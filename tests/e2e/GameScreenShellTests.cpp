@@ -7,6 +7,7 @@
 #include "core/data/Config.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
+#include "play/model/Board.h"
 #include "tests/e2e/GameScreenFixture.h"
 #include "tests/support/SaveModelTestAccess.h"
 
@@ -70,7 +71,7 @@ TEST_F(GameScreenShellTest, the_special_background_shows_the_stored_photo_and_th
 TEST_F(GameScreenShellTest, restart_game_opens_the_stored_level_on_a_new_screen) {
     Boot();
     auto ui = OpenLevel(3);
-    TapPair(ui->CanLinkList().front());
+    TapPair(ui->BoardModel().LinkablePairs().front());
     Run(3.0);
     const std::vector<int> stored = BoardTypes();
     TestPlayer().gold = 500;
@@ -92,7 +93,7 @@ TEST_F(GameScreenShellTest, restart_game_opens_the_stored_level_on_a_new_screen)
 TEST_F(GameScreenShellTest, init_builds_the_stored_level_again_on_the_open_screen) {
     Boot();
     auto ui = OpenLevel(3);
-    TapPair(ui->CanLinkList().front());
+    TapPair(ui->BoardModel().LinkablePairs().front());
     Run(3.0);
     const std::vector<int> stored = BoardTypes();
     const int score = ui->Score();
@@ -106,7 +107,7 @@ TEST_F(GameScreenShellTest, init_builds_the_stored_level_again_on_the_open_scree
     EXPECT_EQ(ui->Score(), score);
     // The rebuilt screen plays on.
     const int tiles = ui->BoardModel().TilesLeft();
-    TapPair(ui->CanLinkList().front());
+    TapPair(ui->BoardModel().LinkablePairs().front());
     EXPECT_EQ(ui->BoardModel().TilesLeft(), tiles - 2);
 }
 

@@ -17,10 +17,11 @@
 #include "play/end/PauseUI.h"
 #include "play/end/RebornUI.h"
 #include "play/game/LevelTimer.h"
+#include "play/model/Board.h"
 #include "services/sdk/SDKManager.h"
 #include "tests/e2e/GamePopUpFixture.h"
-#include "ui/views/AdVideoUI.h"
 #include "tests/support/SaveModelTestAccess.h"
+#include "ui/views/AdVideoUI.h"
 
 namespace play::test {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(LevelEndTest, the_pause_pop_up_speaks_the_selected_language) {
 TEST_F(LevelEndTest, pause_continues_once_goes_home_keeping_the_snapshot_and_restarts_on_a_fresh_board) {
     Boot();
     auto ui = OpenLevel(5);
-    TapPair(ui->CanLinkList().front());
+    TapPair(ui->BoardModel().LinkablePairs().front());
     Run(3.0);
     const auto types = BoardTypes();
 

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "app/GameApp.h"
-#include "tests/support/StartThroughLoader.h"
 #include "core/base/MessageCenter.h"
 #include "core/base/MyMessageType.h"
 #include "core/data/SaveModel.h"
@@ -22,9 +21,10 @@
 #include "engine/ui/UiSystem.h"
 #include "lobby/hall/GameManager.h"
 #include "lobby/main/MainUI.h"
-#include "play/game/GameHooks.h"
-#include "ui/framework/UIManager.h"
+#include "play/shared/GameHooks.h"
 #include "tests/support/SaveModelTestAccess.h"
+#include "tests/support/StartThroughLoader.h"
+#include "ui/framework/UIManager.h"
 
 namespace lobby::test {
 

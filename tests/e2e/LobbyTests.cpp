@@ -10,9 +10,10 @@
 #include "core/localization/Localization.h"
 #include "engine/render/Texture.h"
 #include "play/game/GameUI.h"
+#include "play/model/Board.h"
 #include "tests/e2e/LobbyFixture.h"
-#include "ui/views/HintUI.h"
 #include "tests/support/SaveModelTestAccess.h"
+#include "ui/views/HintUI.h"
 
 namespace lobby::test {
 namespace {
@@ -200,7 +201,7 @@ TEST_F(LobbyTest, play_opens_the_next_level_with_the_lobby_photo_and_the_lobby_g
     EXPECT_EQ(player.currentLevel->curPhoto->ID, photo->ID);
     EXPECT_EQ(player.currentLevel->CurGameLevelType, player.CurGameLevelType);
     Run(2.0);
-    EXPECT_GT(game->Rows(), 0) << "the level was built";
+    EXPECT_GT(game->BoardModel().Rows(), 0) << "the level was built";
 }
 
 TEST_F(LobbyTest, coming_back_from_a_game_asks_the_rating_check_and_a_fresh_start_does_not) {

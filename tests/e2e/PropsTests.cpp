@@ -9,10 +9,11 @@
 
 #include "core/data/GalleryModel.h"
 #include "lobby/gold/GoldNotEnoughUI.h"
+#include "play/game/BoardController.h"
 #include "play/game/HintController.h"
 #include "tests/e2e/GameScreenFixture.h"
-#include "ui/framework/UIManager.h"
 #include "tests/support/SaveModelTestAccess.h"
+#include "ui/framework/UIManager.h"
 
 namespace play::test {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(PropsTest, the_shuffle_costs_120_deals_the_same_tiles_anew_and_flies_them
     auto ui = PlayWithGold(200);
     ASSERT_TRUE(ui);
     // One match first, so the slide has moved tiles before the shuffle.
-    TapPair(ui->CanLinkList().front());
+    TapPair(ui->BoardModel().LinkablePairs().front());
     Run(1.0);
     const std::vector<int> before = BoardTypes();
     ASSERT_EQ(TilesOffTheirCells(), 0);
@@ -108,7 +109,7 @@ TEST_F(PropsTest, the_shuffle_costs_120_deals_the_same_tiles_anew_and_flies_them
     EXPECT_FALSE(ui->Hints().InShuffle());
     EXPECT_TRUE(ui->CanUse());
     EXPECT_EQ(TilesOffTheirCells(), 0) << "every tile back on its own cell";
-    EXPECT_FALSE(ui->CanLinkList().empty());
+    EXPECT_FALSE(ui->BoardModel().LinkablePairs().empty());
 }
 
 TEST_F(PropsTest, a_prop_short_of_gold_opens_the_shortage_pop_up_and_changes_nothing) {
@@ -133,12 +134,12 @@ TEST_F(PropsTest, a_prop_short_of_gold_opens_the_shortage_pop_up_and_changes_not
         }
         GalleryModel::RebuildLists();
         const std::vector<int> types = BoardTypes();
-        const int gallery = ui->GalleryId();
+        const int gallery = ui->Controller().GalleryId();
         Press(c.button);
         EXPECT_EQ(ShortageOpenedAt(), c.placement);
         EXPECT_EQ(SaveModel::GetPlayer().gold, c.gold);
         EXPECT_EQ(BoardTypes(), types);
-        EXPECT_EQ(ui->GalleryId(), gallery);
+        EXPECT_EQ(ui->Controller().GalleryId(), gallery);
         EXPECT_TRUE(ui->CanUse());
         ui.reset();
         UIManager::ClearAllCache();
@@ -153,14 +154,14 @@ TEST_F(PropsTest, change_picture_costs_30_and_fades_the_board_into_another_owned
         if (std::find(owned.begin(), owned.end(), set.id) == owned.end()) owned.push_back(set.id);
     }
     GalleryModel::RebuildLists();
-    ASSERT_GE(GalleryModel::alreadyGalleryData.size(), 2u);
-    const int gallery = ui->GalleryId();
+    ASSERT_GE(GalleryModel::Owned().size(), 2u);
+    const int gallery = ui->Controller().GalleryId();
     const std::vector<int> types = BoardTypes();
 
     Press("ImageBtn");
     EXPECT_EQ(SaveModel::GetPlayer().gold, 70);
-    EXPECT_NE(ui->GalleryId(), gallery);
-    EXPECT_EQ(StoredRecord()["currentLevel"]["galleryId"].get<int>(), ui->GalleryId());
+    EXPECT_NE(ui->Controller().GalleryId(), gallery);
+    EXPECT_EQ(StoredRecord()["currentLevel"]["galleryId"].get<int>(), ui->Controller().GalleryId());
     EXPECT_EQ(BoardTypes(), types) << "the types stay; only their pictures change";
     EXPECT_FALSE(ui->CanUse());
     Run(0.3);
@@ -191,11 +192,11 @@ TEST_F(PropsTest, change_picture_to_a_set_with_fewer_pictures_merges_types_into_
     SaveModel::ForceStorageSave();
     auto ui = GameUI::Create();
     Run(1.0);
-    ASSERT_EQ(ui->GalleryId(), 1);
-    ASSERT_EQ(ui->CanLinkList().size(), 1u) << "only the e pair";
+    ASSERT_EQ(ui->Controller().GalleryId(), 1);
+    ASSERT_EQ(ui->BoardModel().LinkablePairs().size(), 1u) << "only the e pair";
 
     Press("ImageBtn");
-    ASSERT_EQ(ui->GalleryId(), 2);
+    ASSERT_EQ(ui->Controller().GalleryId(), 2);
     const std::vector<int> merged = {-1, -1, -1, -1, -1, -1, -1, 1, 1, -1, -1, -1, -1, 1, 1, -1, -1, -1,
                                      -1, -1, -1, -1, -1, -1, -1, 2, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     EXPECT_EQ(BoardTypes(), merged);
@@ -211,11 +212,11 @@ TEST_F(PropsTest, change_picture_with_one_owned_set_does_nothing) {
     auto& owned = TestPlayer().galleryIds;
     owned.resize(std::min<std::size_t>(owned.size(), 1));
     GalleryModel::RebuildLists();
-    ASSERT_LE(GalleryModel::alreadyGalleryData.size(), 1u);
-    const int gallery = ui->GalleryId();
+    ASSERT_LE(GalleryModel::Owned().size(), 1u);
+    const int gallery = ui->Controller().GalleryId();
     Press("ImageBtn");
     EXPECT_EQ(SaveModel::GetPlayer().gold, 100);
-    EXPECT_EQ(ui->GalleryId(), gallery);
+    EXPECT_EQ(ui->Controller().GalleryId(), gallery);
     EXPECT_EQ(ShortageOpenedAt(), "");
 }
 

@@ -13,13 +13,14 @@
 #include "engine/ui/Text.h"
 #include "lobby/hall/GameManager.h"
 #include "lobby/rate/RateUI.h"
-#include "play/win/WinUI.h"
 #include "platform/url/UrlOpener.h"
-#include "services/analytics/IStaticDelegate.h"
+#include "play/model/Board.h"
+#include "play/win/WinUI.h"
 #include "services/analytics/AnalyticsRun.h"
+#include "services/analytics/IStaticDelegate.h"
 #include "tests/e2e/GamePopUpFixture.h"
-#include "ui/framework/UIManager.h"
 #include "tests/support/SaveModelTestAccess.h"
+#include "ui/framework/UIManager.h"
 
 namespace play::test {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(RatePromptTest, a_due_player_back_from_a_won_level_is_asked_and_three_sta
     engine::Prefs::SetInt("StepDone", 1);
     PlayFromLobby();
     ASSERT_TRUE(Screen());
-    const auto pair = Screen()->CanLinkList().front();
+    const auto pair = Screen()->BoardModel().LinkablePairs().front();
     TapPair(pair);
     Run(4.0);
     std::shared_ptr<WinUI> win;

@@ -22,9 +22,10 @@
 #include "engine/storage/Settings.h"
 #include "play/end/RebornUI.h"
 #include "play/end/RewardLevelUI.h"
+#include "play/model/Board.h"
 #include "tests/e2e/GameScreenFixture.h"
-#include "ui/views/AdVideoUI.h"
 #include "tests/support/SaveModelTestAccess.h"
+#include "ui/views/AdVideoUI.h"
 
 namespace play::test {
 namespace {
@@ -126,10 +127,10 @@ protected:
     // Pairs until the board holds `tilesLeft` tiles or fewer (the level is not won).
     void PlayDownTo(int tilesLeft) {
         auto ui = Screen();
-        for (int n = 0; n < 200 && !ui->CanLinkList().empty(); ++n) {
+        for (int n = 0; n < 200 && !ui->BoardModel().LinkablePairs().empty(); ++n) {
             const auto types = BoardTypes();
             if (std::count_if(types.begin(), types.end(), [](int t) { return t >= 0; }) <= tilesLeft) return;
-            TapPair(ui->CanLinkList().front());
+            TapPair(ui->BoardModel().LinkablePairs().front());
         }
     }
 
@@ -151,9 +152,9 @@ protected:
                 report["wonPhoto"] = ui->Level().curPhoto->ID;
                 PlayDownTo(2);
                 Run(1.5);
-                if (ui->Won() || ui->CanLinkList().empty()) fail(11);
+                if (ui->Won() || ui->BoardModel().LinkablePairs().empty()) fail(11);
                 step = [&, ui] {
-                    TapPair(ui->CanLinkList().front());
+                    TapPair(ui->BoardModel().LinkablePairs().front());
                     if (!ui->Won()) fail(12);
                     if (c.step == Step::WinScreen) {
                         std::shared_ptr<WinUI> win;
@@ -182,7 +183,7 @@ protected:
             case Step::ReviveAtOnce:
             case Step::Revived: {
                 auto ui = OpenLevel(2);
-                for (int k = 0; k < 3 && !ui->CanLinkList().empty(); ++k) TapPair(ui->CanLinkList().front());
+                for (int k = 0; k < 3 && !ui->BoardModel().LinkablePairs().empty(); ++k) TapPair(ui->BoardModel().LinkablePairs().front());
                 Run(1.5);
                 if (c.step == Step::ReviveOffer) {
                     step = [&, ui] {
@@ -210,12 +211,12 @@ protected:
             case Step::MatchAtOnce:
             case Step::Matched: {
                 auto ui = OpenLevel(2);
-                for (int k = 0; k < 2 && !ui->CanLinkList().empty(); ++k) TapPair(ui->CanLinkList().front());
+                for (int k = 0; k < 2 && !ui->BoardModel().LinkablePairs().empty(); ++k) TapPair(ui->BoardModel().LinkablePairs().front());
                 Run(4.0);
                 // A plain pair: a rocket's or black hole's stars come after its effect.
                 LinkPair plain;
                 bool found = false;
-                for (const LinkPair& pair : ui->CanLinkList()) {
+                for (const LinkPair& pair : ui->BoardModel().LinkablePairs()) {
                     if (ui->BoardModel().At(pair.first).type < 99 && ui->BoardModel().At(pair.second).type < 99) {
                         plain = pair;
                         found = true;
@@ -351,10 +352,10 @@ TEST_F(RecordWritesTest, a_played_level_writes_the_record_once_per_removed_pair_
     const int dealt = tiles();
     int matches = 0;
     long long levelWrites = 0;
-    while (!ui->Won() && !ui->CanLinkList().empty() && matches < 100) {
+    while (!ui->Won() && !ui->BoardModel().LinkablePairs().empty() && matches < 100) {
         const int tilesBefore = tiles();
         const long long writes = LocalSave::UserWriteTotals().count;
-        TapPair(ui->CanLinkList().front());
+        TapPair(ui->BoardModel().LinkablePairs().front());
         const int removedPairs = (tilesBefore - tiles()) / 2;
         Run(1.5);  // every star of the match arrives
         const long long made = LocalSave::UserWriteTotals().count - writes;

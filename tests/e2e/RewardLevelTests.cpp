@@ -13,9 +13,10 @@
 #include "play/end/RebornUI.h"
 #include "play/end/RewardLevelUI.h"
 #include "play/end/SurpriseRewardUI.h"
+#include "play/model/Board.h"
 #include "tests/e2e/GamePopUpFixture.h"
-#include "ui/framework/ScreenOpeners.h"
 #include "tests/support/SaveModelTestAccess.h"
+#include "ui/framework/ScreenOpeners.h"
 
 namespace play::test {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(RewardLevelTest, level_5_offers_the_reward_photo_once_with_its_guide_and_
 
     // Won: the reward photo is the one granted, and the level stays where it was.
     auto ui = Screen();
-    for (int i = 0; i < 100 && !ui->CanLinkList().empty(); ++i) TapPair(ui->CanLinkList().front());
+    for (int i = 0; i < 100 && !ui->BoardModel().LinkablePairs().empty(); ++i) TapPair(ui->BoardModel().LinkablePairs().front());
     ASSERT_TRUE(ui->Won());
     // The time running out once the level is won asks for no revive.
     ui->GameOver();

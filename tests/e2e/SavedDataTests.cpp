@@ -12,11 +12,12 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
+#include "play/model/Board.h"
 #include "support/Mounts.h"
 #include "tests/e2e/GameScreenFixture.h"
+#include "tests/support/SaveModelTestAccess.h"
 #include "ui/framework/UIManager.h"
 #include "ui/views/HintUI.h"
-#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -145,8 +146,8 @@ TEST_F(SavedDataTest, a_full_disk_during_play_is_logged_and_told_once_and_everyt
     engine::Prefs::SetPageLimitForTesting(1);
     engine::Prefs::SetString("ballast", std::string(1 << 20, 'b'));
     int matches = 0;
-    while (!ui->CanLinkList().empty() && matches < 100) {
-        const auto pair = ui->CanLinkList().front();
+    while (!ui->BoardModel().LinkablePairs().empty() && matches < 100) {
+        const auto pair = ui->BoardModel().LinkablePairs().front();
         TapPair(pair);
         ++matches;
     }

@@ -4,6 +4,7 @@
 #include "lobby/special/TopicItem.h"
 #include "play/game/GameUI.h"
 #include "play/game/SpecialTiles.h"
+#include "play/model/Board.h"
 #include "play/view/Item.h"
 #include "play/win/WinUI.h"
 #include "tests/e2e/SpecialFixture.h"
@@ -18,8 +19,8 @@ protected:
     void PlayBoardToTheWin() {
         auto game = play::GameUI::Current();
         ASSERT_TRUE(game);
-        for (int matches = 0; !game->CanLinkList().empty() && matches < 100; ++matches) {
-            const auto pair = game->CanLinkList().front();
+        for (int matches = 0; !game->BoardModel().LinkablePairs().empty() && matches < 100; ++matches) {
+            const auto pair = game->BoardModel().LinkablePairs().front();
             engine::UiSystem::Tap(game->ViewAt(pair.first)->GetNode());
             app->Frame();
             engine::UiSystem::Tap(game->ViewAt(pair.second)->GetNode());

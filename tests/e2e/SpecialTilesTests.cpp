@@ -16,8 +16,8 @@
 #include "play/view/ViewPaths.h"
 #include "tests/e2e/GameScreenFixture.h"
 #include "tests/play/DrawnBoard.h"
-#include "ui/views/GuideUI.h"
 #include "tests/support/SaveModelTestAccess.h"
+#include "ui/views/GuideUI.h"
 
 namespace play::test {
 namespace {
@@ -128,7 +128,7 @@ TEST_F(SpecialTilesTest, a_special_match_removes_its_victims_and_scores_two_a_pa
         EXPECT_FALSE(Masked());
         EXPECT_TRUE(EvenTypes());
         EXPECT_EQ(ui->Won(), ui->BoardModel().IsFinish());
-        if (!ui->BoardModel().IsFinish()) EXPECT_FALSE(ui->CanLinkList().empty()) << "the pairs are found again";
+        if (!ui->BoardModel().IsFinish()) EXPECT_FALSE(ui->BoardModel().LinkablePairs().empty()) << "the pairs are found again";
         ui.reset();
         TearDown();
         SetUp();
@@ -144,7 +144,7 @@ TEST_F(SpecialTilesTest, the_rockets_fly_for_0_8_s_then_blast_and_their_targets_
     engine::UiSystem::Tap(ui->ViewAt({4, 4})->GetNode());
     app->Frame();
     EXPECT_TRUE(Masked()) << "taps wait for the rockets";
-    EXPECT_TRUE(ui->CanLinkList().empty()) << "the pairs wait for the rockets";
+    EXPECT_TRUE(ui->BoardModel().LinkablePairs().empty()) << "the pairs wait for the rockets";
 
     Run(0.4);  // mid-flight: two mirrored rocket pictures between the rockets' cells and their targets
     std::vector<engine::Node*> rockets;
@@ -193,7 +193,7 @@ TEST_F(SpecialTilesTest, a_black_hole_s_victims_leave_in_unequal_pairs_and_no_re
     app->Frame();
     engine::UiSystem::Tap(ui->ViewAt({2, 2})->GetNode());
     app->Frame();
-    EXPECT_TRUE(ui->CanLinkList().empty());
+    EXPECT_TRUE(ui->BoardModel().LinkablePairs().empty());
     Run(1.0);
     ASSERT_TRUE(app->Target()->SavePng(std::string(GAME_BINARY_DIR) + "/black_hole_pull.png"));
     EXPECT_TRUE(Masked());
@@ -240,7 +240,7 @@ TEST_F(SpecialTilesTest, the_bomb_guide_shows_once_a_picture_of_the_bomb_cell_wh
     Run(0.2);
     EXPECT_EQ(guide->Root(), nullptr);
     EXPECT_TRUE(bomb->GetNode().ActiveSelf());
-    EXPECT_TRUE(ui->Selection().empty());
+    EXPECT_TRUE(ui->Controller().Selection().empty());
 
     // The next bomb level, in a new run, shows no guide.
     ui.reset();

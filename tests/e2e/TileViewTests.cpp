@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerHandler.h"
+#include "play/model/Board.h"
 #include "play/view/ViewPaths.h"
 #include "tests/e2e/GameScreenFixture.h"
 #include "tests/support/SaveModelTestAccess.h"
@@ -40,7 +41,7 @@ TEST_F(GameScreenTest, the_board_takes_one_finger_and_a_cell_without_its_tile_dr
 
     std::vector<std::string> lines;
     engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
-    Item* other = ui->ViewAt(ui->CanLinkList().front().first);
+    Item* other = ui->ViewAt(ui->BoardModel().LinkablePairs().front().first);
     ASSERT_TRUE(other);
     engine::PointerEventData click;
     other->MyClick(click);

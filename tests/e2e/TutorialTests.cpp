@@ -8,10 +8,11 @@
 #include "play/game/GameUIPaths.h"
 #include "play/game/GuideController.h"
 #include "play/game/HintController.h"
+#include "play/model/Board.h"
 #include "play/view/LineItem.h"
 #include "tests/e2e/GameScreenFixture.h"
-#include "ui/framework/UIManager.h"
 #include "tests/support/SaveModelTestAccess.h"
+#include "ui/framework/UIManager.h"
 
 namespace play::test {
 namespace {
@@ -62,8 +63,8 @@ TEST_F(TutorialTest, following_the_guide_completes_the_tutorial_once_at_the_fift
         const auto pair = ui->Tutorial().GuidedPair();
         ASSERT_EQ(pair.size(), 2u);
         // The guided pair is the first linkable one and draws above the overlay.
-        EXPECT_EQ(pair[0], ui->CanLinkList().front().first);
-        EXPECT_EQ(pair[1], ui->CanLinkList().front().second);
+        EXPECT_EQ(pair[0], ui->BoardModel().LinkablePairs().front().first);
+        EXPECT_EQ(pair[1], ui->BoardModel().LinkablePairs().front().second);
         auto* canvas = ui->ViewAt(pair[0])->GetNode().GetComponent<engine::Canvas>();
         ASSERT_NE(canvas, nullptr);
         EXPECT_TRUE(canvas->overrideSorting);
@@ -119,9 +120,9 @@ TEST_F(TutorialTest, following_the_guide_completes_the_tutorial_once_at_the_fift
 
     // The rest of level 1 plays unguided.
     int matches = 0;
-    while (!ui->CanLinkList().empty() && matches < 20) {
+    while (!ui->BoardModel().LinkablePairs().empty() && matches < 20) {
         EXPECT_TRUE(ui->Tutorial().GuidedPair().empty());
-        TapPair(ui->CanLinkList().front());
+        TapPair(ui->BoardModel().LinkablePairs().front());
         ++matches;
     }
     EXPECT_TRUE(ui->BoardModel().IsFinish());
@@ -205,16 +206,16 @@ TEST_F(TutorialTest, the_idle_hint_waits_for_the_band_delay_after_the_last_tap) 
     TestPlayer().guide = true;
     auto ui = OpenLevel(2);
     ASSERT_TRUE(ui);
-    ASSERT_EQ(GameUI::IdleHintDelay(2), 5.0f);
+    ASSERT_EQ(HintController::IdleHintDelay(2), 5.0f);
     Run(3.0);
-    EXPECT_TRUE(ui->TipItems().empty());
+    EXPECT_TRUE(ui->Hints().TipItems().empty());
     // One tap, no match: the idle clock starts again from here.
-    engine::UiSystem::Tap(ui->ViewAt(ui->CanLinkList().front().first)->GetNode());
+    engine::UiSystem::Tap(ui->ViewAt(ui->BoardModel().LinkablePairs().front().first)->GetNode());
     app->Frame();
     Run(4.5);
-    EXPECT_TRUE(ui->TipItems().empty()) << "a tap re-arms the idle hint";
+    EXPECT_TRUE(ui->Hints().TipItems().empty()) << "a tap re-arms the idle hint";
     Run(1.0);
-    EXPECT_EQ(ui->TipItems().size(), 2u) << "the free hint after the band's delay";
+    EXPECT_EQ(ui->Hints().TipItems().size(), 2u) << "the free hint after the band's delay";
 }
 
 TEST_F(TutorialTest, during_the_tutorial_no_idle_hint_shows) {
@@ -222,7 +223,7 @@ TEST_F(TutorialTest, during_the_tutorial_no_idle_hint_shows) {
     auto ui = Screen();
     ASSERT_TRUE(ui);
     Run(12.0);
-    EXPECT_TRUE(ui->TipItems().empty());
+    EXPECT_TRUE(ui->Hints().TipItems().empty());
 }
 
 }  // namespace

@@ -10,10 +10,11 @@
 #include "core/data/SaveModel.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
+#include "play/model/Board.h"
 #include "play/win/WinUI.h"
-#include "tests/support/SaveModelTestAccess.h"
 #include "tests/e2e/GameScreenFixture.h"
 #include "tests/support/KilledChild.h"
+#include "tests/support/SaveModelTestAccess.h"
 #include "ui/framework/UIManager.h"
 
 namespace play::test {
@@ -91,8 +92,8 @@ protected:
         SaveModel::ForceStorageSave();
         if (!engine::Prefs::Flush()) fail(9);
         // Every pair but the last, then the last one tap by tap.
-        for (int n = 0; ui->CanLinkList().size() > 0 && n < 200; ++n) {
-            const auto pair = ui->CanLinkList().front();
+        for (int n = 0; ui->BoardModel().LinkablePairs().size() > 0 && n < 200; ++n) {
+            const auto pair = ui->BoardModel().LinkablePairs().front();
             const auto types = BoardTypes();
             const bool last = std::count_if(types.begin(), types.end(), [](int t) { return t >= 0; }) == 2;
             TapPair(pair);

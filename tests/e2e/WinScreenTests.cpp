@@ -13,18 +13,19 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiGeometry.h"
+#include "play/model/Board.h"
 #include "play/win/WinHooks.h"
 #include "play/win/WinUI.h"
 #include "support/PicturesFolder.h"
 #include "tests/e2e/GameScreenFixture.h"
+#include "tests/support/SaveModelTestAccess.h"
 #include "ui/framework/ScreenOpeners.h"
 #include "ui/framework/UIManager.h"
 #include "ui/views/AdLoadingUI.h"
 #include "ui/views/HintUI.h"
-#include "tests/support/SaveModelTestAccess.h"
 
 namespace play::test {
 namespace {
@@ -48,8 +49,8 @@ protected:
         auto ui = Screen();
         ASSERT_TRUE(ui);
         int matches = 0;
-        while (!ui->CanLinkList().empty() && matches < 100) {
-            const auto pair = ui->CanLinkList().front();
+        while (!ui->BoardModel().LinkablePairs().empty() && matches < 100) {
+            const auto pair = ui->BoardModel().LinkablePairs().front();
             TapPair(pair);
             ++matches;
         }

@@ -85,7 +85,7 @@ TEST(BoardSpecial, a_black_hole_swallows_its_neighbours_topped_up_to_even_types_
 
         const std::vector<int> victims = board.BlackHoleVictims(c.hole);
         EXPECT_EQ(Slots(board, victims), c.victims);
-        for (const auto& [a, b] : Board::VictimPairs(victims)) board.Remove(board.SlotOf(a), board.SlotOf(b));
+        for (const auto& [a, b] : Board::VictimPairs(victims)) board.TakeVictims(board.SlotOf(a), board.SlotOf(b));
         EXPECT_EQ(Print(board), c.after);
         for (const auto& [glyph, n] : Counts(board)) {
             EXPECT_EQ((before[glyph] - n) % 2, 0) << glyph << " leaves an even number of times";

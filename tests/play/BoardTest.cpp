@@ -56,13 +56,62 @@ TEST(Board, a_match_removes_the_two_tiles_and_answers_their_path) {
         {"unequal types", {"ab", "ba"}, {1, 1}, {1, 2}, {}, {"ab", "ba"}},
         {"no path", {"abce", "dade", "cbff"}, {2, 2}, {1, 1}, {}, {"abce", "dade", "cbff"}},
         {"cells without a tile", {"a#", "#a"}, {1, 2}, {2, 1}, {}, {"a#", "#a"}},
+        {"one cell twice", {"ab", "ba"}, {1, 1}, {1, 1}, {}, {"ab", "ba"}},
+        {"a slot off the board", {"aa", "bb"}, {1, 1}, {0, 1}, {}, {"aa", "bb"}},
+        {"the last pair", {"a", "a"}, {1, 1}, {2, 1}, {{1, 1}, {2, 1}}, {".", "."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Board board = Restored(c.before);
-        EXPECT_EQ(board.Match(c.a, c.b), c.path);
+        const int type = board.At(c.b).type;
+        const Board::MatchResult result = board.TryMatch(c.a, c.b);
+        EXPECT_EQ(result.path, c.path);
+        EXPECT_EQ(result.Removed(), !c.path.empty());
+        EXPECT_EQ(result.type, result.Removed() ? type : Board::TYPE_EMPTY);
+        EXPECT_EQ(result.finished, board.IsFinish());
+        EXPECT_EQ(result.finished, (c.after == std::vector<std::string>{".", "."}));
         EXPECT_EQ(Print(board), c.after);
     }
+}
+
+TEST(Board, victims_leave_in_pairs_of_any_types_but_only_from_cells_with_tiles) {
+    Board board = Restored({"ab", "ba"});
+    const Board::MatchResult taken = board.TakeVictims({1, 1}, {1, 2});
+    EXPECT_EQ(taken.path, (std::vector<Point>{{1, 1}, {1, 2}}));
+    EXPECT_FALSE(taken.finished);
+    EXPECT_EQ(Print(board), (std::vector<std::string>{"..", "ba"}));
+    EXPECT_FALSE(board.TakeVictims({1, 1}, {2, 1}).Removed()) << "a cell already empty";
+    EXPECT_FALSE(board.TakeVictims({2, 1}, {2, 1}).Removed()) << "one cell twice";
+    EXPECT_EQ(Print(board), (std::vector<std::string>{"..", "ba"}));
+    EXPECT_TRUE(board.TakeVictims({2, 1}, {2, 2}).finished);
+}
+
+TEST(Board, the_snapshot_keeps_every_cell_and_the_bombs_seconds) {
+    const Drawn d = Draw({"aa", "bb"}, 0);
+    Board::Rules rules = d.rules;
+    rules.haveBomb = true;
+    rules.bombSeconds = 12;
+    Board board;
+    const int cols = 4;
+    ASSERT_TRUE(board.Restore(rules, d.cells, 2 * cols + 1, 1, {}));
+    ASSERT_TRUE(board.TryMatch({1, 1}, {1, 2}).Removed());
+    const BoardRecord saved = board.Snapshot();
+    ASSERT_EQ(saved.size(), std::size_t(4));
+    std::vector<int> types;
+    int bombs = 0;
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        ASSERT_EQ(saved[i].size(), std::size_t(cols));
+        for (std::size_t j = 0; j < saved[i].size(); ++j) {
+            const BoardRecordCell& cell = saved[i][j];
+            types.push_back(cell.hasItem ? cell.itemType : Board::TYPE_EMPTY);
+            if (!cell.isBomb) continue;
+            ++bombs;
+            EXPECT_EQ(int(i) * cols + int(j), board.BombIndex());
+            EXPECT_FLOAT_EQ(cell.bombSeconds, 12);
+        }
+    }
+    EXPECT_EQ(bombs, 1);
+    EXPECT_EQ(types, board.CellTypes());
 }
 
 TEST(Board, every_slide_mode_closes_the_tiles_up_and_moves_their_cells) {
@@ -87,8 +136,8 @@ TEST(Board, every_slide_mode_closes_the_tiles_up_and_moves_their_cells) {
     for (const Slide& s : slides) {
         SCOPED_TRACE("move type " + std::to_string(s.moveType));
         Board b = Restored(board, s.moveType);
-        b.Remove({1, 2}, {1, 4});
-        b.Remove({2, 1}, {3, 3});
+        ASSERT_TRUE(b.TakeVictims({1, 2}, {1, 4}).Removed());
+        ASSERT_TRUE(b.TakeVictims({2, 1}, {3, 3}).Removed());
         std::map<int, bool> tileOfId;
         for (const auto& row : b.Cells()) {
             for (const auto& cell : row) tileOfId[cell.id] = cell.hasItem;
@@ -233,7 +282,7 @@ TEST(Board, a_snapshot_restores_the_same_board_after_matches_and_slides) {
         const auto& pairs = board.FindLinkablePairs();
         ASSERT_FALSE(pairs.empty());
         const LinkPair pair = pairs.front();
-        ASSERT_FALSE(board.Match(pair.first, pair.second).empty());
+        ASSERT_TRUE(board.TryMatch(pair.first, pair.second).Removed());
         board.Slide();
     }
     const std::vector<int> cells = board.CellTypes();
@@ -278,7 +327,7 @@ TEST(Board, the_bomb_counts_while_its_tile_stands_and_follows_it_through_slides)
     EXPECT_FLOAT_EQ(board.BombSeconds(), 24.5f);
 
     // The a pair below it leaves; the bomb's tile slides down two rows and keeps counting.
-    ASSERT_FALSE(board.Match({2, 1}, {3, 1}).empty());
+    ASSERT_TRUE(board.TryMatch({2, 1}, {3, 1}).Removed());
     board.Slide();
     EXPECT_EQ(board.BombCell(), Point(3, 1));
     EXPECT_EQ(board.BombIndex(), 3 * cols + 1);
@@ -293,7 +342,7 @@ TEST(Board, the_bomb_counts_while_its_tile_stands_and_follows_it_through_slides)
 
     // Matched, the bomb stays on its empty cell and never counts again.
     Board matched = resumed;
-    ASSERT_FALSE(matched.Match({3, 1}, {2, 2}).empty());
+    ASSERT_TRUE(matched.TryMatch({3, 1}, {2, 2}).Removed());
     EXPECT_TRUE(matched.HasBomb());
     EXPECT_FALSE(matched.BombCounting());
     EXPECT_FALSE(matched.TickBomb(100));

@@ -68,7 +68,7 @@ TEST(BoardModelAllocation, TheBoardFindsItsPairsAfterEachMatchWithoutAllocating)
     long allocations = 0;
     for (int match = 0; match < 30 && !board.LinkablePairs().empty(); ++match) {
         const play::LinkPair pair = board.LinkablePairs().front();
-        board.Remove(pair.first, pair.second);
+        board.TryMatch(pair.first, pair.second);
         board.Slide();
         const long before = gAllocations.load();
         board.FindLinkablePairs();

@@ -141,12 +141,12 @@ public:
     engine::Node* SetActive(std::string_view name, bool active);
     engine::Node* SetActive(const engine::Node* parent, std::string_view name, bool active);
 
-protected:
     // A type name without namespaces, from a mangled type_info name.
     static std::string ShortTypeName(const char* mangled);
+    // What FindAChild<T> logs for a node without the component (helpers that find for a screen log the same).
+    static void WarnMissingComponent(std::string_view name, const std::string& typeName);
 
 private:
-    static void WarnMissingComponent(std::string_view name, const std::string& typeName);
 
     UIType _currentUIType;
     Action _redisplayAction;

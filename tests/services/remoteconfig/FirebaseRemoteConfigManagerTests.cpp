@@ -15,6 +15,7 @@
 
 #include "core/data/Config.h"
 #include "core/data/LocalSave.h"
+#include "core/data/SaveModel.h"
 #include "core/profile/LocalPlayer.h"
 #include "engine/base/Log.h"
 #include "support/HttpTestServer.h"
@@ -130,7 +131,7 @@ TEST_F(RemoteConfigTest, file_values_reach_the_profile_the_hub_and_the_record_be
                         "bundleVersion:0, playAdsAB:1"));
 
     // The next level's countdown is four seconds per cell.
-    const LevelConfig level = Config::Instance().GetLevelConfigByLevel(40);
+    const LevelConfig level = SaveModel::LevelConfigFor(40);
     const LevelSize size = Config::Instance().GetLevelSizeConfigById(level.size);
     ASSERT_GT(size.row * size.col, 0);
     EXPECT_EQ(level.time, 4 * size.row * size.col);

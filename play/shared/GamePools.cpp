@@ -1,5 +1,5 @@
 // The game screen's object pools; see GamePools.h.
-#include "play/game/GamePools.h"
+#include "play/shared/GamePools.h"
 
 #include "core/util/ObjectPool.h"
 #include "engine/runtime/Engine.h"

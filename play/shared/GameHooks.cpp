@@ -1,5 +1,5 @@
 // Defaults of the game screen's hooks; see GameHooks.h.
-#include "play/game/GameHooks.h"
+#include "play/shared/GameHooks.h"
 
 namespace play {
 namespace {
