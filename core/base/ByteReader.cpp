@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/util/AsciiCase.h"
+#include "core/base/AsciiCase.h"
 #include "engine/storage/Resources.h"
 
 namespace Pavane::Quillet::Base {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/data/RecordReader.h"
-#include "core/data/JsonExtention.h"
+#include "core/util/JsonExtention.h"
 #include "core/resource/iResourceManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"

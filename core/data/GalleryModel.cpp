@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/data/Config.h"
-#include "core/data/JsonExtention.h"
+#include "core/util/JsonExtention.h"
 #include "core/data/SaveModel.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"

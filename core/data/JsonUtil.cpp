@@ -6,7 +6,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "core/util/AsciiCase.h"
+#include "core/base/AsciiCase.h"
 #include "engine/base/Log.h"
 #include "engine/storage/JsonNesting.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/data/Config.h"
 #include "core/data/Guid.h"
-#include "core/data/JsonExtention.h"
+#include "core/util/JsonExtention.h"
 #include "core/data/LocalSave.h"
 #include "core/data/RecordBackups.h"
 #include "core/data/ValueTable.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "core/localization/Localization.h"
-#include "core/util/AsciiCase.h"
+#include "core/base/AsciiCase.h"
 #include "core/util/Utils.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/base/Broadcaster.h"
 #include "core/base/ByteReader.h"
-#include "core/util/AsciiCase.h"
+#include "core/base/AsciiCase.h"
 #include "core/util/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"

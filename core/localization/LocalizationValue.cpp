@@ -1,6 +1,6 @@
 // The utilities' localised text of a key: it reads the table, so it lives with it.
 #include "core/localization/Localization.h"
-#include "core/util/AsciiCase.h"
+#include "core/base/AsciiCase.h"
 #include "core/util/Utils.h"
 
 namespace Pavane::Quillet::Util {

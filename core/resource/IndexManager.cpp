@@ -1,7 +1,7 @@
 // Name indexes of templates and sprites.
 #include "core/resource/IndexManager.h"
 
-#include "core/data/JsonExtention.h"
+#include "core/util/JsonExtention.h"
 #include "core/resource/iResourceManager.h"
 #include "engine/base/Log.h"
 

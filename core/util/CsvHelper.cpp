@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-#include "core/util/AsciiCase.h"
+#include "core/base/AsciiCase.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Resources.h"
 

@@ -16,7 +16,6 @@
 
 #include <unicode/unistr.h>
 
-#include "core/data/Config.h"
 #include "core/util/Utils.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Random.h"
@@ -26,6 +25,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/app/AppInfo.h"
 #include "platform/network/NetworkReachability.h"
 
 namespace {
@@ -81,7 +81,7 @@ void TarnHelper::AddChildToParent(engine::Node& parent, engine::Node& child) {
 
 // ---- versions ----
 
-std::string TarnHelper::ApplicationVersion() { return Config::Instance().app_version(); }
+std::string TarnHelper::ApplicationVersion() { return platform::AppInfo::Version(); }
 
 bool TarnHelper::VersionMatching(std::string_view op, std::string_view version) {
     return VersionMatchingFor(ApplicationVersion(), op, version);

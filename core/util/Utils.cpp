@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/util/AsciiCase.h"
+#include "core/base/AsciiCase.h"
 #include "core/util/StringCipher.h"
 #include "engine/base/Random.h"
 #include "engine/render/Texture.h"

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/util/AsciiCase.h"
+#include "core/base/AsciiCase.h"
 #include "core/util/DecimalText.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Resources.h"

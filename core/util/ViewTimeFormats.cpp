@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/util/AsciiCase.h"
+#include "core/base/AsciiCase.h"
 #include "core/util/DecimalText.h"
 #include "engine/base/Log.h"
 

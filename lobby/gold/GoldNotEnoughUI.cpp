@@ -3,7 +3,7 @@
 #include "lobby/gold/GoldNotEnoughUI.h"
 
 #include "core/data/Config.h"
-#include "core/data/JsonExtention.h"
+#include "core/util/JsonExtention.h"
 #include "core/data/SaveModel.h"
 #include "core/localization/Localization.h"
 #include "core/log/LogUtils.h"

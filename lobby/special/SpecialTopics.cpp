@@ -10,7 +10,7 @@
 #include "core/data/Config.h"
 #include "core/data/SaveModel.h"
 #include "core/localization/Localization.h"
-#include "core/util/AsciiCase.h"
+#include "core/base/AsciiCase.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "play/game/GameUI.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/log/LDebug.h"
-#include "core/util/AsciiCase.h"
+#include "core/base/AsciiCase.h"
 #include "core/util/CompositeFormat.h"
 #include "engine/base/Log.h"
 #include "engine/storage/JsonNesting.h"

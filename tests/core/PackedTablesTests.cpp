@@ -7,7 +7,7 @@
 #include "CoreTestSupport.h"
 #include "core/data/Config.h"
 #include "core/data/Const.h"
-#include "core/data/JsonExtention.h"
+#include "core/util/JsonExtention.h"
 #include "core/resource/IndexManager.h"
 
 namespace {

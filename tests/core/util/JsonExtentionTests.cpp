@@ -1,8 +1,8 @@
 // Forgiving JSON accessors: values, defaults and the exact warning lines.
 #include <gtest/gtest.h>
 
-#include "CoreTestSupport.h"
-#include "core/data/JsonExtention.h"
+#include "tests/core/CoreTestSupport.h"
+#include "core/util/JsonExtention.h"
 
 using Json = JsonExtention::Json;
 

@@ -1,5 +1,5 @@
 // Forgiving JSON accessors: fixed warnings and defaults instead of failures.
-#include "core/data/JsonExtention.h"
+#include "core/util/JsonExtention.h"
 
 #include <algorithm>
 #include <charconv>
