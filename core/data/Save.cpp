@@ -143,3 +143,13 @@ bool Save::Parse(const std::string& text, Save& out, std::string& error, std::ve
     }
     return Read(object, out, error, repairs);
 }
+
+std::vector<PhotoPtr> Save::SpecialPhotosToWin() const {
+    std::vector<PhotoPtr> left;
+    for (const PhotoPtr& photo : ownPhotoIds) {
+        if (photo && photo->Category == PhotoCategory::SPECIAL && photo->Status == PhotoStatus::Unknown) {
+            left.push_back(photo);
+        }
+    }
+    return left;
+}

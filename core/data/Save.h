@@ -41,6 +41,8 @@ struct Save {
     bool HasGuide(GuideType step) const {
         return std::find(guideTypes.begin(), guideTypes.end(), step) != guideTypes.end();
     }
+    // Drawn special photos not yet won (category SPECIAL, status Unknown), in list order.
+    std::vector<PhotoPtr> SpecialPhotosToWin() const;
     int rate = -1;
     // The gold of a won level not yet claimed on the win screen; the next
     // start pays it. Written only while there is one, after every other field,

@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/data/Balances.h"
 #include "core/data/Config.h"
 #include "core/data/Guid.h"
-#include "core/util/JsonExtention.h"
 #include "core/data/LocalSave.h"
 #include "core/data/RecordBackups.h"
 #include "core/data/ValueTable.h"
+#include "core/util/JsonExtention.h"
 #include "engine/base/Log.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
@@ -21,22 +22,15 @@ std::optional<Save> SaveModel::player;
 
 namespace {
 
-int Saturate(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
-
-// A gain: a sum of 0 or less is 0, one beyond the int maximum is the maximum.
-void Add(int& balance, int value) { balance = std::max(0, Saturate(std::int64_t(balance) + value)); }
+using balances::Add;
+using balances::Saturate;
 
 // A spend that would end below 0 is refused and leaves the balance as it was.
 bool Use(int& balance, int value, const char* refusalLine) {
-    const std::int64_t result = std::int64_t(balance) - value;
-    if (result < 0) {
+    if (!balances::Spend(balance, value)) {
         engine::LogInfo(refusalLine);
         return false;
     }
-    balance = Saturate(result);
     SaveModel::ForceStorageSave();
     return true;
 }

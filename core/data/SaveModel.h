@@ -149,8 +149,6 @@ public:
     static bool SetPhotoStatus(int photoId, PhotoStatus status);
     // A guide step done; stores only when it was missing.
     static void RecordGuide(GuideType step);
-    // The how-to-play guide has been shown.
-    static void RecordHowToPlayGuide();
     // The level in progress becomes a special level of `photo`, with
     // `guideStep` (UNKNOWN for none) recorded when missing.
     static void StartSpecialLevel(const PhotoPtr& photo, GuideType guideStep = GuideType::UNKNOWN);
@@ -210,6 +208,7 @@ public:
     // The reward level's offer taken: the guide step recorded, `photo` (when
     // there is one) the level's photo, the offer shown for this level.
     static void StoreRewardLevelStart(const PhotoPtr& photo);
+    // The tutorial, or the how-to-play guide, has been shown.
     static void StoreTutorialDone();
     static void StoreBombGuideShown();
     // The won photo's like or dislike.

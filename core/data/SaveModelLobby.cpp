@@ -2,19 +2,12 @@
 // guide steps and the level the lobby starts. Each checks first, then
 // changes every field of its step and stores once.
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
+#include "core/data/Balances.h"
 #include "core/data/SaveModel.h"
 #include "engine/base/Log.h"
 
 namespace {
-
-// A gain saturates at the int maximum and never leaves a balance below 0.
-void Gain(int& balance, int value) {
-    const std::int64_t sum = std::int64_t(balance) + value;
-    balance = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
-}
 
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -102,8 +95,8 @@ void SaveModel::SetGallerySetsInUse(std::vector<int> inUse) {
 
 void SaveModel::GrantCurrencies(int gold, int gem) {
     Save& save = Player();
-    Gain(save.gold, gold);
-    Gain(save.gem, gem);
+    balances::Add(save.gold, gold);
+    balances::Add(save.gem, gem);
     ForceStorageSave();
 }
 
@@ -120,11 +113,6 @@ bool SaveModel::SetPhotoStatus(int photoId, PhotoStatus status) {
 
 void SaveModel::RecordGuide(GuideType step) {
     if (AddGuide(Player(), step)) ForceStorageSave();
-}
-
-void SaveModel::RecordHowToPlayGuide() {
-    Player().guide = true;
-    ForceStorageSave();
 }
 
 void SaveModel::StartSpecialLevel(const PhotoPtr& photo, GuideType guideStep) {

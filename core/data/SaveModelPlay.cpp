@@ -1,9 +1,8 @@
 // The save model's steps of play: each changes every field of one step of a
 // level and stores the record once.
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
+#include "core/data/Balances.h"
 #include "core/data/Config.h"
 #include "core/data/SaveModel.h"
 #include "engine/base/Log.h"
@@ -11,16 +10,6 @@
 std::optional<SaveModel::ShownWin> SaveModel::shownWin;
 
 namespace {
-
-std::vector<PhotoPtr> SpecialPhotosLeft(const Save& save) {
-    std::vector<PhotoPtr> left;
-    for (const PhotoPtr& photo : save.ownPhotoIds) {
-        if (photo && photo->Category == PhotoCategory::SPECIAL && photo->Status == PhotoStatus::Unknown) {
-            left.push_back(photo);
-        }
-    }
-    return left;
-}
 
 CurrentLevel& Snapshot(Save& save) {
     if (!save.currentLevel) save.currentLevel = std::make_shared<CurrentLevel>();
@@ -46,7 +35,7 @@ void SaveModel::ChooseNextGame(int wonLevel, const std::function<PhotoPtr()>& ne
     Save& save = Player();
     const GameLevelType played = Snapshot(save).CurGameLevelType;
     if (played == GameLevelType::SPECIAL) {
-        if (auto left = SpecialPhotosLeft(save); !left.empty()) {
+        if (auto left = save.SpecialPhotosToWin(); !left.empty()) {
             save.currentLevel->curPhoto = left.front();
             return;
         }
@@ -84,12 +73,10 @@ void SaveModel::StoreRevive(const CurrentLevel* level, const Board& board) {
 
 bool SaveModel::StoreProp(int price, const CurrentLevel* level, const Board& board) {
     Save& save = Player();
-    const std::int64_t left = std::int64_t(save.gold) - std::max(0, price);
-    if (left < 0) {
+    if (!balances::Spend(save.gold, std::max(0, price))) {
         engine::LogInfo("金币为负数");
         return false;
     }
-    save.gold = static_cast<int>(std::min<std::int64_t>(left, std::numeric_limits<int>::max()));
     TakeLevel(level, &board);
     ForceStorageSave();
     return true;
@@ -143,7 +130,5 @@ void SaveModel::StoreBombGuideShown() {
 }
 
 void SaveModel::StoreWonPhotoStatus(const PhotoPtr& photo, PhotoStatus status) {
-    if (!photo) return;
-    photo->Status = status;
-    ForceStorageSave();
+    if (photo) SetPhotoStatus(photo->ID, status);
 }

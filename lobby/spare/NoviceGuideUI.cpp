@@ -35,7 +35,7 @@ void NoviceGuideUI::Attach() {
         });
     }
     AddBtnListener(Paths::OKBtn, [] { play::GameUI::Create(); });
-    SaveModel::RecordHowToPlayGuide();
+    SaveModel::StoreTutorialDone();
     ShowStep();
 }
 

@@ -55,9 +55,7 @@ GameUI::~GameUI() = default;
 
 std::shared_ptr<GameUI> GameUI::Create() {
     auto ui = std::make_shared<GameUI>();
-    ui->initCurrentLevel();
-    ui->Redisplay();
-    CurrentGameUI() = ui;
+    ui->Init();
     return ui;
 }
 

@@ -5,14 +5,6 @@
 
 namespace play {
 
-std::vector<PhotoPtr> SpecialPhotosToWin(const Save& save) {
-    std::vector<PhotoPtr> left;
-    for (const PhotoPtr& photo : save.ownPhotoIds) {
-        if (photo && photo->Category == PhotoCategory::SPECIAL && photo->Status == PhotoStatus::Unknown) {
-            left.push_back(photo);
-        }
-    }
-    return left;
-}
+std::vector<PhotoPtr> SpecialPhotosToWin(const Save& save) { return save.SpecialPhotosToWin(); }
 
 }  // namespace play
