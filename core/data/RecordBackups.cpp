@@ -10,14 +10,19 @@
 
 namespace {
 
+constexpr long kMaxNumber = 1'000'000;
+
 // "<key>" is number 1, "<key>_n" number n; other keys that share the prefix are no backups.
 std::optional<long> NumberOf(std::string_view key, std::string_view candidate) {
     if (candidate == key) return 1;
     if (candidate.size() <= key.size() + 1 || candidate[key.size()] != '_') return std::nullopt;
     const std::string_view digits = candidate.substr(key.size() + 1);
+    // Only the names this code writes: no leading zero (it would name another
+    // key than the one read back), and far below where the next number overflows.
+    if (digits.front() == '0') return std::nullopt;
     long n = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (error != std::errc() || end != digits.data() + digits.size() || n < 2) return std::nullopt;
+    if (error != std::errc() || end != digits.data() + digits.size() || n < 2 || n > kMaxNumber) return std::nullopt;
     return n;
 }
 
