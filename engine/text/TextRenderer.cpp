@@ -197,10 +197,12 @@ std::vector<Line> Layout(TTF_Font* font, std::vector<Token> tokens, int wrapWidt
                 if (!line.tokens.empty() && !line.tokens.back().space) {
                     place(Token{" ", t.runIndex, true, false, spaceWidth});
                 }
+                // The break was read for the line that wrapped; the next one
+                // stands unless the joined line has to wrap again.
+                paragraphWrapped = false;
                 continue;
             }
             lines.emplace_back();
-            paragraphWrapped = false;
             continue;
         }
         if (wrapWidth > 0 && t.width > wrapWidth && !t.space) {

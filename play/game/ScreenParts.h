@@ -43,6 +43,11 @@ struct ScreenParts {
 // the owner stands.
 class LifeToken {
 public:
+    LifeToken() = default;
+    // A copy would share the life and a moved-from token would end it at once.
+    LifeToken(const LifeToken&) = delete;
+    LifeToken& operator=(const LifeToken&) = delete;
+
     std::weak_ptr<void> Weak() const { return token_; }
 
 private:

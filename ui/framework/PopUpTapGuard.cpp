@@ -40,4 +40,6 @@ void PopUpTapGuard::Cover(engine::Node& popUpRoot) {
     popUpRoot.AddChild(std::move(cover));  // last: above every button of the pop-up
 }
 
-void PopUpTapGuard::OnStart() { StartRoutine(RemoveAfterAMoment(&GetNode())); }
+// Each time it is shown: a pop-up hidden under a newer one stops its routines,
+// and its cover must not outlive the moment once it shows again.
+void PopUpTapGuard::OnEnable() { StartRoutine(RemoveAfterAMoment(&GetNode())); }

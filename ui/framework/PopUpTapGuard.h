@@ -22,5 +22,5 @@ public:
     static void Cover(engine::Node& popUpRoot);
 
 protected:
-    void OnStart() override;
+    void OnEnable() override;
 };
