@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +122,14 @@ protected:
     void Run(double seconds) {
         const int frames = static_cast<int>(seconds / 0.05 + 0.5);
         for (int k = 0; k < frames; ++k) app->Frame();
+    }
+    // Frames until `done`, at most `seconds` of game time; false when it never held.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.05); ++i) {
+            if (done()) return true;
+            app->Frame();
+        }
+        return done();
     }
     std::shared_ptr<GameUI> Screen() { return GameUI::Current(); }
 

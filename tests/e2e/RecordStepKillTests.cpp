@@ -100,14 +100,6 @@ json Fields(Step step, const json& record) {
 
 class RecordStepKillTest : public GameScreenTest, public ::testing::WithParamInterface<KillCase> {
 protected:
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.05); ++i) {
-            if (done()) return true;
-            app->Frame();
-        }
-        return done();
-    }
-    static json Stored() { return json::parse(engine::Prefs::GetString("USER_SAVE", "{}")); }
     // Owned photos of a topic of their own, all won: they change no choice of play.
     static void OwnManyPhotos() {
         auto& owned = TestPlayer().ownPhotoIds;
@@ -234,10 +226,10 @@ protected:
             }
         }
         if (!engine::Prefs::Flush()) fail(2);
-        report["before"] = Stored();
+        report["before"] = StoredRecord();
         step();
         // What the store was last given: the record with the whole step.
-        report["after"] = Stored();
+        report["after"] = StoredRecord();
         const std::string text = report.dump();
         if (write(reportFd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) fail(3);
         close(reportFd);

@@ -56,14 +56,6 @@ protected:
         auto* group = content ? content->GetComponent<engine::CanvasGroup>() : nullptr;
         return group && group->alpha >= 1 && group->blocksRaycasts;
     }
-    // Frames until `done`, at most `seconds` of game time; false when it never held.
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.05); ++i) {
-            if (done()) return true;
-            app->Frame();
-        }
-        return done();
-    }
     bool Tap(const std::string& path) {
         auto win = Win();
         engine::Node* node = win ? win->FindAChild(path) : nullptr;
