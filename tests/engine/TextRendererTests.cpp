@@ -167,6 +167,12 @@ TEST(TextRendererWrap, a_written_break_after_a_wrapped_line_flows_on_instead_of_
     // Without wrapping every written break stands.
     style.wrapWidth = 0;
     EXPECT_EQ(TextRenderer::Lines("a\nb", style), (std::vector<std::string>{"a", "b"}));
+
+    // Only the break after the line that wrapped folds: a later one, after a
+    // line that fits, still stands.
+    style.wrapWidth = WidthOf("Use image change props to", style) + 4;
+    EXPECT_EQ(TextRenderer::Lines("Use image change props to change \nthe set\nOK", style),
+              (std::vector<std::string>{"Use image change props to", "change the set", "OK"}));
 }
 
 TEST(TextRendererWrap, korean_wraps_at_spaces_and_chinese_between_characters) {

@@ -31,6 +31,20 @@ TEST_F(PopUpTapGuardTest, a_pop_up_that_opens_by_itself_ignores_taps_for_a_momen
     EXPECT_EQ(clicks, 1);
 }
 
+// A pop-up hidden under a newer one within its moment stops its routines; once
+// it shows again its cover must still go.
+TEST_F(PopUpTapGuardTest, a_pop_up_hidden_within_its_moment_loses_its_cover_once_shown_again) {
+    TestScreen::Normal();
+    auto popup = TestScreen::PopUp();
+    Step();
+    ASSERT_NE(popup->Root()->Find(PopUpTapGuard::kNodeName), nullptr);
+    popup->Root()->SetActive(false);
+    Step(static_cast<int>(PopUpTapGuard::kSeconds * 64) + 4);
+    popup->Root()->SetActive(true);
+    Step(static_cast<int>(PopUpTapGuard::kSeconds * 64) + 4);
+    EXPECT_EQ(popup->Root()->Find(PopUpTapGuard::kNodeName), nullptr) << "no cover stays for good";
+}
+
 TEST_F(PopUpTapGuardTest, a_pop_up_opened_by_a_tap_takes_the_next_tap_at_once) {
     auto normal = TestScreen::Normal();
     std::shared_ptr<TestScreen> popup;
