@@ -53,14 +53,10 @@ bool Check(int balance, int value, bool needTip, const std::string& pos) {
     return enough;
 }
 
-void ShowGain(int value, bool showAnime, std::function<void()> callback) {
+void ShowGainIf(int value, bool showAnime, std::function<void()> callback) {
     if (showAnime) {
-        if (SaveModel::uiHooks.openGetGoldUI) {
-            SaveModel::uiHooks.openGetGoldUI(value, std::move(callback));
-            return;
-        }
-        // Without the pop-up the caller's action must still run.
-        engine::LogWarning("GetGoldUI is not available");
+        SaveModel::ShowGain(value, std::move(callback));
+        return;
     }
     if (callback) callback();
 }
@@ -205,10 +201,20 @@ void SaveModel::SetTimeUnit(float value) {
 
 // ---- currencies ----
 
+void SaveModel::ShowGain(int value, std::function<void()> then) {
+    if (uiHooks.openGetGoldUI) {
+        uiHooks.openGetGoldUI(value, std::move(then));
+        return;
+    }
+    // Without the pop-up the caller's action must still run.
+    engine::LogWarning("GetGoldUI is not available");
+    if (then) then();
+}
+
 void SaveModel::AddGold(int value, bool showAnime, std::function<void()> callback) {
     Add(Player().gold, value);
     ForceStorageSave();
-    ShowGain(value, showAnime, std::move(callback));
+    ShowGainIf(value, showAnime, std::move(callback));
 }
 
 bool SaveModel::UseGold(int value) { return Use(Player().gold, value, "金币为负数"); }
@@ -220,7 +226,7 @@ bool SaveModel::CheckGold(int value, bool needTip, const std::string& pos) {
 void SaveModel::AddGem(int value, bool showAnime, std::function<void()> callback) {
     Add(Player().gem, value);
     ForceStorageSave();
-    ShowGain(value, showAnime, std::move(callback));
+    ShowGainIf(value, showAnime, std::move(callback));
 }
 
 bool SaveModel::UseGem(int value) { return Use(Player().gem, value, "金币为负数"); }

@@ -145,6 +145,9 @@ public:
     static void SetGallerySetsInUse(std::vector<int> inUse);
     // Gold and diamonds granted together (a store video's rewards, the debug panel).
     static void GrantCurrencies(int gold, int gem);
+    // The reward pop-up for a gain already stored; `then` runs when it closes, or at once
+    // (with a warning) when no pop-up can open.
+    static void ShowGain(int value, std::function<void()> then);
     // An owned photo's like or dislike; false when no photo of that ID is owned.
     static bool SetPhotoStatus(int photoId, PhotoStatus status);
     // A guide step done; stores only when it was missing.

@@ -28,16 +28,6 @@ constexpr const char* kSource = "the debug panel";
 // Every fifth level has its reward photo.
 constexpr int kRewardEvery = 5;
 
-// The reward pop-up of a grant already stored; without it the fly still runs.
-void ShowGrant(int value, std::function<void()> fly) {
-    if (SaveModel::uiHooks.openGetGoldUI) {
-        SaveModel::uiHooks.openGetGoldUI(value, std::move(fly));
-        return;
-    }
-    engine::LogWarning("GetGoldUI is not available");
-    fly();
-}
-
 // Coins or gems fly from `burst` into the counter at `counterPath` of the
 // screen below; skipped when either has gone or the screen has no such counter.
 void Fly(const std::string& tag, engine::NodeRef screen, const char* counterPath, engine::NodeRef burst) {
@@ -129,8 +119,8 @@ void DebugUI::OnClickAdd1000Coins() {
     engine::NodeRef screen = topAreaGoldRoot;
     engine::NodeRef panel = root;
     SaveModel::GrantCurrencies(kGrant, kGrant);
-    ShowGrant(kGrant, [screen, panel] { Fly("Gold", screen, Paths::TopAreaGold, panel); });
-    ShowGrant(kGrant, [screen, panel] { Fly("Gem", screen, Paths::TopAreaGem, panel); });
+    SaveModel::ShowGain(kGrant, [screen, panel] { Fly("Gold", screen, Paths::TopAreaGold, panel); });
+    SaveModel::ShowGain(kGrant, [screen, panel] { Fly("Gem", screen, Paths::TopAreaGem, panel); });
 }
 
 // ---- the ad SDKs' debugging screens ----

@@ -84,7 +84,9 @@ TEST_F(GameScreenHudTest, the_hint_spends_owned_items_first_then_60_gold_and_is_
         EXPECT_EQ(SaveModel::GetPlayer().gold, step.gold);
         EXPECT_EQ(ui->Hints().TipItems().size(), 2u) << "a hinted pair";
         EXPECT_EQ(Badge(), step.badge);
-        if (step.badge) EXPECT_EQ(BadgeCount(), std::to_string(step.hints));
+        if (step.badge) {
+            EXPECT_EQ(BadgeCount(), std::to_string(step.hints));
+        }
         EXPECT_EQ(Gold(), std::to_string(step.gold));
         EXPECT_EQ(StoredRecord()["hint"].get<int>(), step.hints) << "stored at once";
 

@@ -244,7 +244,9 @@ TEST_F(MyTopicTest, the_preview_offers_like_and_download_only_for_a_won_photo) {
         EXPECT_EQ(Shown(area::kPreviewHeartNormal.path), s.after != PhotoStatus::Heart);
         const auto record = StoredRecord();
         for (const auto& p : record["ownPhotoIds"])
-            if (p["ID"] == s.id) EXPECT_EQ(p["Status"], static_cast<int>(s.after));
+            if (p["ID"] == s.id) {
+                EXPECT_EQ(p["Status"], static_cast<int>(s.after));
+            }
         engine::UiSystem::TapAt({540, 150});  // above the photo
         Run(0.2);
         EXPECT_FALSE(Shown(area::kPreviewPopup.path)) << "a tap beside the photo closes it";

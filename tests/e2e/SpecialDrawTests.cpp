@@ -93,7 +93,9 @@ TEST_F(SpecialTest, a_draw_owns_n_new_photos_as_unplayed_pays_n_prices_and_opens
         ASSERT_EQ(owned.size(), static_cast<std::size_t>(c.quantity));
         EXPECT_EQ(std::set<int>(owned.begin(), owned.end()).size(), owned.size()) << "no photo twice";
         for (const auto& p : player.ownPhotoIds)
-            if (p->Category == PhotoCategory::SPECIAL) EXPECT_EQ(p->Status, PhotoStatus::Unknown);
+            if (p->Category == PhotoCategory::SPECIAL) {
+                EXPECT_EQ(p->Status, PhotoStatus::Unknown);
+            }
 
         // The record is stored at once, with the photos as drawn.
         int stored = 0;

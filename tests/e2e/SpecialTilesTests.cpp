@@ -128,7 +128,9 @@ TEST_F(SpecialTilesTest, a_special_match_removes_its_victims_and_scores_two_a_pa
         EXPECT_FALSE(Masked());
         EXPECT_TRUE(EvenTypes());
         EXPECT_EQ(ui->Won(), ui->BoardModel().IsFinish());
-        if (!ui->BoardModel().IsFinish()) EXPECT_FALSE(ui->BoardModel().LinkablePairs().empty()) << "the pairs are found again";
+        if (!ui->BoardModel().IsFinish()) {
+            EXPECT_FALSE(ui->BoardModel().LinkablePairs().empty()) << "the pairs are found again";
+        }
         ui.reset();
         TearDown();
         SetUp();

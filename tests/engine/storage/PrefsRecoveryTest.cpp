@@ -112,15 +112,20 @@ TEST_P(PrefsDamagedFile, is_moved_aside_and_a_fresh_store_keeps_what_could_be_re
         EXPECT_EQ(Prefs::GetString(key), value) << key;
     }
     EXPECT_EQ(report.salvaged, salvaged);
-    if (GetParam().damage == Damage::DamagedPage) EXPECT_GT(salvaged, 0u) << "the rows of sound pages are kept";
+    if (GetParam().damage == Damage::DamagedPage) {
+        EXPECT_GT(salvaged, 0u) << "the rows of sound pages are kept";
+    }
 
     // The fresh store takes writes and keeps them.
     Prefs::SetInt("after", 7);
     ASSERT_TRUE(Prefs::Open(DbFile()));
     EXPECT_FALSE(Prefs::LastOpen().damaged);
     EXPECT_EQ(Prefs::GetInt("after"), 7);
-    for (const auto& [key, value] : original)
-        if (Prefs::HasKey(key)) EXPECT_EQ(Prefs::GetString(key), value) << key;
+    for (const auto& [key, value] : original) {
+        if (Prefs::HasKey(key)) {
+            EXPECT_EQ(Prefs::GetString(key), value) << key;
+        }
+    }
     EXPECT_TRUE(storage_test::ReadFile(report.movedTo) == before);
 }
 

@@ -204,7 +204,9 @@ TEST_F(PrefsTest, sets_deletes_and_clears_reach_the_file_in_call_order) {
         const std::string key = "k" + std::to_string(k);
         auto it = expected.find(key);
         EXPECT_EQ(Prefs::HasKey(key), it != expected.end()) << key;
-        if (it != expected.end()) EXPECT_EQ(Prefs::GetInt(key), it->second) << key;
+        if (it != expected.end()) {
+            EXPECT_EQ(Prefs::GetInt(key), it->second) << key;
+        }
     }
 }
 

@@ -158,7 +158,9 @@ TEST_F(FirebaseMessageManagerTest, the_servers_answer_reaches_the_callback_only_
         } else {
             EXPECT_TRUE(heard.empty()) << c.what;
         }
-        if (c.line) EXPECT_TRUE(Logged(c.line)) << c.what;
+        if (c.line) {
+            EXPECT_TRUE(Logged(c.line)) << c.what;
+        }
         EXPECT_FALSE(Logged("tok-7")) << c.what;
     }
 }
