@@ -139,14 +139,25 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
 }
 
 void AudioClip::HoldWhilePlaying(const std::shared_ptr<AudioClip>& clip, int channel) {
-    auto& held = Decoded().onChannel;
-    // A channel whose sound ended (or was given another) lets its clip go.
-    for (int c = 0; c < static_cast<int>(held.size()); ++c) {
-        if (held[c] && (!AudioDevice::IsOpen() || !Mix_Playing(c) || Mix_GetChunk(c) != held[c]->Chunk())) held[c].reset();
-    }
+    ReleaseEnded();
     if (!clip || channel < 0) return;
+    auto& held = Decoded().onChannel;
     if (channel >= static_cast<int>(held.size())) held.resize(channel + 1);
     held[channel] = clip;
+}
+
+void AudioClip::ReleaseEnded() {
+    auto& held = Decoded().onChannel;
+    bool any = false;
+    for (int c = 0; c < static_cast<int>(held.size()); ++c) {
+        if (!held[c]) continue;
+        if (!AudioDevice::IsOpen() || !Mix_Playing(c) || Mix_GetChunk(c) != held[c]->Chunk()) {
+            held[c].reset();
+        } else {
+            any = true;
+        }
+    }
+    if (!any) held.clear();
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadStream(std::string_view path) {

@@ -24,6 +24,8 @@ public:
     // Keeps `clip` while the mixer's `channel` plays it, so a sound that nothing
     // else holds any more is heard to its end; lets go of clips whose channel ended.
     static void HoldWhilePlaying(const std::shared_ptr<AudioClip>& clip, int channel);
+    // Lets go of the clips whose channel ended (the engine calls it each frame).
+    static void ReleaseEnded();
     // The same file opened to stream on the music channel; cached apart from Load's.
     static std::shared_ptr<AudioClip> LoadStream(std::string_view path);
     static void ClearCache();

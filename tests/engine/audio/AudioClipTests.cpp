@@ -146,7 +146,6 @@ TEST_F(AudioClipTest, decoded_clips_stay_while_recent_held_or_playing) {
     AudioClip::Load("Sound/c");
     EXPECT_FALSE(playing.expired()) << "kept while its channel plays it";
     Mix_HaltChannel(-1);
-    source.PlayOneShot(AudioClip::Load("Sound/c"));
+    AudioClip::ReleaseEnded();
     EXPECT_TRUE(playing.expired()) << "let go once its channel ended";
-    Mix_HaltChannel(-1);
 }
