@@ -137,9 +137,14 @@ std::vector<Uint8> FreshPixels(const std::string& text, int pixelSize) {
 // One face per font file serves every size: a label drawn after other sizes
 // must carry the same bytes as one drawn by a face just opened at its size.
 TEST(TextRenderer, a_face_set_to_a_size_renders_what_a_face_opened_at_it_renders) {
-    for (const char* text : {"Level complete, tap to go on", "点击两个相同的图块继续"}) {
+    const struct {
+        const char* text;
+        int font;
+    } cases[] = {{"Level complete, tap to go on", 0}, {"点击两个相同的图块继续", 1}};
+    for (const auto& [text, font] : cases) {
         for (int size : {28, 41, 64}) {
             FontLibrary::Shutdown();
+            ASSERT_NE(FontLibrary::Get(font, size), nullptr) << "the face opens at this size";
             const std::vector<Uint8> opened = FreshPixels(text, size);
             ASSERT_FALSE(opened.empty()) << text;
             for (int other : {12, 90, size + 1}) FreshPixels(text, other);
