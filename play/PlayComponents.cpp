@@ -23,7 +23,8 @@ void RegisterPlayComponents() {
     engine::ComponentRegistry::Register<CircleMoverNormal>("CircleMoverNormal");
     engine::ComponentRegistry::Register<CircleMover>("CircleMover");
     iResourceManager::RegisterLoader<engine::Sprite>(
-        "Sprite", [](const std::string& path) -> std::shared_ptr<const engine::Sprite> { return engine::Sprites::Load(path); });
+        "Sprite", [](const std::string& path) -> std::shared_ptr<const engine::Sprite> { return engine::Sprites::Load(path); },
+        true);
 }
 
 }  // namespace play

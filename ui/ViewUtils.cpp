@@ -32,13 +32,14 @@ void CallerError(const char* what, std::string_view path) {
 }
 
 // iResourceManager loads sprites once a loader for them is known; the packed
-// sprites come from the engine's sprite cache.
+// sprites come from the engine's sprite cache, which alone keeps them.
 void EnsureSpriteLoader() {
     static const bool registered = [] {
         iResourceManager::RegisterLoader<engine::Sprite>(
             "Sprite", [](const std::string& path) -> std::shared_ptr<const engine::Sprite> {
                 return engine::Sprites::Load(path);
-            });
+            },
+            true);
         return true;
     }();
     (void)registered;

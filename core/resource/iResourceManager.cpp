@@ -18,6 +18,10 @@ namespace {
 struct Registration {
     std::string name;
     iResourceManager::Loader load;
+    // The loader keeps its own cache (the engine's sprites and sounds): it alone
+    // decides what outlives its users. Cached here as well, every tile, photo and
+    // effect sound ever loaded stayed for the run after its screen closed.
+    bool ownCache = false;
 };
 
 struct State {
@@ -26,12 +30,12 @@ struct State {
 
     State() {
         Add<std::string>("TextAsset", [](const std::string& path) { return engine::Resources::LoadText(path); });
-        Add<engine::Sprite>("Sprite", [](const std::string& path) { return engine::Sprites::Load(path); });
+        Add<engine::Sprite>("Sprite", [](const std::string& path) { return engine::Sprites::Load(path); }, true);
         Add<engine::Texture>("Texture2D", [](const std::string& path) -> std::shared_ptr<const engine::Texture> {
             auto sprite = engine::Sprites::Load(path);
             return sprite ? sprite->texture : nullptr;
-        });
-        Add<engine::AudioClip>("AudioClip", [](const std::string& path) { return engine::AudioClip::Load(path); });
+        }, true);
+        Add<engine::AudioClip>("AudioClip", [](const std::string& path) { return engine::AudioClip::Load(path); }, true);
         Add<engine::Node>("GameObject", [](const std::string& path) -> std::shared_ptr<const engine::Node> {
             return engine::TemplateLoader::Load(path);
         });
@@ -53,11 +57,13 @@ struct State {
     }
 
     template <class T, class Load>
-    void Add(std::string name, Load load) {
+    void Add(std::string name, Load load, bool ownCache = false) {
         loaders.emplace(std::type_index(typeid(T)),
-                        Registration{std::move(name), [load](const std::string& path) -> iResourceManager::Object {
+                        Registration{std::move(name),
+                                     [load](const std::string& path) -> iResourceManager::Object {
                                          return std::shared_ptr<const T>(load(path));
-                                     }});
+                                     },
+                                     ownCache});
     }
 };
 
@@ -68,8 +74,10 @@ State& GetState() {
 
 }  // namespace
 
-void iResourceManager::RegisterLoader(std::type_index type, std::string typeName, Loader loader) {
-    GetState().loaders[type] = Registration{std::move(typeName), std::move(loader)};
+void iResourceManager::RegisterLoader(std::type_index type, std::string typeName, Loader loader, bool ownCache) {
+    auto& state = GetState();
+    state.loaders[type] = Registration{std::move(typeName), std::move(loader), ownCache};
+    if (ownCache) std::erase_if(state.cache, [type](const auto& entry) { return entry.first.first == type; });
 }
 
 void iResourceManager::UnregisterLoader(std::type_index type) {
@@ -80,11 +88,12 @@ void iResourceManager::UnregisterLoader(std::type_index type) {
 
 iResourceManager::Object iResourceManager::Load(std::type_index type, std::string_view path, bool useCache) {
     auto& state = GetState();
+    auto loader = state.loaders.find(type);
+    if (loader != state.loaders.end() && loader->second.ownCache) return loader->second.load(std::string(path));
     auto key = std::make_pair(type, std::string(path));
     if (useCache) {
         if (auto it = state.cache.find(key); it != state.cache.end()) return it->second;
     }
-    auto loader = state.loaders.find(type);
     if (loader == state.loaders.end()) {
         engine::LogError(std::string("Can not find type:") + type.name());
         return nullptr;

@@ -1,5 +1,8 @@
 // The one loader of packed resources: every object is cached by its type and
-// path for the whole run, misses included, so a missing path is tried once.
+// path for the whole run, misses included, so a missing path is tried once;
+// kinds whose loader keeps a cache of its own (the engine's sprites, textures
+// and sounds) are handed to it each time instead, so that what a closed screen
+// held can go.
 //
 // Object kinds plug in as loaders by type: text ("TextAsset") is built in;
 // the engine's sprites, templates, sounds and fonts register theirs when they
@@ -38,10 +41,12 @@ public:
 
     static constexpr const char* RES_FOLDER = "Resources";
 
+    // `ownCache`: the loader caches by itself, so its results are not kept here.
     template <class T>
-    static void RegisterLoader(std::string typeName, std::function<std::shared_ptr<const T>(const std::string&)> load) {
+    static void RegisterLoader(std::string typeName, std::function<std::shared_ptr<const T>(const std::string&)> load,
+                               bool ownCache = false) {
         RegisterLoader(std::type_index(typeid(T)), std::move(typeName),
-                       [load = std::move(load)](const std::string& path) -> Object { return load(path); });
+                       [load = std::move(load)](const std::string& path) -> Object { return load(path); }, ownCache);
     }
     // Removes a loader and every cached object of its type (tests, hot reload).
     template <class T>
@@ -116,7 +121,7 @@ public:
 
 private:
     static void ClearPersistImages();
-    static void RegisterLoader(std::type_index type, std::string typeName, Loader loader);
+    static void RegisterLoader(std::type_index type, std::string typeName, Loader loader, bool ownCache);
     static void UnregisterLoader(std::type_index type);
     static Object Load(std::type_index type, std::string_view path, bool useCache);
 };

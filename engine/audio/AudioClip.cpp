@@ -3,12 +3,15 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <list>
 #include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
@@ -19,9 +22,41 @@ namespace {
 
 using Cache = std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>;
 
-Cache& Decoded() {
-    static Cache cache;
+// Decoded clips are shared while something holds or plays them; of the rest,
+// only the most recently asked for stay, up to kRecentBytes of samples, so an
+// effect played again and again (a tap, a pair) is not decoded each time while
+// a closed screen's sounds go.
+constexpr std::size_t kRecentBytes = 1u << 20;
+
+struct DecodedCache {
+    std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> byPath;
+    std::list<std::shared_ptr<AudioClip>> recent;  // most recent first
+    std::size_t recentBytes = 0;
+    // The clip each mixer channel was last given, kept until it ends there.
+    std::vector<std::shared_ptr<AudioClip>> onChannel;
+};
+
+DecodedCache& Decoded() {
+    static DecodedCache cache;
     return cache;
+}
+
+std::size_t BytesOf(const AudioClip& clip) { return clip.Chunk() ? clip.Chunk()->alen : 0; }
+
+void KeepRecent(const std::shared_ptr<AudioClip>& clip) {
+    auto& cache = Decoded();
+    auto it = std::find(cache.recent.begin(), cache.recent.end(), clip);
+    if (it != cache.recent.end()) {
+        cache.recent.splice(cache.recent.begin(), cache.recent, it);
+        return;
+    }
+    cache.recent.push_front(clip);
+    cache.recentBytes += BytesOf(*clip);
+    // The newest stays, however large: it is the one about to play.
+    while (cache.recent.size() > 1 && cache.recentBytes > kRecentBytes) {
+        cache.recentBytes -= BytesOf(*cache.recent.back());
+        cache.recent.pop_back();
+    }
 }
 
 Cache& Streams() {
@@ -75,7 +110,12 @@ std::optional<std::filesystem::path> Find(std::string_view path) {
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     auto& cache = Decoded();
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    if (auto it = cache.byPath.find(path); it != cache.byPath.end()) {
+        if (auto clip = it->second.lock()) {
+            KeepRecent(clip);
+            return clip;
+        }
+    }
     auto file = Find(path);
     if (!file) return nullptr;
     auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::string(path), WavSeconds(*file), false));
@@ -93,8 +133,31 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
             if (frameBytes > 0 && freq > 0) clip->seconds_ = static_cast<float>(clip->chunk_->alen) / frameBytes / freq;
         }
     }
-    cache.emplace(std::string(path), clip);
+    cache.byPath.insert_or_assign(std::string(path), clip);
+    KeepRecent(clip);
     return clip;
+}
+
+void AudioClip::HoldWhilePlaying(const std::shared_ptr<AudioClip>& clip, int channel) {
+    ReleaseEnded();
+    if (!clip || channel < 0) return;
+    auto& held = Decoded().onChannel;
+    if (channel >= static_cast<int>(held.size())) held.resize(channel + 1);
+    held[channel] = clip;
+}
+
+void AudioClip::ReleaseEnded() {
+    auto& held = Decoded().onChannel;
+    bool any = false;
+    for (int c = 0; c < static_cast<int>(held.size()); ++c) {
+        if (!held[c]) continue;
+        if (!AudioDevice::IsOpen() || !Mix_Playing(c) || Mix_GetChunk(c) != held[c]->Chunk()) {
+            held[c].reset();
+        } else {
+            any = true;
+        }
+    }
+    if (!any) held.clear();
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadStream(std::string_view path) {
@@ -119,7 +182,11 @@ std::shared_ptr<AudioClip> AudioClip::LoadStream(std::string_view path) {
 }
 
 void AudioClip::ClearCache() {
-    Decoded().clear();
+    auto& decoded = Decoded();
+    decoded.byPath.clear();
+    decoded.recent.clear();
+    decoded.recentBytes = 0;
+    decoded.onChannel.clear();
     Streams().clear();
 }
 

@@ -15,10 +15,17 @@ namespace engine {
 
 class AudioClip {
 public:
-    // "Sound/click" -> the .wav or .ogg under the resource roots, decoded; cached.
-    // Null with a logged warning when missing. Without an audio device the clip
-    // still loads (its length is known), it just plays silent.
+    // "Sound/click" -> the .wav or .ogg under the resource roots, decoded; shared
+    // while held or playing, and the clips asked for last are kept (up to a cap
+    // of samples) once nothing holds them. Null with a logged warning when
+    // missing. Without an audio device the clip still loads (its length is
+    // known), it just plays silent.
     static std::shared_ptr<AudioClip> Load(std::string_view path);
+    // Keeps `clip` while the mixer's `channel` plays it, so a sound that nothing
+    // else holds any more is heard to its end; lets go of clips whose channel ended.
+    static void HoldWhilePlaying(const std::shared_ptr<AudioClip>& clip, int channel);
+    // Lets go of the clips whose channel ended (the engine calls it each frame).
+    static void ReleaseEnded();
     // The same file opened to stream on the music channel; cached apart from Load's.
     static std::shared_ptr<AudioClip> LoadStream(std::string_view path);
     static void ClearCache();

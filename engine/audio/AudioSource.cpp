@@ -33,6 +33,7 @@ void AudioSource::Play() {
         if (Mix_PlayMusic(clip_->Music(), loop ? -1 : 0) == 0) musicOwner = this;
     } else if (clip_->Chunk()) {
         channel_ = Mix_PlayChannel(-1, clip_->Chunk(), loop ? -1 : 0);
+        AudioClip::HoldWhilePlaying(clip_, channel_);
     }
     ApplyVolume();
 }
@@ -40,6 +41,7 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip) {
     if (!clip || !AudioDevice::IsOpen() || !clip->Chunk() || mute_) return;
     int channel = Mix_PlayChannel(-1, clip->Chunk(), 0);
+    AudioClip::HoldWhilePlaying(clip, channel);
     if (channel >= 0) Mix_Volume(channel, static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
 }
 

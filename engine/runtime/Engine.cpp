@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/VirtualClock.h"
 #include "engine/scene/SceneManager.h"
@@ -38,6 +39,8 @@ Engine::Engine(EngineOptions options)
     hooks_.push_back(loop_.Add(FramePhase::Routines, "routines", [this] { scheduler_.Tick(); }));
     hooks_.push_back(loop_.Add(FramePhase::SceneLoad, "scene loads", [this] { scenes_->RunSceneLoads(); }));
     hooks_.push_back(loop_.Add(FramePhase::Destroy, "deferred destroys", [this] { scenes_->RunDestroys(); }));
+    // A sound played to its end and held by nothing else goes, unless among the last asked for.
+    hooks_.push_back(loop_.Add(FramePhase::Destroy, "ended sounds", [] { AudioClip::ReleaseEnded(); }));
     hooks_.push_back(loop_.Add(FramePhase::EndOfFrame, "end of frame", [this] { scheduler_.RunEndOfFrame(); }));
 }
 

@@ -16,11 +16,6 @@ struct FontCloser {
     }
 };
 
-std::map<std::pair<int, int>, std::unique_ptr<TTF_Font, FontCloser>>& OpenFonts() {
-    static std::map<std::pair<int, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts;
-    return fonts;
-}
-
 std::filesystem::path Find(std::string_view resource, std::initializer_list<const char*> systemPaths) {
     if (auto packed = Resources::Resolve(resource, {".ttf", ".ttc", ".otf"})) return *packed;
     for (const char* p : systemPaths) {
@@ -36,6 +31,42 @@ bool EnsureTtf() {
         return false;
     }
     return true;
+}
+
+// One open face per font file, set to the pixel size asked for. Each open
+// face keeps its own copy of the file's tables (glyph locations, metrics,
+// character map, the shaper's layout tables: a few hundred KiB for the Latin
+// font, more for the CJK one), so a face per size held megabytes that one face
+// per file does not; a face set to a size renders exactly what a face opened
+// at that size renders. Labels are cached as rendered textures, so a size
+// change (which empties the face's glyph cache) comes only with a new label.
+struct OpenFont {
+    std::unique_ptr<TTF_Font, FontCloser> font;
+    int pixelSize = 0;
+    bool tried = false;
+};
+
+std::map<int, OpenFont>& OpenFonts() {
+    static std::map<int, OpenFont> fonts;
+    return fonts;
+}
+
+// The face of `index` at whatever size it was last set to (opened on first use).
+OpenFont* Face(int index, int pixelSize) {
+    if (!EnsureTtf()) return nullptr;
+    const auto& files = FontLibrary::Files();
+    if (index < 0 || index >= static_cast<int>(files.size()) || files[index].empty()) return nullptr;
+    OpenFont& open = OpenFonts()[index];
+    if (!open.tried) {
+        open.tried = true;
+        open.font.reset(TTF_OpenFont(files[index].string().c_str(), pixelSize));
+        if (open.font) {
+            open.pixelSize = pixelSize;
+        } else {
+            LogWarning("Cannot open font " + files[index].string() + ": " + TTF_GetError());
+        }
+    }
+    return open.font ? &open : nullptr;
 }
 
 }  // namespace
@@ -84,8 +115,10 @@ int FontLibrary::Choose(std::string_view utf8) {
     int best = 0;
     size_t bestCovered = 0;
     for (int i = 0; i < static_cast<int>(files.size()); ++i) {
-        TTF_Font* font = Get(i, 16);
-        if (!font) continue;
+        // Which glyphs a face has does not depend on its size.
+        OpenFont* open = Face(i, 16);
+        if (!open) continue;
+        TTF_Font* font = open->font.get();
         size_t covered = 0;
         for (char32_t cp : codes) {
             if (cp < 0x20 || TTF_GlyphIsProvided32(font, cp)) ++covered;
@@ -100,18 +133,17 @@ int FontLibrary::Choose(std::string_view utf8) {
 }
 
 TTF_Font* FontLibrary::Get(int index, int pixelSize) {
-    if (!EnsureTtf()) return nullptr;
-    const auto& files = Files();
-    if (index < 0 || index >= static_cast<int>(files.size()) || files[index].empty()) return nullptr;
     pixelSize = std::max(1, pixelSize);
-    auto& fonts = OpenFonts();
-    auto key = std::make_pair(index, pixelSize);
-    auto it = fonts.find(key);
-    if (it != fonts.end()) return it->second.get();
-    TTF_Font* font = TTF_OpenFont(files[index].string().c_str(), pixelSize);
-    if (!font) LogWarning("Cannot open font " + files[index].string() + ": " + TTF_GetError());
-    fonts.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(font));
-    return font;
+    OpenFont* open = Face(index, pixelSize);
+    if (!open) return nullptr;
+    if (open->pixelSize != pixelSize) {
+        if (TTF_SetFontSize(open->font.get(), pixelSize) != 0) {
+            LogWarning("Cannot set font size " + std::to_string(pixelSize) + ": " + TTF_GetError());
+            return nullptr;
+        }
+        open->pixelSize = pixelSize;
+    }
+    return open->font.get();
 }
 
 void FontLibrary::Shutdown() { OpenFonts().clear(); }

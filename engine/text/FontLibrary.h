@@ -20,7 +20,9 @@ public:
     // Index into Files() of the font that covers every code point of `utf8`
     // (or the one covering most, when none covers all).
     static int Choose(std::string_view utf8);
-    // The font at `index` in `pixelSize`, opened once; null when the file is missing.
+    // The font at `index` set to `pixelSize`; null when the file is missing. Each
+    // file is opened once and shared by every size: the face answers for the size
+    // of the latest Get on it, so use it before asking for that font in another size.
     static TTF_Font* Get(int index, int pixelSize);
     // Closes every font (before TTF_Quit).
     static void Shutdown();

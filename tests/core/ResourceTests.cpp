@@ -1,9 +1,13 @@
 // Name indexes and the cached resource loader, with the sprite path rules.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <fstream>
 
 #include "CoreTestSupport.h"
+#include "engine/render/Sprites.h"
 #include "engine/storage/Resources.h"
 #include "core/resource/IndexManager.h"
 #include "core/resource/ResourceKinds.h"
@@ -143,6 +147,35 @@ TEST_F(ResourceTest, materials_videos_and_fonts_load_by_path_once_and_misses_sta
     EXPECT_EQ(iResourceManager::LoadMaterial("Materials/None"), nullptr);
     EXPECT_EQ(iResourceManager::LoadVideoClip("Video/none"), nullptr);
     EXPECT_EQ(iResourceManager::LoadFont("Fonts/None"), nullptr);
+}
+
+// The engine keeps its own sprites (interface art for the run, a large picture
+// while held); the resource cache must not hold them on top, or every tile and
+// photo a closed screen loaded would stay.
+TEST_F(ResourceTest, engine_sprites_and_textures_go_with_their_last_holder) {
+    std::filesystem::create_directories(tables_.Root() / "Images");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 300, 300, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 255));
+    ASSERT_EQ(IMG_SavePNG(s, (tables_.Root() / "Images" / "tile.png").string().c_str()), 0);
+    SDL_FreeSurface(s);
+    engine::Resources::ClearCache();
+    engine::Sprites::ClearCache();
+    iResourceManager::UnLoad();
+
+    auto sprite = iResourceManager::Load<engine::Sprite>("Images/tile");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(iResourceManager::Load<engine::Sprite>("Images/tile"), sprite) << "shared while held";
+    sprite.reset();
+    EXPECT_FALSE(engine::Sprites::IsCached("Images/tile"));
+
+    auto texture = iResourceManager::LoadTexture("Images/tile");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 300);
+    texture.reset();
+    EXPECT_FALSE(engine::Sprites::IsCached("Images/tile"));
+    EXPECT_EQ(iResourceManager::Load<engine::Sprite>("Images/absent"), nullptr);
+    EXPECT_TRUE(engine::Sprites::IsCached("Images/absent")) << "the engine remembers the miss";
+    engine::Sprites::ClearCache();
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextRenderer.h"
 
@@ -112,6 +115,43 @@ TEST(TextRenderer, same_label_comes_from_the_cache) {
     EXPECT_EQ(a.texture, b.texture);
     EXPECT_EQ(TextRenderer::CacheSize(), 1u);
     EXPECT_FALSE(TextRenderer::Render("", style).texture);
+}
+
+// The pixel bytes of a label rendered anew (not from the cache).
+std::vector<Uint8> FreshPixels(const std::string& text, int pixelSize) {
+    TextRenderer::ClearCache();
+    TextStyle style;
+    style.pixelSize = pixelSize;
+    style.wrapWidth = 300;
+    RenderedText t = TextRenderer::Render(text, style);
+    if (!t.texture) return {};
+    SDL_Surface* s = t.texture->Surface();
+    std::vector<Uint8> out;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+        out.insert(out.end(), row, row + s->w * 4);
+    }
+    return out;
+}
+
+// One face per font file serves every size: a label drawn after other sizes
+// must carry the same bytes as one drawn by a face just opened at its size.
+TEST(TextRenderer, a_face_set_to_a_size_renders_what_a_face_opened_at_it_renders) {
+    const struct {
+        const char* text;
+        int font;
+    } cases[] = {{"Level complete, tap to go on", 0}, {"点击两个相同的图块继续", 1}};
+    for (const auto& [text, font] : cases) {
+        for (int size : {28, 41, 64}) {
+            FontLibrary::Shutdown();
+            ASSERT_NE(FontLibrary::Get(font, size), nullptr) << "the face opens at this size";
+            const std::vector<Uint8> opened = FreshPixels(text, size);
+            ASSERT_FALSE(opened.empty()) << text;
+            for (int other : {12, 90, size + 1}) FreshPixels(text, other);
+            EXPECT_EQ(FreshPixels(text, size), opened) << text << " at " << size;
+        }
+    }
+    TextRenderer::ClearCache();
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/storage/Resources.h"
 
+#include <SDL_mixer.h>
+
 using namespace engine;
 
 namespace {
@@ -119,4 +121,31 @@ TEST_F(AudioClipTest, the_last_source_to_play_music_holds_the_music_channel) {
     EXPECT_TRUE(second.IsPlaying()) << "stopping a source that lost the channel leaves the music";
     second.Stop();
     EXPECT_FALSE(second.IsPlaying());
+}
+
+// A closed screen's sounds must not stay for the run, an effect played often
+// must not be decoded each time, and a sound nothing holds any more must still
+// be heard to its end.
+TEST_F(AudioClipTest, decoded_clips_stay_while_recent_held_or_playing) {
+    for (const char* name : {"a", "b", "c"}) WriteWav(dir / "Sound" / (std::string(name) + ".wav"), 44100, 2, 150000, false);
+    std::weak_ptr<AudioClip> a = AudioClip::Load("Sound/a");
+    if (!AudioDevice::IsOpen()) GTEST_SKIP() << "no audio device: nothing is decoded";
+    ASSERT_FALSE(a.expired()) << "the newest clip is kept though nothing holds it";
+    EXPECT_EQ(AudioClip::Load("Sound/a"), a.lock()) << "shared, not decoded again";
+    auto b = AudioClip::Load("Sound/b");
+    AudioClip::Load("Sound/c");
+    EXPECT_TRUE(a.expired()) << "pushed out by newer clips past the cap";
+    EXPECT_NE(b, nullptr);
+    EXPECT_EQ(AudioClip::Load("Sound/b"), b) << "held, so shared";
+
+    AudioSource source;
+    source.PlayOneShot(AudioClip::Load("Sound/a"));
+    std::weak_ptr<AudioClip> playing = AudioClip::Load("Sound/a");
+    b.reset();
+    AudioClip::Load("Sound/b");
+    AudioClip::Load("Sound/c");
+    EXPECT_FALSE(playing.expired()) << "kept while its channel plays it";
+    Mix_HaltChannel(-1);
+    AudioClip::ReleaseEnded();
+    EXPECT_TRUE(playing.expired()) << "let go once its channel ended";
 }
