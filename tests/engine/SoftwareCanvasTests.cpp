@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -338,4 +339,69 @@ TEST(SoftwareCanvasTest, fills_cover_the_pixels_whose_centres_they_hold) {
         for (int x = 0; x < 20; ++x) EXPECT_EQ(lit(x, y), x >= 2 && x <= 6 && y >= 4 && y <= 7) << x << "," << y;
     }
     SDL_FreeSurface(s);
+}
+
+// A pop-up's shade fading in over a still screen, resting, its pop-up
+// scaling in above it, what lies under it changing mid-fade, and fading out:
+// every frame equals the frame drawn whole, the pixels under the shade are
+// put back instead of drawn again while it changes, and they go once it rests.
+TEST(SoftwareCanvasTest, a_fading_shade_keeps_what_lies_under_it_only_while_it_changes) {
+    constexpr int w = 320, h = 240;
+    auto photo = Whole(Picture(w, h, 21, false));
+    auto tile = Whole(Picture(20, 20, 22, true));
+    auto panel = Whole(Picture(90, 60, 23, true));
+    auto shadeArt = Whole(Picture(8, 8, 24, true));
+    struct Case {
+        const char* what;
+        bool asPicture;    // a stretched picture faded by its tint, else a fill
+        SDL_Rect shade;    // may reach past the screen
+    } cases[] = {{"a fill over the whole screen", false, {-10, -10, w + 20, h + 20}},
+                 {"a faded picture over part of the screen", true, {40, 30, 250, 190}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto reused = RenderTarget::CreateSoftware(w, h);
+        auto whole = RenderTarget::CreateSoftware(w, h);
+        whole->Canvas()->SetFrameReuse(false);
+        // Frames 1 to 8 fade in (the pop-up scales in from 4 on), 9 to 15 rest, 16 to 27 fade out;
+        // a tile under the shade steps in frames 20 and 21, one in the corner in 6.
+        const auto alpha = [](int f) {
+            return f < 1 ? 0.0f : f <= 8 ? 0.08f * f : f <= 15 ? 0.64f : f <= 27 ? 0.64f - 0.05f * (f - 15) : 0.0f;
+        };
+        const auto draw = [&](RenderTarget& t, int f) {
+            t.Clear(Color::Black());
+            t.DrawSprite(*photo, Placement::Box(0, 0, w, h), Color::White());
+            t.DrawSprite(*tile, Placement::Box(120.0f + 5 * std::clamp(f - 19, 0, 2), 100, 20, 20), Color::White());
+            t.DrawSprite(*tile, Placement::Box(f >= 6 ? 4.0f : 2.0f, 4, 20, 20), Color{1, 1, 1, 0.7f});
+            if (f >= 1 && f <= 27) {
+                const SDL_Rect& r = c.shade;
+                const Placement at = Placement::Box(r.x, r.y, r.w, r.h);
+                if (c.asPicture) {
+                    t.DrawSprite(*shadeArt, at, Color{0.2f, 0.2f, 0.3f, alpha(f)});
+                } else {
+                    t.FillRect(at, Color{0, 0, 0, alpha(f)});
+                }
+                const float scale = f < 4 ? 0.0f : f >= 10 ? 1.0f : 0.4f + 0.1f * (f - 4);
+                if (scale > 0) {
+                    t.DrawSprite(*panel, Placement::Box(160 - 45 * scale, 120 - 30 * scale, 90 * scale, 60 * scale),
+                                 Color::White());
+                }
+            }
+            t.Present();
+        };
+        size_t keptWhileResting = 0;
+        for (int f = 0; f < 32; ++f) {
+            draw(*reused, f);
+            draw(*whole, f);
+            ASSERT_EQ(Differing(*reused, *whole), 0) << "frame " << f;
+            if (f == 15) keptWhileResting = reused->Canvas()->UnderlayBytes();
+        }
+        const auto& stats = reused->Canvas()->Stats();
+        EXPECT_GE(stats.underlaysKept, 2u) << "for the fade in and again for the fade out";
+        EXPECT_GE(stats.underlayRestores, 10u);
+        EXPECT_EQ(keptWhileResting, 0u) << "given back while the shade rests";
+        EXPECT_EQ(reused->Canvas()->UnderlayBytes(), 0u) << "given back once the shade is gone";
+        SDL_Rect onScreen{0, 0, w, h}, shaded;
+        SDL_IntersectRect(&c.shade, &onScreen, &shaded);
+        EXPECT_LE(stats.underlayPeakBytes, size_t{4} * (shaded.w + 2) * (shaded.h + 2)) << "the shade's own area";
+    }
 }
