@@ -191,9 +191,10 @@ void SoftwareCanvas::DrawChanges() {
     // What the last frame drew there and what this one draws instead.
     changed_.Reset(surface_->w, surface_->h);
     MarkDifferences(same, m - sameEnd, same, n - sameEnd);
-    const std::vector<SDL_Rect> rects = changed_.Rects();
+    std::vector<SDL_Rect> rects = changed_.Rects();
     if (rects.empty()) return;
     ++counters_.partialRedraws;
+    GatherAroundSdlDraws(rects);
     if (!underlay_ && layerChanged && layerChanges_ >= (underlayWasted_ ? 3 : 1)) {
         KeepUnderlay(same);
         // Its area is drawn: only what lies outside it is left.
@@ -210,6 +211,54 @@ void SoftwareCanvas::DrawChanges() {
         for (const SDL_Rect& r : rects) DrawWithin(r);
     }
     area_ = SDL_Rect{0, 0, surface_->w, surface_->h};
+}
+
+namespace {
+
+// Drawn through SDL's renderer, which prepares the whole picture (resized, turned) for each clip it draws in.
+bool ThroughSdl(const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawCommand::Kind::Triangles: return true;
+        case DrawCommand::Kind::Fill: return c.at.angle != 0;
+        case DrawCommand::Kind::Copy: return !c.at.Straight();
+        case DrawCommand::Kind::Clear: return false;
+    }
+    return false;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+}  // namespace
+
+void SoftwareCanvas::GatherAroundSdlDraws(std::vector<SDL_Rect>& rects) const {
+    if (rects.size() < 2) return;
+    std::vector<SDL_Rect> next;
+    for (const DrawCommand& c : frame_) {
+        if (!ThroughSdl(c)) continue;
+        SDL_Rect box{0, 0, 0, 0}, inside;
+        int touching = 0;
+        for (const SDL_Rect& r : rects) {
+            if (!SDL_IntersectRect(&r, &c.bounds, &inside)) continue;
+            box = touching++ ? Union(box, inside) : inside;
+        }
+        if (touching < 2) continue;
+        // One area around its part of the change, the rest of the change outside it.
+        next.clear();
+        for (const SDL_Rect& r : rects) {
+            if (!SDL_IntersectRect(&r, &box, &inside)) {
+                next.push_back(r);
+                continue;
+            }
+            SDL_Rect out[4];
+            for (int k = 0, count = Outside(r, box, out); k < count; ++k) next.push_back(out[k]);
+        }
+        next.push_back(box);
+        rects.swap(next);
+    }
 }
 
 // ---- the pixels under a changing layer ----

@@ -7,7 +7,9 @@
 // from the last frame's (those outside the longest run both lists draw in the
 // same order) mark the cells they drew on before and draw on now; only those
 // cells are drawn again, every command that touches them clipped to them, in
-// order. So a moving tile costs its old and new
+// order; where several of them meet a turned or mirrored draw, which SDL's
+// renderer prepares whole for each, they are drawn as one area around it.
+// So a moving tile costs its old and new
 // place, a loading panel's dots their own few cells, whatever lies under or
 // over them. Every pixel comes out as drawing the whole frame afresh would
 // make it.
@@ -99,6 +101,8 @@ private:
     // Marks the commands of prev_[oldBegin, oldEnd) and frame_[newBegin, newEnd) that the other does not draw in turn.
     void MarkDifferences(size_t oldBegin, size_t oldEnd, size_t newBegin, size_t newEnd);
     void DrawWhole();
+    // Turns the parts of `rects` that a draw through SDL touches into one area, where it is drawn once.
+    void GatherAroundSdlDraws(std::vector<SDL_Rect>& rects) const;
     // Every command of the frame that touches `area`, clipped to it (from the underlay where it holds them).
     void DrawWithin(const SDL_Rect& area);
     // The commands of the frame from `first` on that touch `area`, clipped to it.

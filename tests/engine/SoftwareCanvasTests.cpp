@@ -405,3 +405,41 @@ TEST(SoftwareCanvasTest, a_fading_shade_keeps_what_lies_under_it_only_while_it_c
         EXPECT_LE(stats.underlayPeakBytes, size_t{4} * (shaded.w + 2) * (shaded.h + 2)) << "the shade's own area";
     }
 }
+
+// SDL's renderer turns the whole picture for each area it draws a turned
+// copy in: changes far apart around one are drawn again as one area there.
+TEST(SoftwareCanvasTest, changes_around_a_turned_picture_are_drawn_as_one_area_there) {
+    constexpr int w = 320, h = 320;
+    auto reused = RenderTarget::CreateSoftware(w, h);
+    auto whole = RenderTarget::CreateSoftware(w, h);
+    whole->Canvas()->SetFrameReuse(false);
+    auto photo = Whole(Picture(w, h, 31, false));
+    auto tile = Whole(Picture(20, 20, 32, true));
+    auto star = Whole(Picture(64, 64, 33, true));
+    Placement turned = Placement::Box(80, 80, 160, 160);
+    turned.pivot = SDL_FPoint{160, 160};
+    const auto draw = [&](RenderTarget& t, int f) {
+        t.Clear(Color::Black());
+        t.DrawSprite(*photo, Placement::Box(0, 0, w, h), Color::White());
+        // Tiles stepping in the top and bottom rows and one far from the star.
+        t.DrawSprite(*tile, Placement::Box(100.0f + 3 * f, 90, 20, 20), Color::White());
+        t.DrawSprite(*tile, Placement::Box(180.0f - 3 * f, 210, 20, 20), Color::White());
+        t.DrawSprite(*tile, Placement::Box(10, 290.0f - f, 20, 20), Color::White());
+        turned.angle = f < 3 ? 10.0f : 10.0f + 7 * f;
+        t.DrawSprite(*star, turned, Color{1, 1, 1, 0.8f});
+        t.Present();
+    };
+    for (int f = 0; f < 6; ++f) {
+        draw(*reused, f);
+        draw(*whole, f);
+        ASSERT_EQ(Differing(*reused, *whole), 0) << "frame " << f;
+        if (f == 0) continue;
+        const SDL_Rect star{80, 80, 160, 160};
+        int areas = 0;
+        for (const SDL_Rect& r : reused->Canvas()->DrawnAreas()) {
+            SDL_Rect inside;
+            areas += SDL_IntersectRect(&r, &star, &inside);
+        }
+        EXPECT_EQ(areas, 1) << "frame " << f;
+    }
+}
