@@ -217,7 +217,7 @@ void SoftwareCanvas::DrawChanges() {
     if (rects.empty()) return;
     ++counters_.partialRedraws;
     GatherAroundSdlDraws(rects);
-    // A large change over the same commands, frame after frame: keep what they draw there.
+    // A large change over a shade over the same commands, frame after frame: keep what they draw there.
     size_t changedArea = 0;
     SDL_Rect box = rects.front();
     for (const SDL_Rect& r : rects) {
@@ -225,11 +225,12 @@ void SoftwareCanvas::DrawChanges() {
         box = Union(box, r);
     }
     const bool large = changedArea * 4 >= static_cast<size_t>(surface_->w) * surface_->h;
-    largeChanges_ = large ? (largeChangeFrom_ == same ? largeChanges_ + 1 : 1) : 0;
-    largeChangeFrom_ = same;
-    if (!underlay_ && large && largeChanges_ >= (underlayWasted_ ? 4 : 2)) {
+    const size_t shade = large ? ShadeUpTo(same) : 0;
+    largeChanges_ = shade ? (largeChangeFrom_ == shade ? largeChanges_ + 1 : 1) : 0;
+    largeChangeFrom_ = shade;
+    if (!underlay_ && shade && largeChanges_ >= (underlayWasted_ ? 4 : 2)) {
         // Drawn whole around every changed area.
-        KeepUnderlay(same, box);
+        KeepUnderlay(shade, box);
     } else {
         for (const SDL_Rect& r : rects) DrawWithin(r);
     }
@@ -264,6 +265,17 @@ void SoftwareCanvas::GatherAroundSdlDraws(std::vector<SDL_Rect>& rects) const {
 }
 
 // ---- the pixels under a change ----
+
+size_t SoftwareCanvas::ShadeUpTo(size_t last) const {
+    const size_t screen = static_cast<size_t>(surface_->w) * surface_->h;
+    for (size_t k = std::min(last, frame_.size() - 1); k > 0; --k) {
+        const DrawCommand& c = frame_[k];
+        const bool translucent = (c.kind == DrawCommand::Kind::Fill && c.at.angle == 0) ||
+                                 (c.kind == DrawCommand::Kind::Copy && c.at.Straight());
+        if (translucent && c.color.A8() < 255 && static_cast<size_t>(c.bounds.w) * c.bounds.h * 4 >= screen) return k;
+    }
+    return 0;
+}
 
 void SoftwareCanvas::KeepUnderlay(size_t k, const SDL_Rect& r) {
     area_ = r;

@@ -14,11 +14,12 @@
 // over them. Every pixel comes out as drawing the whole frame afresh would
 // make it.
 //
-// A large change frame after frame over the same commands (a pop-up's shade
-// fading in or out over a still screen, a pulse over a whole pop-up) would
-// have everything under it drawn again each frame. From the second such frame
-// on the pixels those commands make there are kept (the underlay): a frame
-// puts them back and draws only what lies from the change on. They go as soon
+// A large change frame after frame at or over a pop-up's shade (the shade
+// fading in or out over a still screen, a pulse over the shade) would have
+// everything under the shade drawn again each frame. From the second such
+// frame on the pixels the commands under the shade make there are kept (the
+// underlay): a frame puts them back and draws only the shade and what lies
+// over it. They go as soon
 // as a command under them changes, or after a few frames that do not use
 // them, so a screen's worth of pixels is held only while such a change lasts.
 #pragma once
@@ -107,6 +108,8 @@ private:
     void DrawWithin(const SDL_Rect& area);
     // The commands of the frame from `first` on that touch `area`, clipped to it.
     void DrawCommandsWithin(const SDL_Rect& area, size_t first);
+    // The last of frame_[1..last] that shades a quarter of the screen or more (a translucent fill or faded copy), or 0.
+    size_t ShadeUpTo(size_t last) const;
     // Draws `area` whole, keeping the pixels the commands before frame_[k] draw there.
     void KeepUnderlay(size_t k, const SDL_Rect& area);
     void DropUnderlay();
@@ -153,7 +156,7 @@ private:
     // Frames without use before an underlay goes.
     static constexpr int kUnderlayIdleFrames = 3;
     std::optional<Underlay> underlay_;
-    // Frames in a row that changed a quarter of the screen or more from the same command on.
+    // Frames in a row that changed a quarter of the screen or more at or over the same shade.
     int largeChanges_ = 0;
     size_t largeChangeFrom_ = 0;
     // The last underlay went before it was ever put back: wait for a longer fade before keeping another.
