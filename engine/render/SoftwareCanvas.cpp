@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <utility>
 
 #include "engine/base/FreedMemory.h"
 
@@ -30,23 +29,6 @@ int Outside(const SDL_Rect& a, const SDL_Rect& r, SDL_Rect out[4]) {
 
 std::uint32_t* PixelRow(SDL_Surface* s, int x, int y) {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch) + x;
-}
-
-// Drawn through SDL's renderer, which prepares the whole picture (resized, turned) for each clip it draws in.
-bool ThroughSdl(const DrawCommand& c) {
-    switch (c.kind) {
-        case DrawCommand::Kind::Triangles: return true;
-        case DrawCommand::Kind::Fill: return c.at.angle != 0;
-        case DrawCommand::Kind::Copy: return !c.at.Straight();
-        case DrawCommand::Kind::Clear: return false;
-    }
-    return false;
-}
-
-SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect u;
-    SDL_UnionRect(&a, &b, &u);
-    return u;
 }
 
 // A float edge as a pixel index, kept far inside int's range.
@@ -168,6 +150,7 @@ void SoftwareCanvas::Settle() {
         // From here on the surface shows the frame so far; what comes after is drawn over it.
         deferring_ = false;
         DrawChanges();
+        if (underlay_ && underlay_->lastFrame) DropUnderlay();
     }
     FlushClear();
 }
@@ -180,10 +163,6 @@ void SoftwareCanvas::EndFrame() {
     frame_.clear();
     // A frame begun without a clear was drawn over what the surface held before it.
     surfaceShowsPrev_ = reuse_ && !prev_.empty() && prev_.front().kind == DrawCommand::Kind::Clear;
-    if (underlay_) {
-        underlay_->idleFrames = std::exchange(underlay_->usedThisFrame, false) ? 0 : underlay_->idleFrames + 1;
-        if (underlay_->idleFrames >= kUnderlayIdleFrames) DropUnderlay();
-    }
     frameOpen_ = false;
     ++counters_.frames;
     if (!drewThisFrame_) ++counters_.framesUnchanged;
@@ -195,11 +174,10 @@ void SoftwareCanvas::DrawChanges() {
     const size_t n = frame_.size(), m = prev_.size();
     size_t same = 0;
     while (same < n && same < m && frame_[same].SameDrawing(prev_[same])) ++same;
-    if (underlay_ && same < underlay_->below) {
-        // What it kept the pixels of changed.
-        underlayWasted_ = !underlay_->used;
-        DropUnderlay();
-    }
+    AgeUnderlay(same);
+    const bool layerChanged = ChangingLayer(same);
+    layerChanges_ = layerChanged ? (layerBelow_ == same ? layerChanges_ + 1 : 1) : 0;
+    layerBelow_ = same;
     if (same == n && same == m) return;
     if (same == 0) {
         // Another clear: everything.
@@ -217,25 +195,44 @@ void SoftwareCanvas::DrawChanges() {
     if (rects.empty()) return;
     ++counters_.partialRedraws;
     GatherAroundSdlDraws(rects);
-    // A large change over a shade over the same commands, frame after frame: keep what they draw there.
-    size_t changedArea = 0;
-    SDL_Rect box = rects.front();
-    for (const SDL_Rect& r : rects) {
-        changedArea += static_cast<size_t>(r.w) * r.h;
-        box = Union(box, r);
-    }
-    const bool large = changedArea * 4 >= static_cast<size_t>(surface_->w) * surface_->h;
-    const size_t shade = large ? ShadeUpTo(same) : 0;
-    largeChanges_ = shade ? (largeChangeFrom_ == shade ? largeChanges_ + 1 : 1) : 0;
-    largeChangeFrom_ = shade;
-    if (!underlay_ && shade && largeChanges_ >= (underlayWasted_ ? 4 : 2)) {
-        // Drawn whole around every changed area.
-        KeepUnderlay(shade, box);
+    if (!underlay_ && layerChanged && layerChanges_ >= (underlayWasted_ ? 3 : 1)) {
+        KeepUnderlay(same);
+        // Its area is drawn: only what lies outside it is left.
+        const SDL_Rect kept = underlay_->area;
+        for (const SDL_Rect& r : rects) {
+            SDL_Rect inside, out[4];
+            if (!SDL_IntersectRect(&r, &kept, &inside)) {
+                DrawWithin(r);
+                continue;
+            }
+            for (int k = 0, count = Outside(r, kept, out); k < count; ++k) DrawWithin(out[k]);
+        }
     } else {
         for (const SDL_Rect& r : rects) DrawWithin(r);
     }
     area_ = SDL_Rect{0, 0, surface_->w, surface_->h};
 }
+
+namespace {
+
+// Drawn through SDL's renderer, which prepares the whole picture (resized, turned) for each clip it draws in.
+bool ThroughSdl(const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawCommand::Kind::Triangles: return true;
+        case DrawCommand::Kind::Fill: return c.at.angle != 0;
+        case DrawCommand::Kind::Copy: return !c.at.Straight();
+        case DrawCommand::Kind::Clear: return false;
+    }
+    return false;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+}  // namespace
 
 void SoftwareCanvas::GatherAroundSdlDraws(std::vector<SDL_Rect>& rects) const {
     if (rects.size() < 2) return;
@@ -264,20 +261,21 @@ void SoftwareCanvas::GatherAroundSdlDraws(std::vector<SDL_Rect>& rects) const {
     }
 }
 
-// ---- the pixels under a change ----
+// ---- the pixels under a changing layer ----
 
-size_t SoftwareCanvas::ShadeUpTo(size_t last) const {
-    const size_t screen = static_cast<size_t>(surface_->w) * surface_->h;
-    for (size_t k = std::min(last, frame_.size() - 1); k > 0; --k) {
-        const DrawCommand& c = frame_[k];
-        const bool translucent = (c.kind == DrawCommand::Kind::Fill && c.at.angle == 0) ||
-                                 (c.kind == DrawCommand::Kind::Copy && c.at.Straight());
-        if (translucent && c.color.A8() < 255 && static_cast<size_t>(c.bounds.w) * c.bounds.h * 4 >= screen) return k;
-    }
-    return 0;
+bool SoftwareCanvas::ChangingLayer(size_t k) const {
+    if (k == 0 || k >= frame_.size() || k >= prev_.size()) return false;
+    const DrawCommand& c = frame_[k];
+    if (c.kind != DrawCommand::Kind::Fill && c.kind != DrawCommand::Kind::Copy) return false;
+    if (c.color.A8() == 255 && c.kind == DrawCommand::Kind::Fill) return false;  // hides what lies under it
+    // Worth a copy of what lies under it: a quarter of the screen at least.
+    const size_t area = static_cast<size_t>(c.bounds.w) * c.bounds.h;
+    if (area * 4 < static_cast<size_t>(surface_->w) * surface_->h) return false;
+    return c.SameBesidesColor(prev_[k]);
 }
 
-void SoftwareCanvas::KeepUnderlay(size_t k, const SDL_Rect& r) {
+void SoftwareCanvas::KeepUnderlay(size_t k) {
+    const SDL_Rect r = frame_[k].bounds;
     area_ = r;
     drawn_.push_back(r);
     counters_.pixelsRedrawn += static_cast<size_t>(r.w) * r.h;
@@ -294,11 +292,27 @@ void SoftwareCanvas::KeepUnderlay(size_t k, const SDL_Rect& r) {
     for (int y = 0; y < r.h; ++y) {
         std::memcpy(&u.pixels[static_cast<size_t>(y) * r.w], PixelRow(surface_, r.x, r.y + y), static_cast<size_t>(r.w) * 4);
     }
-    u.usedThisFrame = true;
     underlay_ = std::move(u);
     ++counters_.underlaysKept;
     counters_.underlayPeakBytes = std::max(counters_.underlayPeakBytes, UnderlayBytes());
     DrawCommandsWithin(r, k);
+}
+
+void SoftwareCanvas::AgeUnderlay(size_t same) {
+    if (!underlay_) return;
+    if (same < underlay_->below) {
+        // What lies under the layer changed.
+        underlayWasted_ = !underlay_->used;
+        DropUnderlay();
+        return;
+    }
+    if (same == underlay_->below && !ChangingLayer(same)) {
+        // The layer went or moved: this frame may still draw over what lay under it, the next will not.
+        underlay_->lastFrame = true;
+        return;
+    }
+    underlay_->restingFrames = same == underlay_->below ? 0 : underlay_->restingFrames + 1;
+    if (underlay_->restingFrames >= kUnderlayRestFrames) DropUnderlay();
 }
 
 void SoftwareCanvas::DropUnderlay() {
@@ -381,13 +395,13 @@ void SoftwareCanvas::DrawWithin(const SDL_Rect& area) {
     if (underlay_ && SDL_IntersectRect(&area, &underlay_->area, &inside)) {
         SDL_Rect out[4];
         for (int k = 0, count = Outside(area, underlay_->area, out); k < count; ++k) DrawWithin(out[k]);
-        // What the commands under the change drew, put back.
+        // What lies under the layer, put back.
         const Underlay& u = *underlay_;
         for (int y = 0; y < inside.h; ++y) {
             const std::uint32_t* from = &u.pixels[static_cast<size_t>(inside.y - u.area.y + y) * u.area.w + (inside.x - u.area.x)];
             std::memcpy(PixelRow(surface_, inside.x, inside.y + y), from, static_cast<size_t>(inside.w) * 4);
         }
-        underlay_->used = underlay_->usedThisFrame = true;
+        underlay_->used = true;
         underlayWasted_ = false;
         ++counters_.underlayRestores;
         area_ = inside;

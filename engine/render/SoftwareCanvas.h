@@ -14,14 +14,13 @@
 // over them. Every pixel comes out as drawing the whole frame afresh would
 // make it.
 //
-// A large change frame after frame at or over a pop-up's shade (the shade
-// fading in or out over a still screen, a pulse over the shade) would have
-// everything under the shade drawn again each frame. From the second such
-// frame on the pixels the commands under the shade make there are kept (the
-// underlay): a frame puts them back and draws only the shade and what lies
-// over it. They go as soon
-// as a command under them changes, or after a few frames that do not use
-// them, so a screen's worth of pixels is held only while such a change lasts.
+// A large translucent layer whose colour changes from frame to frame (a
+// pop-up's shade fading in or out) would have everything under it drawn
+// again each frame. While it changes over unchanged commands, the pixels
+// those commands make under it are kept (the underlay): a frame puts them
+// back, blends the layer and draws what lies above. They go once the layer
+// has rested a few frames or what lies under it changes, so a screen's worth
+// of pixels is held only during such a fade.
 #pragma once
 
 #include <SDL.h>
@@ -49,8 +48,8 @@ public:
         std::size_t fullRedraws = 0;      // drawn whole
         std::size_t commandsDrawn = 0;    // a command drawn in several pieces counts once per piece
         std::size_t pixelsRedrawn = 0;    // the area of the cells drawn again, summed over the frames
-        std::size_t underlaysKept = 0;    // the pixels under a large change kept
-        std::size_t underlayRestores = 0; // areas that put them back instead of drawing what lies under the change
+        std::size_t underlaysKept = 0;    // the pixels under a changing layer kept
+        std::size_t underlayRestores = 0; // cells that put them back instead of drawing what lies under the layer
         std::size_t underlayPeakBytes = 0;
     };
 
@@ -77,7 +76,7 @@ public:
     void SetFrameReuse(bool on);
     const Counters& Stats() const { return counters_; }
     const ScaledCopyCache& ScaledCopies() const { return scaled_; }
-    // The bytes of the pixels kept under a large change now (0 when none are).
+    // The bytes of the pixels kept under a changing layer now (0 when none are).
     std::size_t UnderlayBytes() const;
 
 private:
@@ -108,10 +107,12 @@ private:
     void DrawWithin(const SDL_Rect& area);
     // The commands of the frame from `first` on that touch `area`, clipped to it.
     void DrawCommandsWithin(const SDL_Rect& area, size_t first);
-    // The last of frame_[1..last] that shades a quarter of the screen or more (a translucent fill or faded copy), or 0.
-    size_t ShadeUpTo(size_t last) const;
-    // Draws `area` whole, keeping the pixels the commands before frame_[k] draw there.
-    void KeepUnderlay(size_t k, const SDL_Rect& area);
+    // Whether frame_[k] is a layer whose change warrants keeping what lies under it.
+    bool ChangingLayer(size_t k) const;
+    // Draws the layer frame_[k]'s area whole, keeping the pixels of the commands under it.
+    void KeepUnderlay(size_t k);
+    // Follows a frame whose first command unlike the last frame's is `same`: drops the underlay when what lies under it changed or its layer rests.
+    void AgeUnderlay(size_t same);
     void DropUnderlay();
     void Draw(const DrawCommand& c);
     void DrawFill(const DrawCommand& c);
@@ -149,16 +150,16 @@ private:
         SDL_Rect area{0, 0, 0, 0};
         size_t below = 0;
         std::unique_ptr<std::uint32_t[]> pixels;
-        int idleFrames = 0;  // frames in a row that did not put them back
-        bool usedThisFrame = false;
+        int restingFrames = 0;  // frames since the layer last changed
         bool used = false;
+        bool lastFrame = false;  // its layer is gone: given back once this frame is drawn
     };
-    // Frames without use before an underlay goes.
-    static constexpr int kUnderlayIdleFrames = 3;
+    // Frames a layer may rest before its underlay goes.
+    static constexpr int kUnderlayRestFrames = 3;
     std::optional<Underlay> underlay_;
-    // Frames in a row that changed a quarter of the screen or more at or over the same shade.
-    int largeChanges_ = 0;
-    size_t largeChangeFrom_ = 0;
+    // Frames in a row whose first change was a changing layer over the same commands.
+    int layerChanges_ = 0;
+    size_t layerBelow_ = 0;
     // The last underlay went before it was ever put back: wait for a longer fade before keeping another.
     bool underlayWasted_ = false;
 };

@@ -341,12 +341,12 @@ TEST(SoftwareCanvasTest, fills_cover_the_pixels_whose_centres_they_hold) {
     SDL_FreeSurface(s);
 }
 
-// A pop-up's shade fading in over a still screen or a large picture pulsing
-// over a still shade, what lies under it changing midway, a rest, and the
-// shade fading out: every frame equals the frame drawn whole, the pixels
-// under the change are put back instead of drawn again while it lasts, and
-// they go once it rests and once the shade is gone.
-TEST(SoftwareCanvasTest, a_large_change_over_still_commands_keeps_what_they_draw_only_while_it_lasts) {
+// A pop-up's shade fading in over a still screen, its pop-up scaling in
+// above it, what lies under it changing midway, a rest, and the shade fading
+// out, or a large picture pulsing over a still shade: every frame equals the
+// frame drawn whole; while the shade fades, the pixels under it are put back
+// instead of drawn again, and they go once it rests and once it is gone.
+TEST(SoftwareCanvasTest, a_fading_shade_keeps_what_lies_under_it_only_while_it_changes) {
     constexpr int w = 320, h = 240;
     auto photo = Whole(Picture(w, h, 21, false));
     auto tile = Whole(Picture(20, 20, 22, true));
@@ -355,7 +355,7 @@ TEST(SoftwareCanvasTest, a_large_change_over_still_commands_keeps_what_they_draw
     struct Case {
         const char* what;
         bool asPicture;  // a stretched picture faded by its tint, else a fill
-        bool pulse;      // the shade still, the pop-up above it pulsing large until frame 15
+        bool pulse;      // the shade still (nothing kept), the pop-up above it pulsing large until frame 15
         SDL_Rect shade;  // may reach past the screen
     } cases[] = {{"a fill over the whole screen fading", false, false, {-10, -10, w + 20, h + 20}},
                  {"a faded picture over part of the screen fading", true, false, {40, 30, 250, 190}},
@@ -403,9 +403,13 @@ TEST(SoftwareCanvasTest, a_large_change_over_still_commands_keeps_what_they_draw
             if (f == 15) keptWhileResting = reused->Canvas()->UnderlayBytes();
         }
         const auto& stats = reused->Canvas()->Stats();
-        EXPECT_GE(stats.underlaysKept, 1u);
-        EXPECT_GE(stats.underlayRestores, 5u);
-        if (!c.pulse) EXPECT_EQ(keptWhileResting, 0u) << "given back while the shade rests";
+        if (c.pulse) {
+            EXPECT_EQ(stats.underlaysKept, 0u) << "a still shade costs what changes over it, as before";
+        } else {
+            EXPECT_GE(stats.underlaysKept, 2u) << "for the fade in and again for the fade out";
+            EXPECT_GE(stats.underlayRestores, 5u);
+        }
+        EXPECT_EQ(keptWhileResting, 0u) << "given back while the shade rests";
         EXPECT_EQ(reused->Canvas()->UnderlayBytes(), 0u) << "given back once the shade is gone";
         EXPECT_LE(stats.underlayPeakBytes, size_t{4} * w * h);
     }
