@@ -3,7 +3,8 @@
 // nine frames), and the frames that open the settings
 // pop-up and the special area from the lobby. Each case reports the median,
 // 90th and 99th percentile and the worst frame in milliseconds, and the share
-// of the screen the canvas drew again.
+// of the screen the canvas drew again, with the cells it put back from the
+// pixels kept under a fading layer and the most of those held at once.
 #include <benchmark/benchmark.h>
 #include <SDL.h>
 
@@ -86,6 +87,7 @@ public:
         const auto& stats = app_->Target()->Canvas()->Stats();
         pixels_ = stats.pixelsRedrawn;
         frames_ = stats.frames;
+        restores_ = stats.underlayRestores;
     }
 
     // A 12x8 board with no bomb (whose pulse would change every frame).
@@ -140,6 +142,9 @@ public:
         const double screen = static_cast<double>(app_->Target()->Width()) * app_->Target()->Height();
         const double frames = static_cast<double>(stats.frames - frames_);
         if (frames > 0) state.counters["redrawn_pct"] = 100.0 * (stats.pixelsRedrawn - pixels_) / (screen * frames);
+        // The pixels kept under a fading layer: the cells put back from them, and the most held at once.
+        state.counters["underlay_restores"] = static_cast<double>(stats.underlayRestores - restores_);
+        state.counters["underlay_peak_mib"] = static_cast<double>(stats.underlayPeakBytes) / (1 << 20);
     }
 
     game::GameApp& App() { return *app_; }
@@ -148,7 +153,7 @@ private:
     std::unique_ptr<game::GameApp> app_;
     bool ok_ = false;
     std::vector<double> times_;
-    size_t pixels_ = 0, frames_ = 0;
+    size_t pixels_ = 0, frames_ = 0, restores_ = 0;
 };
 
 void BM_PlayLargestLevelToItsEnd(benchmark::State& state) {

@@ -128,8 +128,8 @@ void DrawCommand::ComputeBounds(int w, int h) {
     bounds = out;
 }
 
-bool DrawCommand::SameDrawing(const DrawCommand& o) const {
-    if (kind != o.kind || !(color == o.color) || clipped != o.clipped) return false;
+bool DrawCommand::SameBesidesColor(const DrawCommand& o) const {
+    if (kind != o.kind || clipped != o.clipped) return false;
     if (clipped && !SameRect(clip, o.clip)) return false;
     switch (kind) {
         case Kind::Clear: return true;

@@ -45,7 +45,9 @@ struct DrawCommand {
     // Sets `bounds` on a target of w x h.
     void ComputeBounds(int w, int h);
     // Same drawing, whatever texture object it holds.
-    bool SameDrawing(const DrawCommand& other) const;
+    bool SameDrawing(const DrawCommand& other) const { return color == other.color && SameBesidesColor(other); }
+    // The same drawing but perhaps for its colour.
+    bool SameBesidesColor(const DrawCommand& other) const;
 };
 
 }  // namespace engine

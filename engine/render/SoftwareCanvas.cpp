@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "engine/base/FreedMemory.h"
 
 namespace engine {
 namespace {
@@ -11,6 +14,22 @@ Rgba8 ToRgba8(Color c) { return Rgba8{c.R8(), c.G8(), c.B8(), c.A8()}; }
 SDL_Color ToSdl(Color c) { return SDL_Color{c.R8(), c.G8(), c.B8(), c.A8()}; }
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// The parts of `a` outside `r` (which it meets): the bands above and below, then the sides between them.
+int Outside(const SDL_Rect& a, const SDL_Rect& r, SDL_Rect out[4]) {
+    const int top = std::max(a.y, r.y), bottom = std::min(a.y + a.h, r.y + r.h);
+    const int left = std::max(a.x, r.x), right = std::min(a.x + a.w, r.x + r.w);
+    int n = 0;
+    if (top > a.y) out[n++] = SDL_Rect{a.x, a.y, a.w, top - a.y};
+    if (bottom < a.y + a.h) out[n++] = SDL_Rect{a.x, bottom, a.w, a.y + a.h - bottom};
+    if (left > a.x) out[n++] = SDL_Rect{a.x, top, left - a.x, bottom - top};
+    if (right < a.x + a.w) out[n++] = SDL_Rect{right, top, a.x + a.w - right, bottom - top};
+    return n;
+}
+
+std::uint32_t* PixelRow(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch) + x;
+}
 
 // A float edge as a pixel index, kept far inside int's range.
 int Edge(float v) { return static_cast<int>(std::ceil(std::clamp(v - 0.5f, -16777216.0f, 16777216.0f))); }
@@ -87,7 +106,11 @@ void SoftwareCanvas::Clear(Color color) {
     frameOpen_ = true;
     // Compared with the last frame only where the surface shows that frame.
     deferring_ = reuse_ && surfaceShowsPrev_;
-    if (!deferring_) ++counters_.fullRedraws;
+    if (!deferring_) {
+        ++counters_.fullRedraws;
+        // Drawn whole: nothing to compare the underlay's commands with.
+        DropUnderlay();
+    }
     drewThisFrame_ = false;
     frame_.clear();
     drawn_.clear();
@@ -99,6 +122,7 @@ void SoftwareCanvas::Submit(DrawCommand command) {
         // Drawn over whatever the surface holds: nothing to compare with.
         frameOpen_ = true;
         deferring_ = false;
+        DropUnderlay();
         drewThisFrame_ = false;
         frame_.clear();
         drawn_.clear();
@@ -126,6 +150,7 @@ void SoftwareCanvas::Settle() {
         // From here on the surface shows the frame so far; what comes after is drawn over it.
         deferring_ = false;
         DrawChanges();
+        if (underlay_ && underlay_->lastFrame) DropUnderlay();
     }
     FlushClear();
 }
@@ -149,6 +174,10 @@ void SoftwareCanvas::DrawChanges() {
     const size_t n = frame_.size(), m = prev_.size();
     size_t same = 0;
     while (same < n && same < m && frame_[same].SameDrawing(prev_[same])) ++same;
+    AgeUnderlay(same);
+    const bool layerChanged = ChangingLayer(same);
+    layerChanges_ = layerChanged ? (layerBelow_ == same ? layerChanges_ + 1 : 1) : 0;
+    layerBelow_ = same;
     if (same == n && same == m) return;
     if (same == 0) {
         // Another clear: everything.
@@ -162,11 +191,139 @@ void SoftwareCanvas::DrawChanges() {
     // What the last frame drew there and what this one draws instead.
     changed_.Reset(surface_->w, surface_->h);
     MarkDifferences(same, m - sameEnd, same, n - sameEnd);
-    const std::vector<SDL_Rect> rects = changed_.Rects();
+    std::vector<SDL_Rect> rects = changed_.Rects();
     if (rects.empty()) return;
     ++counters_.partialRedraws;
-    for (const SDL_Rect& r : rects) DrawWithin(r);
+    GatherAroundSdlDraws(rects);
+    if (!underlay_ && layerChanged && layerChanges_ >= (underlayWasted_ ? 3 : 1)) {
+        KeepUnderlay(same);
+        // Its area is drawn: only what lies outside it is left.
+        const SDL_Rect kept = underlay_->area;
+        for (const SDL_Rect& r : rects) {
+            SDL_Rect inside, out[4];
+            if (!SDL_IntersectRect(&r, &kept, &inside)) {
+                DrawWithin(r);
+                continue;
+            }
+            for (int k = 0, count = Outside(r, kept, out); k < count; ++k) DrawWithin(out[k]);
+        }
+    } else {
+        for (const SDL_Rect& r : rects) DrawWithin(r);
+    }
     area_ = SDL_Rect{0, 0, surface_->w, surface_->h};
+}
+
+namespace {
+
+// Drawn through SDL's renderer, which prepares the whole picture (resized, turned) for each clip it draws in.
+bool ThroughSdl(const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawCommand::Kind::Triangles: return true;
+        case DrawCommand::Kind::Fill: return c.at.angle != 0;
+        case DrawCommand::Kind::Copy: return !c.at.Straight();
+        case DrawCommand::Kind::Clear: return false;
+    }
+    return false;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+}  // namespace
+
+void SoftwareCanvas::GatherAroundSdlDraws(std::vector<SDL_Rect>& rects) const {
+    if (rects.size() < 2) return;
+    std::vector<SDL_Rect> next;
+    for (const DrawCommand& c : frame_) {
+        if (!ThroughSdl(c)) continue;
+        SDL_Rect box{0, 0, 0, 0}, inside;
+        int touching = 0;
+        for (const SDL_Rect& r : rects) {
+            if (!SDL_IntersectRect(&r, &c.bounds, &inside)) continue;
+            box = touching++ ? Union(box, inside) : inside;
+        }
+        if (touching < 2) continue;
+        // One area around its part of the change, the rest of the change outside it.
+        next.clear();
+        for (const SDL_Rect& r : rects) {
+            if (!SDL_IntersectRect(&r, &box, &inside)) {
+                next.push_back(r);
+                continue;
+            }
+            SDL_Rect out[4];
+            for (int k = 0, count = Outside(r, box, out); k < count; ++k) next.push_back(out[k]);
+        }
+        next.push_back(box);
+        rects.swap(next);
+    }
+}
+
+// ---- the pixels under a changing layer ----
+
+bool SoftwareCanvas::ChangingLayer(size_t k) const {
+    if (k == 0 || k >= frame_.size() || k >= prev_.size()) return false;
+    const DrawCommand& c = frame_[k];
+    if (c.kind != DrawCommand::Kind::Fill && c.kind != DrawCommand::Kind::Copy) return false;
+    if (c.color.A8() == 255 && c.kind == DrawCommand::Kind::Fill) return false;  // hides what lies under it
+    // Worth a copy of what lies under it: a quarter of the screen at least.
+    const size_t area = static_cast<size_t>(c.bounds.w) * c.bounds.h;
+    if (area * 4 < static_cast<size_t>(surface_->w) * surface_->h) return false;
+    return c.SameBesidesColor(prev_[k]);
+}
+
+void SoftwareCanvas::KeepUnderlay(size_t k) {
+    const SDL_Rect r = frame_[k].bounds;
+    area_ = r;
+    drawn_.push_back(r);
+    counters_.pixelsRedrawn += static_cast<size_t>(r.w) * r.h;
+    for (size_t i = 0; i < k; ++i) {
+        const DrawCommand& c = frame_[i];
+        SDL_Rect inside;
+        if (c.kind == DrawCommand::Kind::Clear || SDL_IntersectRect(&c.bounds, &r, &inside)) Draw(c);
+    }
+    FlushClear();
+    Underlay u;
+    u.area = r;
+    u.below = k;
+    u.pixels = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<size_t>(r.w) * r.h);
+    for (int y = 0; y < r.h; ++y) {
+        std::memcpy(&u.pixels[static_cast<size_t>(y) * r.w], PixelRow(surface_, r.x, r.y + y), static_cast<size_t>(r.w) * 4);
+    }
+    underlay_ = std::move(u);
+    ++counters_.underlaysKept;
+    counters_.underlayPeakBytes = std::max(counters_.underlayPeakBytes, UnderlayBytes());
+    DrawCommandsWithin(r, k);
+}
+
+void SoftwareCanvas::AgeUnderlay(size_t same) {
+    if (!underlay_) return;
+    if (same < underlay_->below) {
+        // What lies under the layer changed.
+        underlayWasted_ = !underlay_->used;
+        DropUnderlay();
+        return;
+    }
+    if (same == underlay_->below && !ChangingLayer(same)) {
+        // The layer went or moved: this frame may still draw over what lay under it, the next will not.
+        underlay_->lastFrame = true;
+        return;
+    }
+    underlay_->restingFrames = same == underlay_->below ? 0 : underlay_->restingFrames + 1;
+    if (underlay_->restingFrames >= kUnderlayRestFrames) DropUnderlay();
+}
+
+void SoftwareCanvas::DropUnderlay() {
+    if (!underlay_) return;
+    underlay_.reset();
+    // A screen's worth of pixels: the allocator would keep them.
+    ReturnFreedMemory();
+}
+
+std::size_t SoftwareCanvas::UnderlayBytes() const {
+    return underlay_ ? static_cast<size_t>(underlay_->area.w) * underlay_->area.h * 4 : 0;
 }
 
 namespace {
@@ -234,10 +391,34 @@ void SoftwareCanvas::DrawWhole() {
 }
 
 void SoftwareCanvas::DrawWithin(const SDL_Rect& area) {
+    SDL_Rect inside;
+    if (underlay_ && SDL_IntersectRect(&area, &underlay_->area, &inside)) {
+        SDL_Rect out[4];
+        for (int k = 0, count = Outside(area, underlay_->area, out); k < count; ++k) DrawWithin(out[k]);
+        // What lies under the layer, put back.
+        const Underlay& u = *underlay_;
+        for (int y = 0; y < inside.h; ++y) {
+            const std::uint32_t* from = &u.pixels[static_cast<size_t>(inside.y - u.area.y + y) * u.area.w + (inside.x - u.area.x)];
+            std::memcpy(PixelRow(surface_, inside.x, inside.y + y), from, static_cast<size_t>(inside.w) * 4);
+        }
+        underlay_->used = true;
+        underlayWasted_ = false;
+        ++counters_.underlayRestores;
+        area_ = inside;
+        drawn_.push_back(inside);
+        counters_.pixelsRedrawn += static_cast<size_t>(inside.w) * inside.h;
+        DrawCommandsWithin(inside, u.below);
+        return;
+    }
     area_ = area;
     drawn_.push_back(area);
     counters_.pixelsRedrawn += static_cast<size_t>(area.w) * area.h;
-    for (const DrawCommand& c : frame_) {
+    DrawCommandsWithin(area, 0);
+}
+
+void SoftwareCanvas::DrawCommandsWithin(const SDL_Rect& area, size_t first) {
+    for (size_t i = first; i < frame_.size(); ++i) {
+        const DrawCommand& c = frame_[i];
         SDL_Rect inside;
         if (c.kind == DrawCommand::Kind::Clear || SDL_IntersectRect(&c.bounds, &area, &inside)) Draw(c);
     }

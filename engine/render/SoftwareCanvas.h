@@ -7,16 +7,27 @@
 // from the last frame's (those outside the longest run both lists draw in the
 // same order) mark the cells they drew on before and draw on now; only those
 // cells are drawn again, every command that touches them clipped to them, in
-// order. So a moving tile costs its old and new
+// order; where several of them meet a turned or mirrored draw, which SDL's
+// renderer prepares whole for each, they are drawn as one area around it.
+// So a moving tile costs its old and new
 // place, a loading panel's dots their own few cells, whatever lies under or
-// over them, and no copy of the screen is kept. Every pixel comes out as
-// drawing the whole frame afresh would make it.
+// over them. Every pixel comes out as drawing the whole frame afresh would
+// make it.
+//
+// A large translucent layer whose colour changes from frame to frame (a
+// pop-up's shade fading in or out) would have everything under it drawn
+// again each frame. While it changes over unchanged commands, the pixels
+// those commands make under it are kept (the underlay): a frame puts them
+// back, blends the layer and draws what lies above. They go once the layer
+// has rested a few frames or what lies under it changes, so a screen's worth
+// of pixels is held only during such a fade.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -37,6 +48,9 @@ public:
         std::size_t fullRedraws = 0;      // drawn whole
         std::size_t commandsDrawn = 0;    // a command drawn in several pieces counts once per piece
         std::size_t pixelsRedrawn = 0;    // the area of the cells drawn again, summed over the frames
+        std::size_t underlaysKept = 0;    // the pixels under a changing layer kept
+        std::size_t underlayRestores = 0; // cells that put them back instead of drawing what lies under the layer
+        std::size_t underlayPeakBytes = 0;
     };
 
     // Draws on `surface` (RGBA32), through `renderer` (a software renderer on
@@ -62,6 +76,8 @@ public:
     void SetFrameReuse(bool on);
     const Counters& Stats() const { return counters_; }
     const ScaledCopyCache& ScaledCopies() const { return scaled_; }
+    // The bytes of the pixels kept under a changing layer now (0 when none are).
+    std::size_t UnderlayBytes() const;
 
 private:
     // Cells of changed pixels, coarse enough to copy in long rows.
@@ -85,8 +101,19 @@ private:
     // Marks the commands of prev_[oldBegin, oldEnd) and frame_[newBegin, newEnd) that the other does not draw in turn.
     void MarkDifferences(size_t oldBegin, size_t oldEnd, size_t newBegin, size_t newEnd);
     void DrawWhole();
-    // Every command of the frame that touches `area`, clipped to it.
+    // Turns the parts of `rects` that a draw through SDL touches into one area, where it is drawn once.
+    void GatherAroundSdlDraws(std::vector<SDL_Rect>& rects) const;
+    // Every command of the frame that touches `area`, clipped to it (from the underlay where it holds them).
     void DrawWithin(const SDL_Rect& area);
+    // The commands of the frame from `first` on that touch `area`, clipped to it.
+    void DrawCommandsWithin(const SDL_Rect& area, size_t first);
+    // Whether frame_[k] is a layer whose change warrants keeping what lies under it.
+    bool ChangingLayer(size_t k) const;
+    // Draws the layer frame_[k]'s area whole, keeping the pixels of the commands under it.
+    void KeepUnderlay(size_t k);
+    // Follows a frame whose first command unlike the last frame's is `same`: drops the underlay when what lies under it changed or its layer rests.
+    void AgeUnderlay(size_t same);
+    void DropUnderlay();
     void Draw(const DrawCommand& c);
     void DrawFill(const DrawCommand& c);
     void DrawCopy(const DrawCommand& c);
@@ -117,6 +144,24 @@ private:
     std::vector<std::uint16_t> runs_;
     std::vector<std::uint64_t> keysOld_, keysNew_;
     Counters counters_;
+
+    // The pixels the first `below` commands draw within `area`, row after row.
+    struct Underlay {
+        SDL_Rect area{0, 0, 0, 0};
+        size_t below = 0;
+        std::unique_ptr<std::uint32_t[]> pixels;
+        int restingFrames = 0;  // frames since the layer last changed
+        bool used = false;
+        bool lastFrame = false;  // its layer is gone: given back once this frame is drawn
+    };
+    // Frames a layer may rest before its underlay goes.
+    static constexpr int kUnderlayRestFrames = 3;
+    std::optional<Underlay> underlay_;
+    // Frames in a row whose first change was a changing layer over the same commands.
+    int layerChanges_ = 0;
+    size_t layerBelow_ = 0;
+    // The last underlay went before it was ever put back: wait for a longer fade before keeping another.
+    bool underlayWasted_ = false;
 };
 
 }  // namespace engine

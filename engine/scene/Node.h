@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Affine2D.h"
@@ -169,7 +170,12 @@ private:
 template <class T>
 T* Node::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (std::is_final_v<T>) {
+            // Nothing derives from T: its exact type tells, without a walk over the class tree.
+            if (c && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        } else if (auto* t = dynamic_cast<T*>(c.get())) {
+            return t;
+        }
     }
     return nullptr;
 }

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Canvas : public Cloneable<Canvas> {
+class Canvas final : public Cloneable<Canvas> {
 public:
     int sortingOrder = 0;
     bool overrideSorting = false;
@@ -35,7 +35,7 @@ public:
 };
 
 // Alpha for a whole subtree, and whether it takes taps.
-class CanvasGroup : public Cloneable<CanvasGroup> {
+class CanvasGroup final : public Cloneable<CanvasGroup> {
 public:
     float alpha = 1;
     bool blocksRaycasts = true;

@@ -8,13 +8,13 @@
 
 namespace engine {
 
-class Mask : public Cloneable<Mask> {
+class Mask final : public Cloneable<Mask> {
 public:
     bool showMaskGraphic = true;
     void ReadFields(const FieldReader& fields);
 };
 
-class RectMask2D : public Cloneable<RectMask2D> {
+class RectMask2D final : public Cloneable<RectMask2D> {
 public:
     void ReadFields(const FieldReader& fields) { fields.RequireOnly({"type"}); }
 };

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -338,4 +339,116 @@ TEST(SoftwareCanvasTest, fills_cover_the_pixels_whose_centres_they_hold) {
         for (int x = 0; x < 20; ++x) EXPECT_EQ(lit(x, y), x >= 2 && x <= 6 && y >= 4 && y <= 7) << x << "," << y;
     }
     SDL_FreeSurface(s);
+}
+
+// A pop-up's shade fading in over a still screen, its pop-up scaling in
+// above it, what lies under it changing midway, a rest, and the shade fading
+// out, or a large picture pulsing over a still shade: every frame equals the
+// frame drawn whole; while the shade fades, the pixels under it are put back
+// instead of drawn again, and they go once it rests and once it is gone.
+TEST(SoftwareCanvasTest, a_fading_shade_keeps_what_lies_under_it_only_while_it_changes) {
+    constexpr int w = 320, h = 240;
+    auto photo = Whole(Picture(w, h, 21, false));
+    auto tile = Whole(Picture(20, 20, 22, true));
+    auto panel = Whole(Picture(90, 60, 23, true));
+    auto shadeArt = Whole(Picture(8, 8, 24, true));
+    struct Case {
+        const char* what;
+        bool asPicture;  // a stretched picture faded by its tint, else a fill
+        bool pulse;      // the shade still (nothing kept), the pop-up above it pulsing large until frame 15
+        SDL_Rect shade;  // may reach past the screen
+    } cases[] = {{"a fill over the whole screen fading", false, false, {-10, -10, w + 20, h + 20}},
+                 {"a faded picture over part of the screen fading", true, false, {40, 30, 250, 190}},
+                 {"a pulse over a still shade", false, true, {0, 0, w, h}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto reused = RenderTarget::CreateSoftware(w, h);
+        auto whole = RenderTarget::CreateSoftware(w, h);
+        whole->Canvas()->SetFrameReuse(false);
+        // Frames 1 to 8 fade in (the pop-up scales in from 4 on), 9 to 15 rest, 16 to 27 fade out;
+        // a tile under the shade steps in frames 20 and 21, one in the corner in 6.
+        const auto alpha = [&](int f) {
+            if (c.pulse) return f >= 1 && f <= 27 ? 0.6f : 0.0f;
+            return f < 1 ? 0.0f : f <= 8 ? 0.08f * f : f <= 15 ? 0.64f : f <= 27 ? 0.64f - 0.05f * (f - 15) : 0.0f;
+        };
+        const auto scale = [&](int f) {
+            if (f < 4) return 0.0f;
+            if (c.pulse) return f <= 15 ? 2.6f + 0.2f * (f % 3) : 2.6f;
+            return f >= 10 ? 1.0f : 0.4f + 0.1f * (f - 4);
+        };
+        const auto draw = [&](RenderTarget& t, int f) {
+            t.Clear(Color::Black());
+            t.DrawSprite(*photo, Placement::Box(0, 0, w, h), Color::White());
+            t.DrawSprite(*tile, Placement::Box(120.0f + 5 * std::clamp(f - 19, 0, 2), 100, 20, 20), Color::White());
+            t.DrawSprite(*tile, Placement::Box(f >= 6 ? 4.0f : 2.0f, 4, 20, 20), Color{1, 1, 1, 0.7f});
+            if (f >= 1 && f <= 27) {
+                const SDL_Rect& r = c.shade;
+                const Placement at = Placement::Box(r.x, r.y, r.w, r.h);
+                if (c.asPicture) {
+                    t.DrawSprite(*shadeArt, at, Color{0.2f, 0.2f, 0.3f, alpha(f)});
+                } else {
+                    t.FillRect(at, Color{0, 0, 0, alpha(f)});
+                }
+                if (const float k = scale(f); k > 0) {
+                    t.DrawSprite(*panel, Placement::Box(160 - 45 * k, 120 - 30 * k, 90 * k, 60 * k), Color::White());
+                }
+            }
+            t.Present();
+        };
+        size_t keptWhileResting = 0;
+        for (int f = 0; f < 32; ++f) {
+            draw(*reused, f);
+            draw(*whole, f);
+            ASSERT_EQ(Differing(*reused, *whole), 0) << "frame " << f;
+            if (f == 15) keptWhileResting = reused->Canvas()->UnderlayBytes();
+        }
+        const auto& stats = reused->Canvas()->Stats();
+        if (c.pulse) {
+            EXPECT_EQ(stats.underlaysKept, 0u) << "a still shade costs what changes over it, as before";
+        } else {
+            EXPECT_GE(stats.underlaysKept, 2u) << "for the fade in and again for the fade out";
+            EXPECT_GE(stats.underlayRestores, 5u);
+        }
+        EXPECT_EQ(keptWhileResting, 0u) << "given back while the shade rests";
+        EXPECT_EQ(reused->Canvas()->UnderlayBytes(), 0u) << "given back once the shade is gone";
+        EXPECT_LE(stats.underlayPeakBytes, size_t{4} * w * h);
+    }
+}
+
+// SDL's renderer turns the whole picture for each area it draws a turned
+// copy in: changes far apart around one are drawn again as one area there.
+TEST(SoftwareCanvasTest, changes_around_a_turned_picture_are_drawn_as_one_area_there) {
+    constexpr int w = 320, h = 320;
+    auto reused = RenderTarget::CreateSoftware(w, h);
+    auto whole = RenderTarget::CreateSoftware(w, h);
+    whole->Canvas()->SetFrameReuse(false);
+    auto photo = Whole(Picture(w, h, 31, false));
+    auto tile = Whole(Picture(20, 20, 32, true));
+    auto star = Whole(Picture(64, 64, 33, true));
+    Placement turned = Placement::Box(80, 80, 160, 160);
+    turned.pivot = SDL_FPoint{160, 160};
+    const auto draw = [&](RenderTarget& t, int f) {
+        t.Clear(Color::Black());
+        t.DrawSprite(*photo, Placement::Box(0, 0, w, h), Color::White());
+        // Tiles stepping in the top and bottom rows and one far from the star.
+        t.DrawSprite(*tile, Placement::Box(100.0f + 3 * f, 90, 20, 20), Color::White());
+        t.DrawSprite(*tile, Placement::Box(180.0f - 3 * f, 210, 20, 20), Color::White());
+        t.DrawSprite(*tile, Placement::Box(10, 290.0f - f, 20, 20), Color::White());
+        turned.angle = f < 3 ? 10.0f : 10.0f + 7 * f;
+        t.DrawSprite(*star, turned, Color{1, 1, 1, 0.8f});
+        t.Present();
+    };
+    for (int f = 0; f < 6; ++f) {
+        draw(*reused, f);
+        draw(*whole, f);
+        ASSERT_EQ(Differing(*reused, *whole), 0) << "frame " << f;
+        if (f == 0) continue;
+        const SDL_Rect star{80, 80, 160, 160};
+        int areas = 0;
+        for (const SDL_Rect& r : reused->Canvas()->DrawnAreas()) {
+            SDL_Rect inside;
+            areas += SDL_IntersectRect(&r, &star, &inside);
+        }
+        EXPECT_EQ(areas, 1) << "frame " << f;
+    }
 }
