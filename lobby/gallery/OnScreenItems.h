@@ -32,7 +32,7 @@ public:
     // Share of the viewport's size by which the reach of the list passes it on every side.
     static constexpr float kReach = 0.25f;
     // Pictures asked for in one frame.
-    static constexpr int kLoadsPerFrame = 3;
+    static constexpr int kLoadsPerFrame = 2;
 
     struct Calls {
         // Once for each node the list makes.

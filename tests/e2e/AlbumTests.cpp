@@ -10,6 +10,7 @@
 #include "core/patch/PatchSystem.h"
 #include "engine/net/HttpClient.h"
 #include "lobby/gallery/GalleryUI.h"
+#include "lobby/gallery/OnScreenItems.h"
 #include "support/PackageHost.h"
 #include "support/PicturesFolder.h"
 #include "tests/e2e/LobbyPopUpFixture.h"
@@ -233,6 +234,7 @@ TEST_F(AlbumTest, a_long_album_decodes_only_the_previews_near_the_screen_and_let
     BootOwning(photos);
     auto album = OpenAlbum();
     ASSERT_TRUE(album);
+    Run(0.5);
     const auto decoded = [&](const char* list) {
         std::vector<int> ids;
         for (int id = 0; id < 48; ++id) {
@@ -248,8 +250,12 @@ TEST_F(AlbumTest, a_long_album_decodes_only_the_previews_near_the_screen_and_let
     EXPECT_LT(top.back(), 47) << "the last rows are far below";
     EXPECT_TRUE(decoded(Paths::Strip).empty()) << "the strip is hidden";
 
+    // The jump to the end: a few pictures at once, of the items on screen, the rest in the frames after.
     grid->SetVerticalNormalizedPosition(0);
-    Run(0.2);
+    const std::vector<int> first = decoded(Paths::Grid);
+    EXPECT_EQ(first.size(), std::size_t(OnScreenItems::kLoadsPerFrame));
+    for (int id : first) EXPECT_GE(id, 36) << "the last four rows show";
+    Run(0.5);
     const std::vector<int> bottom = decoded(Paths::Grid);
     ASSERT_FALSE(bottom.empty());
     EXPECT_EQ(bottom.back(), 47) << "scrolled to the end";
@@ -258,7 +264,7 @@ TEST_F(AlbumTest, a_long_album_decodes_only_the_previews_near_the_screen_and_let
     for (int id : bottom) EXPECT_FALSE(ShownIn(*album, GridItem(std::to_string(id)) + "/Loading")) << id;
 
     grid->SetVerticalNormalizedPosition(1);
-    Run(0.2);
+    Run(0.5);
     EXPECT_EQ(decoded(Paths::Grid), top) << "back at the top, the same previews again";
     TapIn(*album, GridItem("0") + "/photo", 0.5);
     const std::vector<int> strip = decoded(Paths::Strip);
@@ -289,7 +295,7 @@ TEST_F(AlbumTest, a_long_album_has_nodes_only_near_its_views_and_each_reused_nod
 
     // Scrolled to the end: the last photos, on nodes the first ones had.
     GridScroll(*album)->SetVerticalNormalizedPosition(0);
-    Run(0.2);
+    Run(0.5);
     const std::vector<std::string> bottom = ItemNames(*album, Paths::Grid);
     ASSERT_FALSE(bottom.empty());
     EXPECT_EQ(bottom, Names(130 - int(bottom.size()), 130));
@@ -312,7 +318,7 @@ TEST_F(AlbumTest, a_long_album_has_nodes_only_near_its_views_and_each_reused_nod
     // Back at the start, the first photo: its reused strip node drops the mark it had.
     TapIn(*album, Preview(Paths::PreviewBackBtn));
     GridScroll(*album)->SetVerticalNormalizedPosition(1);
-    Run(0.2);
+    Run(0.5);
     EXPECT_EQ(ItemNames(*album, Paths::Grid), top);
     EXPECT_TRUE(ShownIn(*album, GridItem("1") + "/Shoucang")) << "the liked photo's heart again";
     TapIn(*album, GridItem("0") + "/photo", 0.5);
