@@ -53,8 +53,12 @@ void PrepareReturningPlayer(bool everyPhoto = false) {
     Save& player = TestPlayer();
     player.level = 5;
     player.guide = true;
+    // Every photo of the table won, so the album lists them all (a photo only drawn is not listed).
     if (everyPhoto) {
-        for (const auto& photo : Config::Instance().GetPhotoConfigs()) SaveModel::AddOwnPhotoIds(photo);
+        for (const auto& photo : Config::Instance().GetPhotoConfigs()) {
+            photo->Status = PhotoStatus::Own;
+            SaveModel::AddOwnPhotoIds(photo);
+        }
     }
     SaveModel::ForceStorageSave();
     for (int i = 0; i < 10; ++i) app.Frame();
