@@ -111,8 +111,15 @@ public:
         if (!album || !album->Root()) return Fail("the album did not open");
         Step("album: scrolled through, a photo opened");
         ScrollThrough(album->FindAChild(std::string(GalleryUI::Paths::Grid)), false);
-        if (engine::Node* grid = album->FindAChild(GalleryUI::Paths::Grid); grid && grid->ChildCount() > 0) {
-            TapIn(album, std::string(grid->Child(grid->ChildCount() - 1)->Name()) + "/photo", 1.0);
+        // The last photo, which the grid's end shows (its hidden pooled nodes apart).
+        engine::Node* last = nullptr;
+        if (engine::Node* grid = album->FindAChild(GalleryUI::Paths::Grid)) {
+            for (std::size_t i = 0; i < grid->ChildCount(); ++i) {
+                if (grid->Child(i)->ActiveSelf()) last = grid->Child(i);
+            }
+        }
+        if (last != nullptr) {
+            TapIn(album, std::string(last->Name()) + "/photo", 1.0);
             ScrollThrough(album->FindAChild(std::string(GalleryUI::Paths::Strip)), true);
             TapIn(album, std::string(GalleryUI::Paths::Preview) + "/btn_back", 0.5);
         }

@@ -22,6 +22,7 @@
 #include "play/model/Board.h"
 #include "play/view/Item.h"
 #include "play/win/WinUI.h"
+#include "tests/support/OwnedPhotos.h"
 #include "tests/support/SaveModelTestAccess.h"
 #include "tests/support/StartThroughLoader.h"
 #include "ui/framework/UIManager.h"
@@ -45,16 +46,7 @@ public:
         player.guide = true;
         player.level = 30;
         player.curDiffId = 4;
-        // Owned photos with names as long as the packed table's.
-        for (int k = 0; k < ownedPhotos; ++k) {
-            auto photo = std::make_shared<Photo>();
-            photo->ID = 100000 + k;
-            photo->AssetPath = "photos/level_" + std::to_string(k / 50);
-            photo->AssetName = "photo_level_" + std::to_string(k);
-            photo->PreviewAssetName = "photo_level_" + std::to_string(k) + "_preview";
-            photo->Status = PhotoStatus::Own;
-            player.ownPhotoIds.push_back(photo);
-        }
+        test::OwnPhotos(player.ownPhotoIds, ownedPhotos, 100000);
         // The largest board without a bomb, whose seconds would add writes of their own.
         for (int tries = 0; tries < 200 && (!screen_ || screen_->BoardModel().Rows() < 12 || screen_->LevelConfigInUse().haveBomb);
              ++tries) {

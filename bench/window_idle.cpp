@@ -8,6 +8,7 @@
 // (a virtual one: `xvfb-run -s '-screen 0 1200x2100x24' build/release/bench/bench_window_idle`);
 // without one SDL's dummy driver stands in and the label says so.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <SDL.h>
 
 #include <chrono>
@@ -52,8 +53,12 @@ void PrepareReturningPlayer(bool everyPhoto = false) {
     Save& player = TestPlayer();
     player.level = 5;
     player.guide = true;
+    // Every photo of the table won, so the album lists them all (a photo only drawn is not listed).
     if (everyPhoto) {
-        for (const auto& photo : Config::Instance().GetPhotoConfigs()) SaveModel::AddOwnPhotoIds(photo);
+        for (const auto& photo : Config::Instance().GetPhotoConfigs()) {
+            photo->Status = PhotoStatus::Own;
+            SaveModel::AddOwnPhotoIds(photo);
+        }
     }
     SaveModel::ForceStorageSave();
     for (int i = 0; i < 10; ++i) app.Frame();
@@ -158,6 +163,13 @@ double StatusMiB(const char* field) {
     return 0;
 }
 
+// The heap's bytes in use, in MiB: unlike the resident size, it does not keep
+// what the allocator holds on to after a frame's peak.
+double HeapMiB() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
 void BM_WindowAlbumMemory(benchmark::State& state) {
     PrepareReturningPlayer(true);
     SaveModel::Reset();
@@ -170,10 +182,12 @@ void BM_WindowAlbumMemory(benchmark::State& state) {
         RunFor(app, 6.0);
         state.counters["lobby_peak_MiB"] = StatusMiB("VmHWM");
         state.counters["lobby_MiB"] = StatusMiB("VmRSS");
+        state.counters["lobby_heap_MiB"] = HeapMiB();
         GalleryUI::Create();
         RunFor(app, 4.0);
         state.counters["album_peak_MiB"] = StatusMiB("VmHWM");
         state.counters["album_MiB"] = StatusMiB("VmRSS");
+        state.counters["album_heap_MiB"] = HeapMiB();
     }
     state.SetLabel(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "no video");
 }

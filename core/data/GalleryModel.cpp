@@ -29,19 +29,37 @@ std::string Bool(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
 void GalleryModel::RebuildLists() {
-    const Config& config = Config::Instance();
-    galleryData = config.GetGalleryData();
+    galleryData = Config::Instance().GetGalleryData();
     const Save& save = SaveModel::GetPlayer();
-    alreadyGalleryData = config.GetGalleryDataByIds(save.galleryIds);
-    currentGalleryData = config.GetGalleryDataByIds(save.currentGalleryIds);
-    builtOwned = save.galleryIds;
-    builtInUse = save.currentGalleryIds;
+    FilterRows(save.galleryIds, builtOwned, alreadyGalleryData);
+    FilterRows(save.currentGalleryIds, builtInUse, currentGalleryData);
     loaded = true;
 }
 
+void GalleryModel::FilterRows(const std::vector<int>& ids, std::vector<int>& builtFrom, std::vector<GalleryData>& rows) {
+    rows.clear();
+    for (const GalleryData& row : galleryData) {
+        if (Contains(ids, row.id)) rows.push_back(row);
+    }
+    builtFrom = ids;
+}
+
 void GalleryModel::EnsureLoaded() {
+    if (!loaded) {
+        RebuildLists();
+        return;
+    }
+    // The table stays as read; only a list whose ids the record changed is built again.
     const Save& save = SaveModel::GetPlayer();
-    if (!loaded || save.galleryIds != builtOwned || save.currentGalleryIds != builtInUse) RebuildLists();
+    if (save.galleryIds != builtOwned) FilterRows(save.galleryIds, builtOwned, alreadyGalleryData);
+    if (save.currentGalleryIds != builtInUse) FilterRows(save.currentGalleryIds, builtInUse, currentGalleryData);
+}
+
+const GalleryData* GalleryModel::Find(int id) {
+    EnsureLoaded();
+    for (const auto& row : galleryData)
+        if (row.id == id) return &row;
+    return nullptr;
 }
 
 const std::vector<GalleryData>& GalleryModel::Owned() {
@@ -66,7 +84,7 @@ int GalleryModel::GetRandomGallery() {
 std::string GalleryModel::GetImgByType(int galleryId, int type, int& itemType) {
     itemType = type;
     if (type == -1) return "";
-    auto row = GetGalleryById(galleryId);
+    const GalleryData* row = Find(galleryId);
     if (!row || row->typeCount <= 0) {
         engine::LogWarning("GalleryModel: no pictures for tile set " + std::to_string(galleryId));
         return "";
@@ -78,9 +96,7 @@ std::string GalleryModel::GetImgByType(int galleryId, int type, int& itemType) {
 }
 
 std::optional<GalleryData> GalleryModel::GetGalleryById(int id) {
-    EnsureLoaded();
-    for (const auto& row : galleryData)
-        if (row.id == id) return row;
+    if (const GalleryData* row = Find(id)) return *row;
     return std::nullopt;
 }
 
@@ -96,7 +112,7 @@ bool GalleryModel::GalleryUsed(int id) {
 
 void GalleryModel::UnlockGallery(int id) {
     SaveModel::UnlockGallerySet(id);
-    RebuildLists();
+    EnsureLoaded();
 }
 
 void GalleryModel::UseGallery(int id) {

@@ -1,7 +1,7 @@
 // Tile-image sets: the whole "Gallery" table, the sets the player owns and the
 // sets in use, and the picture name of a tile type. The owned and in-use lists
 // follow the saved record: whatever step changed its set ids, they are built
-// again the next time they are read.
+// again from the table, read once, the next time they are read.
 #pragma once
 
 #include <optional>
@@ -40,6 +40,9 @@ public:
 
 private:
     static void EnsureLoaded();
+    // The table's rows whose ids are in `ids`, in table order; `builtFrom` keeps the ids.
+    static void FilterRows(const std::vector<int>& ids, std::vector<int>& builtFrom, std::vector<GalleryData>& rows);
+    static const GalleryData* Find(int id);
     static bool loaded;
     static std::vector<GalleryData> alreadyGalleryData;
     static std::vector<GalleryData> currentGalleryData;

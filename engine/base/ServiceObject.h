@@ -10,7 +10,9 @@
 //
 // Every object has a generation of its own, never given twice in a run of
 // the program: a continuation that outlives its object keeps the generation
-// it started under and ends quietly when the live one is another.
+// it started under and ends quietly unless IsLive says it is still the live
+// one's. Asking IsLive makes no spare object, so a continuation that runs
+// after shut-down finds nothing instead of a fresh object.
 #pragma once
 
 #include <memory>
@@ -38,9 +40,14 @@ public:
     }
 
     unsigned Generation() const { return generation_; }
+    // Whether an object is live and of that generation.
+    static bool IsLive(unsigned generation) { return live_ != nullptr && live_->generation_ == generation; }
 
 protected:
     ServiceObject() : generation_(++generations_) { live_ = this; }
+    // A generation never given before, for an object that starts over in place:
+    // what it scheduled before no longer counts as its own.
+    void NewGeneration() { generation_ = ++generations_; }
     ~ServiceObject() {
         if (live_ == this) live_ = nullptr;
     }

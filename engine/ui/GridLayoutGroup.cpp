@@ -50,8 +50,13 @@ GridLayoutGroup::Cells GridLayoutGroup::Capacity(int childCount) const {
     return c;
 }
 
-GridLayoutGroup::Cells GridLayoutGroup::CellCounts() const {
-    int n = static_cast<int>(LaidOutChildren(GetNode()).size());
+int GridLayoutGroup::CellTotal() const {
+    return placedCellCount ? std::max(0, *placedCellCount) : static_cast<int>(LaidOutChildren(GetNode()).size());
+}
+
+GridLayoutGroup::Cells GridLayoutGroup::CellCounts() const { return CellCounts(CellTotal()); }
+
+GridLayoutGroup::Cells GridLayoutGroup::CellCounts(int n) const {
     Cells cap = Capacity(n);
     Cells actual;
     if (n == 0) return actual;
@@ -66,7 +71,7 @@ GridLayoutGroup::Cells GridLayoutGroup::CellCounts() const {
 }
 
 Vec2 GridLayoutGroup::PreferredSize() const {
-    int n = static_cast<int>(LaidOutChildren(GetNode()).size());
+    int n = CellTotal();
     int count = std::max(1, constraintCount);
     int columns = 0, rows = 0;
     switch (constraint) {
@@ -90,37 +95,94 @@ Vec2 GridLayoutGroup::PreferredSize() const {
             extent(rows, cellSize.y, spacing.y, padding.Vertical())};
 }
 
-void GridLayoutGroup::ApplyLayout() {
-    // A fitter on the same node sizes it first, whatever the component order.
-    if (auto* fitter = GetComponent<ContentSizeFitter>(); fitter && fitter->IsActiveAndEnabled()) fitter->Fit();
-    auto children = LaidOutChildren(GetNode());
-    if (children.empty()) return;
-    int n = static_cast<int>(children.size());
+GridLayoutGroup::Placement GridLayoutGroup::PlacementOf(int n) const {
     Cells cap = Capacity(n);
-    Cells actual = CellCounts();
-    int perMainAxis = startAxis == Axis::Horizontal ? cap.columns : cap.rows;
-    Vec2 required{actual.columns * cellSize.x + (actual.columns - 1) * spacing.x,
-                  actual.rows * cellSize.y + (actual.rows - 1) * spacing.y};
+    Placement p;
+    p.actual = CellCounts(n);
+    p.perMainAxis = startAxis == Axis::Horizontal ? cap.columns : cap.rows;
+    Vec2 required{p.actual.columns * cellSize.x + (p.actual.columns - 1) * spacing.x,
+                  p.actual.rows * cellSize.y + (p.actual.rows - 1) * spacing.y};
     Vec2 size = GetNode().Size();
     int col = static_cast<int>(childAlignment) % 3, row = static_cast<int>(childAlignment) / 3;
     // Offsets from the top-left corner, x right and y down.
-    float startX = padding.left + (size.x - padding.Horizontal() - required.x) * (col / 2.0f);
-    float startY = padding.top + (size.y - padding.Vertical() - required.y) * (row / 2.0f);
-    bool fromRight = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
-    bool fromBottom = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
-    for (int i = 0; i < n; ++i) {
-        int x = startAxis == Axis::Horizontal ? i % perMainAxis : i / perMainAxis;
-        int y = startAxis == Axis::Horizontal ? i / perMainAxis : i % perMainAxis;
-        if (fromRight) x = actual.columns - 1 - x;
-        if (fromBottom) y = actual.rows - 1 - y;
-        auto& rect = children[i]->Rect();
-        rect.anchorMin = rect.anchorMax = {0, 1};
-        rect.sizeDelta = cellSize;
-        float left = startX + x * (cellSize.x + spacing.x);
-        float top = startY + y * (cellSize.y + spacing.y);
-        rect.anchoredPosition.x = left + rect.pivot.x * cellSize.x;
-        rect.anchoredPosition.y = -(top + (1 - rect.pivot.y) * cellSize.y);
+    p.startX = padding.left + (size.x - padding.Horizontal() - required.x) * (col / 2.0f);
+    p.startY = padding.top + (size.y - padding.Vertical() - required.y) * (row / 2.0f);
+    return p;
+}
+
+void GridLayoutGroup::CellAt(const Placement& p, int i, int& x, int& y) const {
+    x = startAxis == Axis::Horizontal ? i % p.perMainAxis : i / p.perMainAxis;
+    y = startAxis == Axis::Horizontal ? i / p.perMainAxis : i % p.perMainAxis;
+    if (startCorner == Corner::UpperRight || startCorner == Corner::LowerRight) x = p.actual.columns - 1 - x;
+    if (startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight) y = p.actual.rows - 1 - y;
+}
+
+Vec2 GridLayoutGroup::PositionIn(const Placement& p, int i, Vec2 pivot) const {
+    int x = 0, y = 0;
+    CellAt(p, i, x, y);
+    float left = p.startX + x * (cellSize.x + spacing.x);
+    float top = p.startY + y * (cellSize.y + spacing.y);
+    return {left + pivot.x * cellSize.x, -(top + (1 - pivot.y) * cellSize.y)};
+}
+
+void GridLayoutGroup::Place(Node& child, const Placement& p, int i) const {
+    auto& rect = child.Rect();
+    rect.anchorMin = rect.anchorMax = {0, 1};
+    rect.sizeDelta = cellSize;
+    const Vec2 position = PositionIn(p, i, rect.pivot);
+    rect.anchoredPosition.x = position.x;
+    rect.anchoredPosition.y = position.y;
+}
+
+void GridLayoutGroup::PlaceCell(Node& child, int index) const { Place(child, PlacementOf(CellTotal()), index); }
+
+Vec2 GridLayoutGroup::CellPosition(int index, Vec2 pivot) const {
+    return PositionIn(PlacementOf(CellTotal()), index, pivot);
+}
+
+std::vector<int> GridLayoutGroup::CellsMeeting(Vec2 min, Vec2 max) const {
+    std::vector<int> out;
+    const int n = CellTotal();
+    if (n <= 0) return out;
+    const Placement p = PlacementOf(n);
+    const Rect local = GetNode().LocalRect();
+    // The first cell's top-left corner in the node's space, y up.
+    const float left = local.Min().x + p.startX;
+    const float top = local.Max().y - p.startY;
+    // The first and last line along an axis whose cells meet [from, to], measured away from the first cell.
+    auto lines = [](float from, float to, float cell, float step, int count, int& first, int& last) {
+        first = 0;
+        last = count - 1;
+        if (step <= 0) return;
+        first = std::max(first, static_cast<int>(std::ceil((from - cell) / step)));
+        last = std::min(last, static_cast<int>(std::floor(to / step)));
+    };
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    lines(min.x - left, max.x - left, cellSize.x, cellSize.x + spacing.x, p.actual.columns, x0, x1);
+    lines(top - max.y, top - min.y, cellSize.y, cellSize.y + spacing.y, p.actual.rows, y0, y1);
+    const bool fromRight = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
+    const bool fromBottom = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const int gx = fromRight ? p.actual.columns - 1 - x : x;
+            const int gy = fromBottom ? p.actual.rows - 1 - y : y;
+            const int index = startAxis == Axis::Horizontal ? gy * p.perMainAxis + gx : gx * p.perMainAxis + gy;
+            if (index >= 0 && index < n) out.push_back(index);
+        }
     }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void GridLayoutGroup::ApplyLayout() {
+    // A fitter on the same node sizes it first, whatever the component order.
+    if (auto* fitter = GetComponent<ContentSizeFitter>(); fitter && fitter->IsActiveAndEnabled()) fitter->Fit();
+    if (placedCellCount) return;
+    auto children = LaidOutChildren(GetNode());
+    if (children.empty()) return;
+    const int n = static_cast<int>(children.size());
+    const Placement placement = PlacementOf(n);
+    for (int i = 0; i < n; ++i) Place(*children[i], placement, i);
 }
 
 void GridLayoutGroup::ReadFields(const FieldReader& f) {

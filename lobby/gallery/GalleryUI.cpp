@@ -13,8 +13,8 @@
 #include "lobby/gallery/OnScreenItems.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprites.h"
-#include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -33,13 +33,6 @@ void ApplyPicture(engine::Node& item, std::shared_ptr<engine::Sprite> sprite) {
     if (arrived) {
         if (engine::Node* loading = item.Find(GalleryUI::Paths::ItemLoading)) loading->SetActive(false);
     }
-}
-
-engine::Node* Copy(engine::Node* original, engine::Node* parent, const PhotoPtr& photo) {
-    engine::Node* copy = engine::Instantiate(*original, parent);
-    copy->SetName(std::to_string(photo->ID));
-    copy->SetActive(true);
-    return copy;
 }
 
 }  // namespace
@@ -84,21 +77,6 @@ void GalleryUI::Attach() {
     }
     goldText = FindAChild<engine::Text>(Paths::GoldText);
     BuildItems();
-    WatchList(Paths::Grid, gridItems_);
-    WatchList(Paths::Strip, stripItems_);
-}
-
-void GalleryUI::WatchList(const char* contentPath, engine::Handle<OnScreenItems>& watcher) {
-    engine::Node* content = FindAChild(contentPath);
-    engine::Node* viewport = content ? content->Parent() : nullptr;
-    if (viewport == nullptr) return;
-    OnScreenItems* items = viewport->AddComponent<OnScreenItems>();
-    watcher = items;
-    engine::Handle<OnScreenItems> handle(items);
-    items->Watch(
-        *viewport, *content, [handle](engine::Node& item, unsigned ticket) { LoadPreviewImage(item, handle, ticket); },
-        ReleasePreviewImage);
-    items->Update();
 }
 
 void GalleryUI::Refresh() {
@@ -140,32 +118,66 @@ void GalleryUI::BuildItems() {
     }
     ViewUtils::DestroyChildren(grid);
     ViewUtils::DestroyChildren(strip);
-    buildTask_.Stop();
-    toBuild_ = AlbumPhotos();
-    built_ = 0;
-    BuildSomeItems();
+    photos_ = AlbumPhotos();
+    WatchList(Paths::Grid, Paths::GridTemplate, true, gridItems_);
+    WatchList(Paths::Strip, Paths::StripTemplate, false, stripItems_);
 }
 
-void GalleryUI::BuildSomeItems() {
-    engine::Node* grid = FindAChild(Paths::Grid);
-    engine::Node* strip = FindAChild(Paths::Strip);
-    engine::Node* gridTemplate = FindAChild(Paths::GridTemplate);
-    engine::Node* stripTemplate = FindAChild(Paths::StripTemplate);
-    if (!grid || !strip || !gridTemplate || !stripTemplate) return;
-    const std::size_t end = std::min(toBuild_.size(), built_ + kItemsPerFrame);
-    for (; built_ < end; ++built_) {
-        const PhotoPtr& photo = toBuild_[built_];
-        SetupGridItem(*Copy(gridTemplate, grid, photo), photo);
-        SetupStripItem(*Copy(stripTemplate, strip, photo), photo);
-    }
-    if (built_ < toBuild_.size()) {
-        std::weak_ptr<GalleryUI> weak = Weak();
-        buildTask_ = CoroutineHelper::Instance()->WaitForSeconds(0, Root(), [weak] {
-            if (auto self = weak.lock()) self->BuildSomeItems();
+void GalleryUI::WatchList(const char* contentPath, const char* templatePath, bool grid,
+                          engine::Handle<OnScreenItems>& watcher) {
+    engine::Node* content = FindAChild(contentPath);
+    engine::Node* viewport = content ? content->Parent() : nullptr;
+    engine::Node* itemTemplate = FindAChild(templatePath);
+    if (viewport == nullptr || itemTemplate == nullptr) return;
+    OnScreenItems* items = viewport->AddComponent<OnScreenItems>();
+    watcher = items;
+    engine::Handle<OnScreenItems> handle(items);
+    std::weak_ptr<GalleryUI> weak = Weak();
+    OnScreenItems::Calls calls;
+    // A node is made once and shows one photo after another: a tap reads the photo from its name then.
+    calls.make = [weak, grid](engine::Node& item) {
+        auto self = weak.lock();
+        if (!self) return;
+        engine::NodeRef ref(&item);
+        self->AddBtnListener(&item, Paths::ItemPhoto, [weak, ref, grid] {
+            auto self = weak.lock();
+            engine::Node* node = ref.Get();
+            if (!self || !node) return;
+            if (grid) {
+                self->OpenPhoto(node->Name());
+            } else {
+                self->ShowPreview(node->Name());
+            }
         });
-    } else {
-        toBuild_.clear();
+    };
+    calls.bind = [weak, grid](engine::Node& item, std::size_t index) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (grid) {
+            self->BindGridItem(item, index);
+        } else {
+            self->BindStripItem(item, index);
+        }
+    };
+    calls.load = [handle](engine::Node& item, std::size_t, unsigned ticket) { LoadPreviewImage(item, handle, ticket); };
+    calls.release = ReleasePreviewImage;
+    items->Watch(*viewport, *content, *itemTemplate, photos_.size(), std::move(calls));
+    // The list follows its scroll at once, so no frame draws cells scrolled in without their nodes.
+    if (engine::Node* view = viewport->Parent()) {
+        if (auto* scroll = view->GetComponent<engine::ScrollRect>()) {
+            scroll->onValueChanged.AddListener([handle](const engine::Vec2&) {
+                if (OnScreenItems* list = handle.Get()) list->Update();
+            });
+        }
     }
+    items->Update();
+}
+
+std::optional<std::size_t> GalleryUI::IndexOfItem(const std::string& itemName) const {
+    for (std::size_t i = 0; i < photos_.size(); ++i) {
+        if (std::to_string(photos_[i]->ID) == itemName) return i;
+    }
+    return std::nullopt;
 }
 
 void GalleryUI::LoadPreviewImage(engine::Node& item, engine::Handle<OnScreenItems> list, unsigned ticket) {
@@ -185,27 +197,18 @@ void GalleryUI::ReleasePreviewImage(engine::Node& item) {
     if (engine::Node* loading = item.Find(Paths::ItemLoading)) loading->SetActive(true);
 }
 
-void GalleryUI::SetupGridItem(engine::Node& item, const PhotoPtr& photo) {
+void GalleryUI::BindGridItem(engine::Node& item, std::size_t index) {
+    const PhotoPtr& photo = photos_[index];
+    item.SetName(std::to_string(photo->ID));
     if (engine::Node* heart = item.Find(Paths::ItemHeart)) heart->SetActive(photo->Status == PhotoStatus::Heart);
-    std::weak_ptr<GalleryUI> weak = Weak();
-    engine::NodeRef ref(&item);
-    AddBtnListener(&item, Paths::ItemPhoto, [weak, ref] {
-        auto self = weak.lock();
-        if (engine::Node* node = ref.Get(); self && node) self->OpenPhoto(node->Name());
-    });
 }
 
-void GalleryUI::SetupStripItem(engine::Node& item, const PhotoPtr&) {
-    // An item built after a photo was opened takes the strip mark at once.
+void GalleryUI::BindStripItem(engine::Node& item, std::size_t index) {
+    item.SetName(std::to_string(photos_[index]->ID));
+    // Once a photo was opened, every item shown marks whether it is that one.
     if (previewPhoto_) {
         if (engine::Node* mask = item.Find(Paths::ItemMask)) mask->SetActive(item.Name() != previewItem_);
     }
-    std::weak_ptr<GalleryUI> weak = Weak();
-    engine::NodeRef ref(&item);
-    AddBtnListener(&item, Paths::ItemPhoto, [weak, ref] {
-        auto self = weak.lock();
-        if (engine::Node* node = ref.Get(); self && node) self->ShowPreview(node->Name());
-    });
 }
 
 // ---- the preview ----
@@ -308,10 +311,13 @@ void GalleryUI::ScrollStripTo(const std::string& itemName) {
     auto* scroll = view ? view->GetComponent<engine::ScrollRect>() : nullptr;
     engine::Node* content = scroll ? scroll->Content() : nullptr;
     engine::Node* viewport = scroll ? scroll->Viewport() : nullptr;
-    engine::Node* child = content ? content->Find(itemName) : nullptr;
-    if (child == nullptr || viewport == nullptr) return;
-    scroll->SetHorizontalNormalizedPosition(StripScrollPosition(
-        child->Rect().anchoredPosition.x, child->Size().x, viewport->Size().x, content->Size().x));
+    OnScreenItems* items = stripItems_.Get();
+    auto* grid = content ? content->GetComponent<engine::GridLayoutGroup>() : nullptr;
+    const std::optional<std::size_t> index = IndexOfItem(itemName);
+    // The photo's item may have no node while far from the strip's view: the grid says where it goes.
+    if (!index || items == nullptr || grid == nullptr || viewport == nullptr) return;
+    scroll->SetHorizontalNormalizedPosition(StripScrollPosition(items->ItemPosition(*index).x, grid->cellSize.x,
+                                                                viewport->Size().x, content->Size().x));
 }
 
 // ---- like and download ----
@@ -344,6 +350,5 @@ void GalleryUI::OnDestroyRoot() {
     if (subscribed_) Localization::OnChangeLanguage.Remove(languageHandler_);
     subscribed_ = false;
     scrollTask.Stop();
-    buildTask_.Stop();
     UIBase::OnDestroyRoot();
 }

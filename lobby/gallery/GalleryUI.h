@@ -3,10 +3,10 @@
 // opens its large preview with its title, a like toggle and a download into
 // the device gallery; the strip scrolls to it. Grid and strip items are named
 // with the photo's ID, and every look-up of an item's photo goes through that
-// name to the owned entry of the saved record. Every item is built at once, but
-// the previews are decoded only for the items on screen or near it (and
-// released as they scroll away), so the album's memory does not grow with the
-// number of photos owned.
+// name to the owned entry of the saved record. Only the items on screen or
+// near it have nodes, taken from a pool as they scroll in and handed back as
+// they scroll away with their decoded previews, so the album's nodes, memory
+// and frames do not grow with the number of photos owned.
 //
 // The screen also holds a list builder for the tile-image sets, which the
 // album as the lobby opens it does not show.
@@ -14,6 +14,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,9 +82,6 @@ public:
     static constexpr const char* kTooFewSets = "At least 3 atlases need to be selected";
     static constexpr float kScrollDelay = 0.2f;
     static constexpr float kToastSeconds = 2.0f;
-    // Photos whose grid and strip items are built in one frame; a longer album
-    // gets the rest in the frames after, so opening it never stalls a frame.
-    static constexpr std::size_t kItemsPerFrame = 48;
 
     engine::Handle<engine::Text> goldText;
     engine::RoutineHandle scrollTask;
@@ -126,12 +124,13 @@ public:
 private:
     void Attach();
     void BuildItems();
-    // The next kItemsPerFrame photos' items, and a call on the next frame while some are left.
-    void BuildSomeItems();
-    void SetupGridItem(engine::Node& item, const PhotoPtr& photo);
-    void SetupStripItem(engine::Node& item, const PhotoPtr& photo);
-    // Decodes the previews of the list's items while they are near its viewport.
-    void WatchList(const char* contentPath, engine::Handle<OnScreenItems>& watcher);
+    // The album's photos in the list under `contentPath`, items made from `templatePath`.
+    void WatchList(const char* contentPath, const char* templatePath, bool grid, engine::Handle<OnScreenItems>& watcher);
+    // A list's item now showing the album's photo of that index.
+    void BindGridItem(engine::Node& item, std::size_t index);
+    void BindStripItem(engine::Node& item, std::size_t index);
+    // The index in the album of the photo an item's name stands for.
+    std::optional<std::size_t> IndexOfItem(const std::string& itemName) const;
     // The preview image of the item's photo into its "photo", unless the list let the item go meanwhile.
     static void LoadPreviewImage(engine::Node& item, engine::Handle<OnScreenItems> list, unsigned ticket);
     // Back to the stand-in with the loading mark, the decoded preview let go.
@@ -150,9 +149,8 @@ private:
     std::shared_ptr<engine::Sprite> previewImage_;
     // Bumped for every photo opened: a late picture of an earlier one is dropped.
     unsigned previewGeneration_ = 0;
-    std::vector<PhotoPtr> toBuild_;
-    std::size_t built_ = 0;
-    engine::RoutineHandle buildTask_;
+    // The photos the lists show, as they were when the album was built.
+    std::vector<PhotoPtr> photos_;
     engine::Handle<OnScreenItems> gridItems_;
     engine::Handle<OnScreenItems> stripItems_;
     int languageHandler_ = 0;

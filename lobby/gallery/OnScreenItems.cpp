@@ -1,88 +1,204 @@
-// Which items of the list are near the viewport, by their world rectangles.
+// Which items of the list are near the viewport, by the grid's arithmetic, and
+// the pool of nodes that show them.
 #include "lobby/gallery/OnScreenItems.h"
 
 #include <algorithm>
-#include <vector>
 
+#include "engine/scene/Objects.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
 
 struct Box {
-    float minX, minY, maxX, maxY;
-    bool Meets(const Box& o) const { return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY; }
+    engine::Vec2 min, max;
 };
 
-Box BoxOf(const engine::Node& node) {
-    const auto corners = node.WorldCorners();
-    Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+// The node's rectangle grown on every side by that share of its size, in the space of `into`.
+Box BoxIn(const engine::Node& viewport, const engine::Node& into, float grow) {
+    const auto corners = viewport.WorldCorners();
+    engine::Vec2 wmin = corners[0].xy(), wmax = corners[0].xy();
     for (const auto& c : corners) {
-        box.minX = std::min(box.minX, c.x);
-        box.minY = std::min(box.minY, c.y);
-        box.maxX = std::max(box.maxX, c.x);
-        box.maxY = std::max(box.maxY, c.y);
+        wmin = {std::min(wmin.x, c.x), std::min(wmin.y, c.y)};
+        wmax = {std::max(wmax.x, c.x), std::max(wmax.y, c.y)};
+    }
+    const engine::Vec2 size = wmax - wmin;
+    wmin = wmin - engine::Vec2{size.x * grow, size.y * grow};
+    wmax = wmax + engine::Vec2{size.x * grow, size.y * grow};
+    Box box{into.WorldToLocal(wmin), into.WorldToLocal(wmin)};
+    for (const engine::Vec2 world : {wmin, wmax, engine::Vec2{wmin.x, wmax.y}, engine::Vec2{wmax.x, wmin.y}}) {
+        const engine::Vec2 p = into.WorldToLocal(world);
+        box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+        box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
     }
     return box;
 }
 
 }  // namespace
 
-void OnScreenItems::Watch(engine::Node& viewport, engine::Node& content, Load load, Release release) {
+void OnScreenItems::Watch(engine::Node& viewport, engine::Node& content, engine::Node& itemTemplate, std::size_t count,
+                          Calls calls) {
     ReleaseAll();
+    for (Bound& entry : bound_) Unbind(entry);
+    bound_.clear();
     viewport_ = engine::NodeRef(&viewport);
     content_ = engine::NodeRef(&content);
-    load_ = std::move(load);
-    release_ = std::move(release);
-    laidOutCount_ = 0;
+    template_ = engine::NodeRef(&itemTemplate);
+    count_ = count;
+    calls_ = std::move(calls);
+    if (engine::GridLayoutGroup* grid = Grid()) grid->placedCellCount = static_cast<int>(count);
+    laidOut_ = false;
+}
+
+engine::GridLayoutGroup* OnScreenItems::Grid() const {
+    engine::Node* content = content_.Get();
+    return content ? content->GetComponent<engine::GridLayoutGroup>() : nullptr;
 }
 
 bool OnScreenItems::Wanted(const engine::Node& item, unsigned ticket) const {
-    const auto found = loaded_.find(&item);
-    return found != loaded_.end() && found->second.item.Get() == &item && found->second.ticket == ticket;
+    return ticket != 0 && std::any_of(bound_.begin(), bound_.end(), [&](const Bound& entry) {
+               return entry.item.Get() == &item && entry.ticket == ticket;
+           });
+}
+
+int OnScreenItems::LoadedCount() const {
+    return static_cast<int>(std::count_if(bound_.begin(), bound_.end(), [](const Bound& entry) { return entry.ticket != 0; }));
+}
+
+engine::Node* OnScreenItems::ItemAt(std::size_t index) const {
+    const auto found = std::lower_bound(bound_.begin(), bound_.end(), index,
+                                        [](const Bound& entry, std::size_t i) { return entry.index < i; });
+    return found != bound_.end() && found->index == index ? found->item.Get() : nullptr;
+}
+
+std::vector<engine::Node*> OnScreenItems::Items() const {
+    std::vector<engine::Node*> items;
+    for (const Bound& entry : bound_) {
+        if (engine::Node* item = entry.item.Get()) items.push_back(item);
+    }
+    return items;
+}
+
+engine::Vec2 OnScreenItems::ItemPosition(std::size_t index) const {
+    engine::GridLayoutGroup* grid = Grid();
+    engine::Node* content = content_.Get();
+    if (grid == nullptr || content == nullptr) return {};
+    engine::Node* original = template_.Get();
+    return grid->CellPosition(static_cast<int>(index), original ? original->Rect().pivot : engine::Vec2{0.5f, 0.5f});
 }
 
 void OnScreenItems::ReleaseAll() {
-    auto loaded = std::move(loaded_);
-    loaded_.clear();
-    for (auto& [key, entry] : loaded) {
-        if (engine::Node* item = entry.item.Get(); item == key && release_) release_(*item);
+    for (Bound& entry : bound_) {
+        if (entry.ticket == 0) continue;
+        entry.ticket = 0;
+        if (engine::Node* item = entry.item.Get(); item && calls_.release) calls_.release(*item);
     }
+}
+
+void OnScreenItems::Unbind(Bound& entry) {
+    engine::Node* item = entry.item.Get();
+    if (item == nullptr) return;
+    if (entry.ticket != 0 && calls_.release) calls_.release(*item);
+    entry.ticket = 0;
+    // A node in the pool stands for no item: a look-up by an item's name never finds it.
+    item->SetName("");
+    item->SetActive(false);
+    pool_.push_back(entry.item);
+}
+
+engine::Node* OnScreenItems::TakeNode(engine::Node& content) {
+    while (!pool_.empty()) {
+        engine::NodeRef ref = pool_.back();
+        pool_.pop_back();
+        if (engine::Node* item = ref.Get(); item && !item->IsDestroyPending()) return item;
+    }
+    engine::Node* original = template_.Get();
+    if (original == nullptr) return nullptr;
+    engine::Node* item = engine::Instantiate(*original, &content);
+    if (calls_.make) calls_.make(*item);
+    return item;
 }
 
 void OnScreenItems::Update() {
     engine::Node* viewport = viewport_.Get();
     engine::Node* content = content_.Get();
-    // Entries of items destroyed since (a rebuilt list) go; a new node may reuse the address.
-    std::erase_if(loaded_, [](const auto& entry) { return entry.second.item.Get() != entry.first; });
-    if (viewport == nullptr || content == nullptr || !viewport->ActiveInHierarchy()) {
+    engine::GridLayoutGroup* grid = Grid();
+    std::erase_if(bound_, [](const Bound& entry) { return entry.item.Get() == nullptr; });
+    if (viewport == nullptr || content == nullptr || grid == nullptr) {
         ReleaseAll();
         return;
     }
-    // Items added since the last look have no place yet: lay them out before reading where they are.
-    if (content->ChildCount() != laidOutCount_) {
+    // The whole list's size before reading where its cells are.
+    if (!laidOut_ && content->ActiveInHierarchy()) {
         engine::UiSystem::ForceLayout(*content);
-        laidOutCount_ = content->ChildCount();
+        laidOut_ = true;
     }
-    Box near = BoxOf(*viewport);
-    const float width = near.maxX - near.minX;
-    const float height = near.maxY - near.minY;
-    near = {near.minX - width, near.minY - height, near.maxX + width, near.maxY + height};
+    // A grid whose size moved (fitted once shown) may put its cells elsewhere.
+    if (content->Size() != placedFor_) {
+        placedFor_ = content->Size();
+        for (const Bound& entry : bound_) grid->PlaceCell(*entry.item.Get(), static_cast<int>(entry.index));
+    }
+    const Box near = BoxIn(*viewport, *content, kReach);
+    const std::vector<int> wanted = grid->CellsMeeting(near.min, near.max);
 
-    std::vector<engine::Node*> arriving;
-    for (std::size_t i = 0; i < content->ChildCount(); ++i) {
-        engine::Node* item = content->Child(i);
-        const bool shows = item->ActiveSelf() && !item->IsDestroyPending() && near.Meets(BoxOf(*item));
-        const auto found = loaded_.find(item);
-        if (shows && found == loaded_.end()) {
-            arriving.push_back(item);
-        } else if (!shows && found != loaded_.end()) {
-            loaded_.erase(found);
-            if (release_) release_(*item);
+    // Nodes of items that went out of reach back to the pool; both lists are in index order.
+    std::vector<Bound> kept;
+    kept.reserve(wanted.size());
+    std::size_t w = 0;
+    for (Bound& entry : bound_) {
+        while (w < wanted.size() && static_cast<std::size_t>(wanted[w]) < entry.index) ++w;
+        if (w < wanted.size() && static_cast<std::size_t>(wanted[w]) == entry.index) {
+            kept.push_back(entry);
+        } else {
+            Unbind(entry);
         }
     }
-    for (engine::Node* item : arriving) {
-        const unsigned ticket = ++tickets_;
-        loaded_[item] = {engine::NodeRef(item), ticket};
-        if (load_) load_(*item, ticket);
+    bool added = false;
+    std::vector<Bound> next;
+    next.reserve(wanted.size());
+    std::size_t k = 0;
+    for (const int cell : wanted) {
+        const auto index = static_cast<std::size_t>(cell);
+        if (k < kept.size() && kept[k].index == index) {
+            next.push_back(kept[k++]);
+            continue;
+        }
+        engine::Node* item = TakeNode(*content);
+        if (item == nullptr) break;
+        grid->PlaceCell(*item, cell);
+        item->SetActive(true);
+        if (calls_.bind) calls_.bind(*item, index);
+        next.push_back({index, engine::NodeRef(item), 0});
+        added = true;
+    }
+    bound_ = std::move(next);
+    // The items in the content's order of their indices, the pool's nodes after them.
+    if (added) {
+        for (std::size_t i = 0; i < bound_.size(); ++i) {
+            if (engine::Node* item = bound_[i].item.Get(); item->SiblingIndex() != static_cast<int>(i)) {
+                item->SetSiblingIndex(static_cast<int>(i));
+            }
+        }
+    }
+
+    if (!viewport->ActiveInHierarchy()) {
+        ReleaseAll();
+        return;
+    }
+    // The pictures of the items on screen first, a few a frame: a long fast scroll shows
+    // the stand-ins of the items it passes instead of decoding every one.
+    const Box view = BoxIn(*viewport, *content, 0);
+    const std::vector<int> shown = grid->CellsMeeting(view.min, view.max);
+    int budget = kLoadsPerFrame;
+    for (const bool onScreen : {true, false}) {
+        for (std::size_t i = 0; i < bound_.size() && budget > 0; ++i) {
+            Bound& entry = bound_[i];
+            if (entry.ticket != 0) continue;
+            if (std::binary_search(shown.begin(), shown.end(), static_cast<int>(entry.index)) != onScreen) continue;
+            entry.ticket = ++tickets_;
+            --budget;
+            // A load may deliver at once; the list's entries stay where they are meanwhile.
+            if (engine::Node* item = entry.item.Get(); item && calls_.load) calls_.load(*item, entry.index, entry.ticket);
+        }
     }
 }

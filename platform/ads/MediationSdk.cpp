@@ -33,8 +33,6 @@ struct State {
     MediationSdk::RewardedEvents events;
     MediationPrivacy privacy;
     std::function<void(const MediationSdkConfiguration&)> onSdkInitialized;
-    // Bumped by Reset: what an older SDK scheduled never reaches the new one.
-    int generation = 0;
 };
 
 }  // namespace
@@ -43,15 +41,11 @@ struct MediationSdk::Data : State {};
 
 namespace {
 
-// An object's generations are never given twice in the program, so what an
-// object gone or reset scheduled reaches no other.
-int lastGeneration = 0;
-
 State& S() { return MediationSdk::Held(); }
 
 }  // namespace
 
-MediationSdk::MediationSdk() : data_(std::make_unique<Data>()) { data_->generation = ++lastGeneration; }
+MediationSdk::MediationSdk() : data_(std::make_unique<Data>()) {}
 MediationSdk::~MediationSdk() { data_->initTask.Stop(); }
 
 MediationSdk::Data& MediationSdk::Held() { return *Live().data_; }
@@ -69,12 +63,13 @@ MediationAdInfo InfoOf(const std::string& unit, const AdFill& fill, const std::s
     return info;
 }
 
-// Runs `event` only while the SDK that scheduled it is still the current one.
+// Runs `event` only while the SDK that scheduled it is still the live one, not
+// reset since; after shut-down it does nothing.
 template <class F>
 auto Current(F event) {
-    const int generation = S().generation;
+    const unsigned generation = MediationSdk::Live().Generation();
     return [generation, event = std::move(event)](auto&&... args) {
-        if (S().generation == generation) event(std::forward<decltype(args)>(args)...);
+        if (MediationSdk::IsLive(generation)) event(std::forward<decltype(args)>(args)...);
     };
 }
 
@@ -201,9 +196,8 @@ void MediationSdk::ShowMediationDebugger() { engine::LogInfo(DebuggerText()); }
 void MediationSdk::Reset() {
     State& s = S();
     s.initTask.Stop();
-    const int next = ++lastGeneration;
     s = State{};
-    s.generation = next;
+    Live().NewGeneration();
 }
 
 }  // namespace platform

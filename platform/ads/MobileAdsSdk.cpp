@@ -20,8 +20,6 @@ struct State {
     bool mainThreadEvents = false;
     RequestConfiguration configuration;
     std::set<std::shared_ptr<void>> loads;
-    // Bumped by Reset: what an older SDK scheduled never reaches the new one.
-    int generation = 0;
 };
 
 }  // namespace
@@ -30,25 +28,23 @@ struct MobileAds::Data : State {};
 
 namespace {
 
-// An object's generations are never given twice in the program, so what an
-// object gone or reset scheduled reaches no other.
-int lastGeneration = 0;
-
 State& S() { return MobileAds::Held(); }
 
 }  // namespace
 
-MobileAds::MobileAds() : data_(std::make_unique<Data>()) { data_->generation = ++lastGeneration; }
+MobileAds::MobileAds() : data_(std::make_unique<Data>()) {}
 MobileAds::~MobileAds() = default;
 
 MobileAds::Data& MobileAds::Held() { return *Live().data_; }
 
 namespace {
 
+// Runs `action` on a later frame while the SDK that scheduled it is still the
+// live one, not reset since; after shut-down it does nothing.
 void Later(std::function<void()> action) {
-    const int generation = S().generation;
+    const unsigned generation = MobileAds::Live().Generation();
     After(0, [generation, action = std::move(action)] {
-        if (S().generation == generation) action();
+        if (MobileAds::IsLive(generation)) action();
     });
 }
 
@@ -91,14 +87,13 @@ void MobileAds::OpenAdInspector(std::function<void(std::optional<AdError> error)
 }
 
 void MobileAds::Reset() {
-    const int next = ++lastGeneration;
     S() = State{};
-    S().generation = next;
+    Live().NewGeneration();
 }
 
 // ---- one rewarded ad ----
 
-RewardedAd::RewardedAd(std::string unit, AdFill fill, int generation)
+RewardedAd::RewardedAd(std::string unit, AdFill fill, unsigned generation)
     : unit_(std::move(unit)), fill_(std::move(fill)), generation_(generation) {
     response_.AdSourceName = fill_.network;
     response_.AdSourceInstanceName = fill_.network + " (rewarded)";
@@ -109,13 +104,13 @@ void RewardedAd::Load(const std::string& adUnitId, const AdRequest&, LoadCallbac
         Later([done] { done(nullptr, AdError{kErrorNotInitialised, "the SDK has not started"}); });
         return;
     }
-    const int generation = S().generation;
+    const unsigned generation = MobileAds::Live().Generation();
     auto ticket = std::make_shared<std::shared_ptr<void>>();
     *ticket = AdFillSource::Request("admob", adUnitId, "REWARDED",
                                     [ticket, adUnitId, generation, done](const AdFill* fill,
                                                                          const std::string& error) {
+        if (!MobileAds::IsLive(generation)) return;
         S().loads.erase(*ticket);
-        if (S().generation != generation) return;
         if (!fill) {
             done(nullptr, AdError{kErrorNoFill, error});
             return;
@@ -125,14 +120,14 @@ void RewardedAd::Load(const std::string& adUnitId, const AdRequest&, LoadCallbac
     S().loads.insert(*ticket);
 }
 
-bool RewardedAd::CanShowAd() const { return !used_ && S().initialised && S().generation == generation_; }
+bool RewardedAd::CanShowAd() const { return !used_ && MobileAds::IsLive(generation_) && S().initialised; }
 
 void RewardedAd::Show(std::function<void(const Reward&)> onUserEarnedReward) {
     std::weak_ptr<RewardedAd> weak = weak_from_this();
     auto on = [weak](auto what) {
         return [weak, what] {
             auto self = weak.lock();
-            if (self && S().generation == self->generation_) what(*self);
+            if (self && MobileAds::IsLive(self->generation_)) what(*self);
         };
     };
     if (!CanShowAd()) {
@@ -162,7 +157,7 @@ void RewardedAd::Show(std::function<void(const Reward&)> onUserEarnedReward) {
     });
     events.failed = [weak](const std::string& message) {
         auto self = weak.lock();
-        if (!self || S().generation != self->generation_) return;
+        if (!self || !MobileAds::IsLive(self->generation_)) return;
         if (auto handler = self->OnAdFullScreenContentFailed) handler(AdError{kErrorDisplay, message});
     };
     PlayAd(fill_, std::move(events));

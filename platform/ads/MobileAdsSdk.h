@@ -127,13 +127,13 @@ public:
     std::function<void()> OnAdClicked;
     std::function<void(const AdValue&)> OnAdPaid;
 
-    RewardedAd(std::string unit, AdFill fill, int generation);
+    RewardedAd(std::string unit, AdFill fill, unsigned generation);
 
 private:
     std::string unit_;
     AdFill fill_;
     AdapterResponseInfo response_;
-    int generation_ = 0;
+    unsigned generation_ = 0;
     bool used_ = false;
 };
 

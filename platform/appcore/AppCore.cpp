@@ -14,10 +14,10 @@ engine::Task<DependencyStatus> AppCore::CheckAndFixDependenciesAsync() {
     const DependencyStatus status = engine::Settings::GetBool(kConfiguredKey, true)
                                         ? DependencyStatus::Available
                                         : DependencyStatus::UnavailableDisabled;
-    auto& core = Live();
-    if (core.Generation() == generation && core.run_ == run) {
-        core.answered_ = true;
-        core.status_ = status;
+    // An object let go meanwhile (or a shut-down) is not answered, nor made again.
+    if (IsLive(generation) && Live().run_ == run) {
+        Live().answered_ = true;
+        Live().status_ = status;
     }
     co_return status;
 }

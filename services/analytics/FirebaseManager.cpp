@@ -48,7 +48,7 @@ void OnDependencies(platform::DependencyStatus status) {
 engine::Task<void> AwaitDependencies(unsigned run) {
     const platform::DependencyStatus status = co_await platform::AppCore::CheckAndFixDependenciesAsync();
     // A gate let go meanwhile: its run has ended.
-    if (FirebaseManager::Live().Generation() != run) co_return;
+    if (!FirebaseManager::IsLive(run)) co_return;
     OnDependencies(status);
 }
 

@@ -31,6 +31,7 @@ using Pavane::Quillet::Model::ScratchService;
 
 // The live object's generation: a continuation of one let go since ends quietly.
 unsigned Run() { return FirebaseRemoteConfigManager::Live().Generation(); }
+bool Ended(unsigned run) { return !FirebaseRemoteConfigManager::IsLive(run); }
 
 template <class T>
 engine::WaitAwaiter Finished(engine::Task<T> task) {
@@ -227,14 +228,14 @@ platform::FetchInfo ReportFetch(const engine::Task<void>& fetchTask) {
 engine::Task<void> AfterDefaults(engine::Task<void> registered, unsigned run) {
     co_await Finished(registered);
     Observe(registered);
-    if (Run() != run) co_return;
+    if (Ended(run)) co_return;
     engine::LogInfo("RemoteConfig configured and ready!");
     FirebaseRemoteConfigManager::FetchDataAsync();
 }
 
 engine::Task<void> AfterFetch(engine::Task<void> fetch, unsigned run) {
     co_await Finished(fetch);
-    if (Run() != run) co_return;
+    if (Ended(run)) co_return;
     co_await FirebaseRemoteConfigManager::FetchComplete(fetch);
 }
 
@@ -281,7 +282,7 @@ engine::Task<void> FirebaseRemoteConfigManager::FetchComplete(engine::Task<void>
     co_await Finished(activation);
     // Applied whatever the activation answered.
     Observe(activation);
-    if (Run() != run) co_return;
+    if (Ended(run)) co_return;
     ApplyStep();
 }
 

@@ -10,6 +10,7 @@
 #include "core/patch/PatchSystem.h"
 #include "engine/net/HttpClient.h"
 #include "lobby/gallery/GalleryUI.h"
+#include "lobby/gallery/OnScreenItems.h"
 #include "support/PackageHost.h"
 #include "support/PicturesFolder.h"
 #include "tests/e2e/LobbyPopUpFixture.h"
@@ -33,12 +34,23 @@ protected:
         EXPECT_TRUE(album) << "the album button opens the album";
         return album;
     }
+    // The names of the items a list has nodes for, in the content's order (the pool's hidden nodes left out).
     static std::vector<std::string> ItemNames(const GalleryUI& album, const char* list) {
         std::vector<std::string> names;
         if (engine::Node* content = NodeIn(album, list)) {
-            for (std::size_t i = 0; i < content->ChildCount(); ++i) names.push_back(content->Child(i)->Name());
+            for (std::size_t i = 0; i < content->ChildCount(); ++i) {
+                if (content->Child(i)->ActiveSelf()) names.push_back(content->Child(i)->Name());
+            }
         }
         return names;
+    }
+    static std::vector<std::string> Names(int from, int to) {
+        std::vector<std::string> names;
+        for (int id = from; id < to; ++id) names.push_back(std::to_string(id));
+        return names;
+    }
+    static engine::ScrollRect* GridScroll(const GalleryUI& album) {
+        return NodeIn(album, "PhotoAlbum/Content/Scroll View")->GetComponent<engine::ScrollRect>();
     }
     static std::string GridItem(const std::string& id) { return std::string(Paths::Grid) + "/" + id; }
     static std::string StripItem(const std::string& id) { return std::string(Paths::Strip) + "/" + id; }
@@ -222,6 +234,7 @@ TEST_F(AlbumTest, a_long_album_decodes_only_the_previews_near_the_screen_and_let
     BootOwning(photos);
     auto album = OpenAlbum();
     ASSERT_TRUE(album);
+    Run(0.5);
     const auto decoded = [&](const char* list) {
         std::vector<int> ids;
         for (int id = 0; id < 48; ++id) {
@@ -237,17 +250,21 @@ TEST_F(AlbumTest, a_long_album_decodes_only_the_previews_near_the_screen_and_let
     EXPECT_LT(top.back(), 47) << "the last rows are far below";
     EXPECT_TRUE(decoded(Paths::Strip).empty()) << "the strip is hidden";
 
+    // The jump to the end: a few pictures at once, of the items on screen, the rest in the frames after.
     grid->SetVerticalNormalizedPosition(0);
-    Run(0.2);
+    const std::vector<int> first = decoded(Paths::Grid);
+    EXPECT_EQ(first.size(), std::size_t(OnScreenItems::kLoadsPerFrame));
+    for (int id : first) EXPECT_GE(id, 36) << "the last four rows show";
+    Run(0.5);
     const std::vector<int> bottom = decoded(Paths::Grid);
     ASSERT_FALSE(bottom.empty());
     EXPECT_EQ(bottom.back(), 47) << "scrolled to the end";
     EXPECT_GT(bottom.front(), 0) << "the first rows went with the scroll";
-    EXPECT_TRUE(ShownIn(*album, GridItem("0") + "/Loading"));
+    EXPECT_EQ(NodeIn(*album, GridItem("0")), nullptr) << "their nodes went back to the pool";
     for (int id : bottom) EXPECT_FALSE(ShownIn(*album, GridItem(std::to_string(id)) + "/Loading")) << id;
 
     grid->SetVerticalNormalizedPosition(1);
-    Run(0.2);
+    Run(0.5);
     EXPECT_EQ(decoded(Paths::Grid), top) << "back at the top, the same previews again";
     TapIn(*album, GridItem("0") + "/photo", 0.5);
     const std::vector<int> strip = decoded(Paths::Strip);
@@ -256,24 +273,59 @@ TEST_F(AlbumTest, a_long_album_decodes_only_the_previews_near_the_screen_and_let
     EXPECT_LT(strip.back(), 47) << "the strip too decodes only what is near its view";
 }
 
-TEST_F(AlbumTest, an_album_longer_than_a_frame_builds_lists_every_photo_in_record_order) {
+TEST_F(AlbumTest, a_long_album_has_nodes_only_near_its_views_and_each_reused_node_shows_its_new_photo) {
     std::vector<PhotoPtr> photos;
-    std::vector<std::string> names;
+    // The 48 packed photos over and over, each under an ID of its own.
     for (int id = 0; id < 130; ++id) {
-        photos.push_back(LevelPhoto(id, PhotoStatus::Own));
-        names.push_back(std::to_string(id));
+        photos.push_back(LevelPhoto(id % 48, id == 1 ? PhotoStatus::Heart : PhotoStatus::Own));
+        photos.back()->ID = id;
     }
     BootOwning(photos);
     auto album = OpenAlbum();
     ASSERT_TRUE(album);
-    EXPECT_EQ(ItemNames(*album, Paths::Grid), names);
-    EXPECT_EQ(ItemNames(*album, Paths::Strip), names);
-    NodeIn(*album, "PhotoAlbum/Content/Scroll View")->GetComponent<engine::ScrollRect>()->SetVerticalNormalizedPosition(0);
-    Run(0.2);
+    const std::vector<std::string> top = ItemNames(*album, Paths::Grid);
+    ASSERT_GE(top.size(), 9u) << "the rows on screen";
+    EXPECT_LT(top.size(), 40u) << "not a node per photo";
+    EXPECT_EQ(top, Names(0, int(top.size()))) << "in record order from the first photo";
+    EXPECT_TRUE(ShownIn(*album, GridItem("1") + "/Shoucang"));
+    const std::vector<std::string> strip = ItemNames(*album, Paths::Strip);
+    ASSERT_FALSE(strip.empty());
+    EXPECT_EQ(strip, Names(0, int(strip.size())));
+    EXPECT_LT(strip.size(), 30u);
+
+    // Scrolled to the end: the last photos, on nodes the first ones had.
+    GridScroll(*album)->SetVerticalNormalizedPosition(0);
+    Run(0.5);
+    const std::vector<std::string> bottom = ItemNames(*album, Paths::Grid);
+    ASSERT_FALSE(bottom.empty());
+    EXPECT_EQ(bottom, Names(130 - int(bottom.size()), 130));
+    EXPECT_LE(NodeIn(*album, Paths::Grid)->ChildCount(), std::max(top.size(), bottom.size())) << "the nodes are reused";
+    for (const std::string& id : bottom) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(ShownIn(*album, GridItem(id) + "/Shoucang")) << "no heart left over from the liked photo";
+        EXPECT_EQ(SpriteIn(*album, GridItem(id) + "/photo"), "photo_" + std::to_string(std::stoi(id) % 48) + "_preview");
+        EXPECT_FALSE(ShownIn(*album, GridItem(id) + "/Loading"));
+    }
+
+    // The last photo scrolls the strip to its end, where its items come to be.
     TapIn(*album, GridItem("129") + "/photo", 0.5);
     EXPECT_FLOAT_EQ(StripPosition(*album), 1) << "the last photo scrolls the strip fully right";
+    EXPECT_EQ(ItemNames(*album, Paths::Strip).back(), "129");
     EXPECT_FALSE(ShownIn(*album, StripItem("129") + "/mask"));
-    EXPECT_TRUE(ShownIn(*album, StripItem("0") + "/mask"));
+    EXPECT_TRUE(ShownIn(*album, StripItem("128") + "/mask"));
+    EXPECT_EQ(NodeIn(*album, StripItem("0")), nullptr);
+
+    // Back at the start, the first photo: its reused strip node drops the mark it had.
+    TapIn(*album, Preview(Paths::PreviewBackBtn));
+    GridScroll(*album)->SetVerticalNormalizedPosition(1);
+    Run(0.5);
+    EXPECT_EQ(ItemNames(*album, Paths::Grid), top);
+    EXPECT_TRUE(ShownIn(*album, GridItem("1") + "/Shoucang")) << "the liked photo's heart again";
+    TapIn(*album, GridItem("0") + "/photo", 0.5);
+    EXPECT_FLOAT_EQ(StripPosition(*album), 0);
+    EXPECT_FALSE(ShownIn(*album, StripItem("0") + "/mask"));
+    EXPECT_TRUE(ShownIn(*album, StripItem("1") + "/mask"));
+    EXPECT_EQ(SpriteIn(*album, StripItem("1") + "/photo"), "photo_1_preview");
 }
 
 TEST_F(AlbumTest, a_late_picture_of_a_photo_no_longer_shown_does_not_take_the_download_over) {

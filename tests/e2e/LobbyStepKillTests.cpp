@@ -18,6 +18,7 @@
 #include "lobby/gallery/GalleryUI.h"
 #include "tests/e2e/SpecialFixture.h"
 #include "tests/support/KilledChild.h"
+#include "tests/support/OwnedPhotos.h"
 #include "ui/ViewUtils.h"
 #include "ui/views/AdVideoUI.h"
 #include "tests/support/SaveModelTestAccess.h"
@@ -131,15 +132,7 @@ public:
             player.guideTypes.push_back(GuideType::UNLOCK_SPECAIL_CHOUKA);
             player.guideTypes.push_back(GuideType::UNLOCK_SPECAIL_PLAY);
         }
-        for (int i = 0; i < kLargeRecord; ++i) {
-            auto photo = std::make_shared<Photo>();
-            photo->ID = kFirstLargeId + i;
-            photo->AssetPath = "photos/level";
-            photo->AssetName = "large_" + std::to_string(i);
-            photo->PreviewAssetName = "large_preview_" + std::to_string(i);
-            photo->Status = PhotoStatus::Own;
-            player.ownPhotoIds.push_back(photo);
-        }
+        ::test::OwnPhotos(player.ownPhotoIds, kLargeRecord, kFirstLargeId);
         SaveModel::ForceStorageSave();
         Boot(&options);
         return Lobby() != nullptr && SaveModel::GetPlayer().ownPhotoIds.size() >= std::size_t(kLargeRecord);

@@ -5,9 +5,6 @@
 // the step is on disk; the game restarted on its data folder holds the whole
 // step or none of it. A played level writes the record once per removed pair
 // and never for an arriving star.
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +21,8 @@
 #include "play/end/RewardLevelUI.h"
 #include "play/model/Board.h"
 #include "tests/e2e/GameScreenFixture.h"
+#include "tests/support/KilledChild.h"
+#include "tests/support/OwnedPhotos.h"
 #include "tests/support/SaveModelTestAccess.h"
 #include "ui/views/AdVideoUI.h"
 
@@ -31,8 +30,11 @@ namespace play::test {
 namespace {
 
 using nlohmann::json;
+// The report is the record's JSON before and after the step: larger than a pipe's buffer.
+using Child = ::test::KilledChild<std::string>;
 
 constexpr int kOwnedPhotos = 3000;
+constexpr int kFirstOwnedId = 500000;
 
 // Where the child is killed.
 enum class Step {
@@ -61,7 +63,7 @@ json Fields(Step step, const json& record) {
         case Step::WinScreen: {
             json owned = json::array();
             for (const auto& p : record["ownPhotoIds"])
-                if (p["Status"].get<int>() != 0 && p["ID"].get<int>() < 500000) owned.push_back(p["ID"]);
+                if (p["Status"].get<int>() != 0 && p["ID"].get<int>() < kFirstOwnedId) owned.push_back(p["ID"]);
             // Gold owed by an unclaimed win is paid at the next start: the sum stays.
             const int gold = record["gold"].get<int>() + record.value("unclaimedWinGold", 0);
             return {{"level", record["level"]},
@@ -102,18 +104,7 @@ class RecordStepKillTest : public GameScreenTest, public ::testing::WithParamInt
 protected:
     // Owned photos of a topic of their own, all won: they change no choice of play.
     static void OwnManyPhotos() {
-        auto& owned = TestPlayer().ownPhotoIds;
-        for (int k = 0; k < kOwnedPhotos; ++k) {
-            auto photo = std::make_shared<Photo>();
-            photo->ID = 500000 + k;
-            photo->AssetPath = "photos/special_" + std::to_string(k / 100);
-            photo->AssetName = "photo_special_" + std::to_string(k);
-            photo->PreviewAssetName = "photo_special_" + std::to_string(k) + "_preview";
-            photo->Category = PhotoCategory::SPECIAL;
-            photo->OneLevelCategory = 1;
-            photo->Status = PhotoStatus::Own;
-            owned.push_back(photo);
-        }
+        ::test::OwnPhotos(TestPlayer().ownPhotoIds, kOwnedPhotos, kFirstOwnedId, ::test::OwnedKind::Special);
         SaveModel::ForceStorageSave();
     }
     // Pairs until the board holds `tilesLeft` tiles or fewer (the level is not won).
@@ -230,35 +221,16 @@ protected:
         step();
         // What the store was last given: the record with the whole step.
         report["after"] = StoredRecord();
-        const std::string text = report.dump();
-        if (write(reportFd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) fail(3);
-        close(reportFd);
-        if (c.durable && !engine::Prefs::Flush()) fail(4);
-        raise(SIGKILL);
-        _exit(5);
+        Child::Send(reportFd, report.dump(), 3);
+        Child::Kill(c.durable, 4);
     }
 };
 
 TEST_P(RecordStepKillTest, the_restarted_game_holds_the_whole_step_or_none_of_it) {
     const KillCase& c = GetParam();
-    int fds[2];
-    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        RunChild(c, fds[1]);
-    }
-    close(fds[1]);
-    std::string text;
-    char buffer[65536];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
-    close(fds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the child stopped on its own, code " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-    const json report = json::parse(text);
+    const auto run = Child::Run([&](int reportFd) { RunChild(c, reportFd); });
+    ASSERT_TRUE(run.error.empty()) << run.error;
+    const json report = json::parse(run.report);
     const json before = Fields(c.step, report["before"]);
     const json after = Fields(c.step, report["after"]);
 

@@ -1,4 +1,5 @@
-// The live object behind a service's doors: spare, owned, renewed, let go.
+// The live object behind a service's doors: spare, owned, renewed, let go,
+// and what a continuation of an object gone or started over finds.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -50,6 +51,34 @@ TEST(ServiceObjectTest, every_object_has_a_generation_of_its_own) {
     Counter second;
     EXPECT_NE(first, spare);
     EXPECT_NE(second.Generation(), first) << "a continuation of the first object never takes the second for it";
+}
+
+class Tracked : public engine::ServiceObject<Tracked> {
+public:
+    Tracked() { ++made; }
+    void StartOver() { NewGeneration(); }
+    static inline int made = 0;
+};
+
+TEST(ServiceObjectTest, a_continuation_tells_whether_its_object_is_still_the_live_one_without_making_one) {
+    unsigned run = 0;
+    {
+        Tracked owned;
+        run = owned.Generation();
+        EXPECT_TRUE(Tracked::IsLive(run));
+        owned.StartOver();
+        EXPECT_FALSE(Tracked::IsLive(run)) << "an object started over in place is another run";
+        EXPECT_TRUE(Tracked::IsLive(owned.Generation()));
+        EXPECT_NE(owned.Generation(), run);
+        run = owned.Generation();
+    }
+    const int made = Tracked::made;
+    EXPECT_FALSE(Tracked::IsLive(run)) << "after shut-down";
+    EXPECT_FALSE(Tracked::IsLive(0));
+    EXPECT_EQ(Tracked::made, made) << "asking made no spare object";
+    const unsigned spare = Tracked::Live().Generation();
+    EXPECT_EQ(Tracked::made, made + 1);
+    EXPECT_TRUE(Tracked::IsLive(spare)) << "a spare is live while it is the one the doors reach";
 }
 
 }  // namespace

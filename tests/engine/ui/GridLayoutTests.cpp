@@ -1,7 +1,12 @@
 // Grid layouts and content size fitters on the second widget scene: where
-// each cell lands for each corner, axis, alignment and constraint, and nodes
-// sized to their grid or text.
+// each cell lands for each corner, axis, alignment and constraint, a grid of
+// placed cells that answers as one with a node per cell, and nodes sized to
+// their grid or text.
 #include "Widgets2Fixture.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Objects.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -58,6 +63,88 @@ TEST_F(Widgets2Test, grid_places_each_cell_by_corner_axis_alignment_and_constrai
                 << c.name << ": C" << i << " at " << c.centres[i].x << "," << c.centres[i].y << " shows " << got;
         }
     }
+}
+
+TEST_F(Widgets2Test, a_grid_of_placed_cells_sizes_places_and_finds_them_as_a_node_per_cell_would) {
+    struct Case {
+        const char* name;
+        Grid::Constraint constraint;
+        int count;
+        Grid::Corner corner;
+        Grid::Axis axis;
+        TextAnchor alignment;
+    };
+    const Case cases[] = {
+        {"three columns", Grid::Constraint::FixedColumnCount, 3, Grid::Corner::UpperLeft, Grid::Axis::Horizontal,
+         TextAnchor::UpperCenter},
+        {"from the lower right, down the columns", Grid::Constraint::FixedColumnCount, 2, Grid::Corner::LowerRight,
+         Grid::Axis::Vertical, TextAnchor::MiddleCenter},
+        {"one row", Grid::Constraint::FixedRowCount, 1, Grid::Corner::UpperLeft, Grid::Axis::Horizontal,
+         TextAnchor::UpperLeft},
+        {"flexible", Grid::Constraint::Flexible, 1, Grid::Corner::UpperRight, Grid::Axis::Horizontal,
+         TextAnchor::LowerRight},
+    };
+    Node& node = *Find("Canvas/Grid");
+    auto* grid = Get<Grid>("Canvas/Grid");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->constraint = c.constraint;
+        grid->constraintCount = c.count;
+        grid->startCorner = c.corner;
+        grid->startAxis = c.axis;
+        grid->childAlignment = c.alignment;
+        grid->placedCellCount.reset();
+        Step();
+        const Vec2 preferred = grid->PreferredSize();
+        std::vector<Vec2> laidOut;
+        std::vector<std::pair<Vec2, Vec2>> cells;
+        for (int i = 0; i < 5; ++i) {
+            Node& child = *node.Child(std::size_t(i));
+            laidOut.push_back(child.Rect().anchoredPosition.xy());
+            const auto corners = child.WorldCorners();
+            Vec2 lo = node.WorldToLocal(corners[0].xy()), hi = lo;
+            for (const auto& corner : corners) {
+                const Vec2 p = node.WorldToLocal(corner.xy());
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            }
+            cells.push_back({lo, hi});
+        }
+        // The same five cells with no node: the children stay where they are put.
+        grid->placedCellCount = 5;
+        for (int i = 0; i < 5; ++i) node.Child(std::size_t(i))->SetActive(false);
+        Step();
+        EXPECT_EQ(grid->PreferredSize(), preferred);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(grid->CellPosition(i, node.Child(std::size_t(i))->Rect().pivot), laidOut[std::size_t(i)]) << "C" << i;
+        }
+        // Boxes in the grid's own space: a dot in each cell, one cell's corner to
+        // another's middle, the whole grid and more, a place far away.
+        std::vector<std::pair<Vec2, Vec2>> boxes;
+        for (const auto& [cmin, cmax] : cells) {
+            const Vec2 mid{(cmin.x + cmax.x) / 2, (cmin.y + cmax.y) / 2};
+            boxes.push_back({mid, {mid.x + 1, mid.y + 1}});
+        }
+        const Vec2 mid4{(cells[4].first.x + cells[4].second.x) / 2, (cells[4].first.y + cells[4].second.y) / 2};
+        boxes.push_back({{std::min(cells[0].first.x, mid4.x), std::min(cells[0].first.y, mid4.y)},
+                         {std::max(cells[0].first.x, mid4.x), std::max(cells[0].first.y, mid4.y)}});
+        boxes.push_back({{-1000, -1000}, {1000, 1000}});
+        boxes.push_back({{5000, 5000}, {5100, 5100}});
+        int some = 0;  // boxes that meet some cells but not all
+        for (const auto& [lo, hi] : boxes) {
+            std::vector<int> meeting;
+            for (int i = 0; i < 5; ++i) {
+                const auto& [cmin, cmax] = cells[std::size_t(i)];
+                if (cmin.x <= hi.x && lo.x <= cmax.x && cmin.y <= hi.y && lo.y <= cmax.y) meeting.push_back(i);
+            }
+            EXPECT_EQ(grid->CellsMeeting(lo, hi), meeting) << "box " << lo.x << "," << lo.y << " to " << hi.x << "," << hi.y;
+            some += !meeting.empty() && meeting.size() < 5;
+        }
+        EXPECT_GE(some, 5) << "the boxes tell cells apart";
+        for (int i = 0; i < 5; ++i) node.Child(std::size_t(i))->SetActive(true);
+    }
+    grid->placedCellCount = 0;
+    EXPECT_TRUE(grid->CellsMeeting({-400, -400}, {400, 400}).empty()) << "an empty list has no cells";
 }
 
 TEST_F(Widgets2Test, grid_skips_inactive_children_and_leaves_empty_cells_to_the_background) {

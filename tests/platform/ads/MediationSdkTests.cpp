@@ -156,6 +156,23 @@ TEST_F(MediationSdkTest, a_reset_sdk_hears_nothing_of_the_old_ones_loads) {
     EXPECT_FALSE(MediationSdk::IsInitialized());
 }
 
+TEST_F(MediationSdkTest, a_load_of_an_sdk_let_go_meanwhile_does_nothing_and_makes_no_sdk_of_its_own) {
+    bool heard = false;
+    unsigned gone = 0;
+    {
+        MediationSdk owned;
+        gone = owned.Generation();
+        MediationSdk::Rewarded().OnAdLoadedEvent = [&](const std::string&, const MediationAdInfo&) { heard = true; };
+        Start();
+        ASSERT_TRUE(MediationSdk::IsInitialized());
+        MediationSdk::LoadRewardedAd(kUnit);
+    }
+    Seconds(2);
+    EXPECT_FALSE(heard);
+    MediationSdk next;
+    EXPECT_EQ(next.Generation(), gone + 1) << "the late fill built no spare SDK in between";
+}
+
 }  // namespace
 
 TEST_F(MediationSdkTest, the_mediation_debugger_logs_the_sdk_state_without_its_key) {

@@ -129,3 +129,17 @@ TEST_F(MobileAdsSdkTest, the_ad_inspector_closes_in_the_next_step_with_an_error_
     Frames(2);
     EXPECT_EQ(closes.size(), 2u) << "an inspector of an SDK that was reset never answers";
 }
+
+TEST_F(MobileAdsSdkTest, what_an_sdk_scheduled_before_it_went_does_nothing_and_makes_no_sdk_of_its_own) {
+    bool answered = false;
+    unsigned gone = 0;
+    {
+        MobileAds owned;
+        gone = owned.Generation();
+        MobileAds::OpenAdInspector([&](std::optional<AdError>) { answered = true; });
+    }
+    Frames(2);
+    EXPECT_FALSE(answered) << "the inspector of an SDK let go never answers";
+    MobileAds next;
+    EXPECT_EQ(next.Generation(), gone + 1) << "the late step built no spare SDK in between";
+}
