@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "engine/render/SpriteWarmup.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/VirtualClock.h"
 #include "engine/scene/SceneManager.h"
@@ -39,6 +40,7 @@ Engine::Engine(EngineOptions options)
     hooks_.push_back(loop_.Add(FramePhase::SceneLoad, "scene loads", [this] { scenes_->RunSceneLoads(); }));
     hooks_.push_back(loop_.Add(FramePhase::Destroy, "deferred destroys", [this] { scenes_->RunDestroys(); }));
     hooks_.push_back(loop_.Add(FramePhase::EndOfFrame, "end of frame", [this] { scheduler_.RunEndOfFrame(); }));
+    hooks_.push_back(loop_.Add(FramePhase::EndOfFrame, "sprite warm-up", [] { SpriteWarmup::Step(); }));
 }
 
 Engine::~Engine() {

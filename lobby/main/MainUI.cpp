@@ -18,6 +18,8 @@
 #include "lobby/rate/RateUI.h"
 #include "lobby/special/SpecialPaths.h"
 #include "lobby/store/StoreController.h"
+#include "play/game/GameUIPaths.h"
+#include "play/view/ViewPaths.h"
 #include "play/view/GameLoadingUI.h"
 #include "ui/ViewUtils.h"
 
@@ -127,6 +129,9 @@ void MainUI::OnLoadingDone() {
     // The loading panel is gone: from the next frame on the lobby takes taps (start-up timings look for this line).
     engine::LogInfo("The lobby is ready");
     ready_ = true;
+    // The lobby at rest decodes what the level shows as it opens.
+    ViewUtils::WarmUpTemplateArt(play::GameUIPaths::Template);
+    ViewUtils::WarmUpTemplateArt(play::GameItemPaths::Template);
     CheckShowRate();
     CheckGuide();
 }

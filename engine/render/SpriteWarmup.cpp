@@ -1,0 +1,98 @@
+#include "engine/render/SpriteWarmup.h"
+
+#include <algorithm>
+#include <deque>
+#include <string>
+
+#include "engine/render/PngSlices.h"
+#include "engine/render/Sprites.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/Resources.h"
+
+namespace engine {
+namespace {
+
+struct Entry {
+    std::string path;
+    std::unique_ptr<PngSlices> slices;  // until decoded
+    std::shared_ptr<Sprite> sprite;   // once decoded
+    int heldSteps = 0;
+};
+
+std::deque<Entry>& Queue() {
+    static std::deque<Entry> queue;
+    return queue;
+}
+
+std::deque<Entry>::iterator Find(std::string_view path) {
+    auto& queue = Queue();
+    for (auto it = queue.begin(); it != queue.end(); ++it) {
+        if (it->path == path) return it;
+    }
+    return queue.end();
+}
+
+void Settle(Entry& entry) {
+    auto texture = entry.slices->Take();
+    entry.slices.reset();
+    entry.sprite = Sprite::Whole(std::move(texture));
+    if (entry.sprite) entry.sprite->name = entry.path.substr(entry.path.find_last_of('/') + 1);
+}
+
+}  // namespace
+
+void SpriteWarmup::Ask(std::string_view path) {
+    if (Find(path) != Queue().end()) return;
+    if (Sprites::IsCached(path)) {
+        // A large picture the screen before holds would go with that screen,
+        // in the very frame the next one draws it: held here until then.
+        auto sprite = Sprites::Load(path);
+        if (sprite && static_cast<long>(sprite->w) * sprite->h >= Sprites::kLargePixels) {
+            Entry entry;
+            entry.path = std::string(path);
+            entry.sprite = std::move(sprite);
+            Queue().push_back(std::move(entry));
+        }
+        return;
+    }
+    auto file = Resources::Resolve(path, {".png", ".jpg", ".jpeg"});
+    if (!file || file->extension() != ".png") return;
+    Entry entry;
+    entry.path = std::string(path);
+    entry.slices = std::make_unique<PngSlices>(*file);
+    Queue().push_back(std::move(entry));
+}
+
+void SpriteWarmup::Step(long pixels) {
+    auto& queue = Queue();
+    for (Entry& entry : queue) {
+        if (!entry.slices || pixels <= 0) continue;
+        pixels -= std::max(1L, entry.slices->Step(pixels));
+        if (entry.slices->Done()) Settle(entry);
+    }
+    for (auto it = queue.begin(); it != queue.end();) {
+        if (!it->slices && ++it->heldSteps > kHoldSteps) {
+            it = queue.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::shared_ptr<Sprite> SpriteWarmup::Take(std::string_view path) {
+    auto it = Find(path);
+    if (it == Queue().end()) return nullptr;
+    if (it->slices) {
+        while (!it->slices->Done()) it->slices->Step(1L << 30);
+        Settle(*it);
+    }
+    auto sprite = std::move(it->sprite);
+    Queue().erase(it);
+    return sprite;
+}
+
+int SpriteWarmup::Waiting() { return static_cast<int>(Queue().size()); }
+
+void SpriteWarmup::Clear() { Queue().clear(); }
+
+}  // namespace engine

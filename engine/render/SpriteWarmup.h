@@ -1,0 +1,36 @@
+// Pictures decoded ahead, a slice a frame, while the screen before the one
+// that shows them is idle. A screen about to be opened asks for its art; the
+// engine gives the queue a slice of decoding each frame; Sprites::Load takes a
+// picture from here when it is asked for (finishing it at once if its slices
+// are not all done), so what is drawn is the same as without the warm-up. A
+// picture nobody takes within kHoldSteps slices is let go again.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class SpriteWarmup {
+public:
+    // About 2 ms of decoding on a desktop core.
+    static constexpr long kPixelsPerStep = 200'000;
+    static constexpr int kHoldSteps = 1800;
+
+    // Queues a sprite by its resource path ("Images/Common/panel_popup"),
+    // unless it is queued; only PNG files qualify. A large picture Sprites
+    // has already (shown by the screen before) is held here until taken.
+    static void Ask(std::string_view path);
+    // Decodes about `pixels` of the queue.
+    static void Step(long pixels = kPixelsPerStep);
+    // The picture asked for under `path`, finished now if it is not yet, and
+    // no longer held here; null if it was never asked for.
+    static std::shared_ptr<Sprite> Take(std::string_view path);
+    // Pictures asked for and not yet taken or let go.
+    static int Waiting();
+    static void Clear();
+};
+
+}  // namespace engine
