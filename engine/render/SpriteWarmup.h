@@ -17,7 +17,7 @@ class SpriteWarmup {
 public:
     // About 2 ms of decoding on a desktop core.
     static constexpr long kPixelsPerStep = 200'000;
-    static constexpr int kHoldSteps = 1800;
+    static constexpr int kHoldSteps = 600;
 
     // Queues a sprite by its resource path ("Images/Common/panel_popup"),
     // unless it is queued; only PNG files qualify. A large picture Sprites
