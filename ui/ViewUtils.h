@@ -67,11 +67,10 @@ public:
     // ---- templates ----
     // A new instance, as a root of the active scene, of the template the index
     // names (a name holding '/' or '\' is already a path); null when missing.
-    // Has the art a template shows as it is built (by its template's name,
-    // "GameUI"), or one sprite (by its name, "img_fruit_3"), decoded a slice a
-    // frame from now on, so the screen that shows it opens without decoding it.
-    static void WarmUpTemplateArt(std::string_view name);
-    static void WarmUpSprite(std::string_view spriteName);
+    // Has the art a template names (by its template's name, "GameUI") decoded
+    // a slice a frame from now on, and held while `asker` (the screen that
+    // opens it) is shown, so the screen that shows the art opens without decoding it.
+    static void WarmUpTemplateArt(std::string_view name, const engine::Node* asker);
     static engine::Node* CreatePrefab(std::string_view name);
     // The same, under `parent` with its local placement kept.
     static engine::Node* CreatePrefabAndSetParent(engine::Node* parent, std::string_view name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "engine/render/PngSlices.h"
@@ -16,6 +17,7 @@ struct Entry {
     std::string path;
     std::unique_ptr<PngSlices> slices;  // until decoded
     std::shared_ptr<Sprite> sprite;   // once decoded
+    std::function<bool()> wanted;      // while the screen that asked is up
     int heldSteps = 0;
 };
 
@@ -41,7 +43,7 @@ void Settle(Entry& entry) {
 
 }  // namespace
 
-void SpriteWarmup::Ask(std::string_view path) {
+void SpriteWarmup::Ask(std::string_view path, std::function<bool()> wanted) {
     if (Find(path) != Queue().end()) return;
     if (Sprites::IsCached(path)) {
         // A large picture the screen before holds would go with that screen,
@@ -51,6 +53,7 @@ void SpriteWarmup::Ask(std::string_view path) {
             Entry entry;
             entry.path = std::string(path);
             entry.sprite = std::move(sprite);
+            entry.wanted = std::move(wanted);
             Queue().push_back(std::move(entry));
         }
         return;
@@ -60,6 +63,7 @@ void SpriteWarmup::Ask(std::string_view path) {
     Entry entry;
     entry.path = std::string(path);
     entry.slices = std::make_unique<PngSlices>(*file);
+    entry.wanted = std::move(wanted);
     Queue().push_back(std::move(entry));
 }
 
@@ -71,6 +75,11 @@ void SpriteWarmup::Step(long pixels) {
         if (entry.slices->Done()) Settle(entry);
     }
     for (auto it = queue.begin(); it != queue.end();) {
+        if (it->wanted && !it->wanted()) {
+            // The screen that asked has gone: the next one takes what it shows in its first frames.
+            it->wanted = nullptr;
+            it->heldSteps = std::max(it->heldSteps, kHoldSteps - kStepsAfterAsker);
+        }
         if (!it->slices && ++it->heldSteps > kHoldSteps) {
             it = queue.erase(it);
         } else {

@@ -3,9 +3,12 @@
 // engine gives the queue a slice of decoding each frame; Sprites::Load takes a
 // picture from here when it is asked for (finishing it at once if its slices
 // are not all done), so what is drawn is the same as without the warm-up. A
-// picture nobody takes within kHoldSteps slices is let go again.
+// picture nobody takes within kHoldSteps slices is let go again, and so is
+// one still untaken kStepsAfterAsker slices after the screen that asked for it
+// has gone (the next screen opened without it: a hidden node's art).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -18,11 +21,13 @@ public:
     // About 2 ms of decoding on a desktop core.
     static constexpr long kPixelsPerStep = 200'000;
     static constexpr int kHoldSteps = 600;
+    static constexpr int kStepsAfterAsker = 30;
 
     // Queues a sprite by its resource path ("Images/Common/panel_popup"),
     // unless it is queued; only PNG files qualify. A large picture Sprites
     // has already (shown by the screen before) is held here until taken.
-    static void Ask(std::string_view path);
+    // `wanted`, when given, tells whether the screen that asks is still up.
+    static void Ask(std::string_view path, std::function<bool()> wanted = {});
     // Decodes about `pixels` of the queue.
     static void Step(long pixels = kPixelsPerStep);
     // The picture asked for under `path`, finished now if it is not yet, and

@@ -130,8 +130,8 @@ void MainUI::OnLoadingDone() {
     engine::LogInfo("The lobby is ready");
     ready_ = true;
     // The lobby at rest decodes what the level shows as it opens.
-    ViewUtils::WarmUpTemplateArt(play::GameUIPaths::Template);
-    ViewUtils::WarmUpTemplateArt(play::GameItemPaths::Template);
+    ViewUtils::WarmUpTemplateArt(play::GameUIPaths::Template, Root());
+    ViewUtils::WarmUpTemplateArt(play::GameItemPaths::Template, Root());
     CheckShowRate();
     CheckGuide();
 }

@@ -146,8 +146,8 @@ void GameUI::MakeCollaborators() {
         guide->CheckGuide();
     });
     // The last pairs leave time to decode the win screen's art before it opens.
-    board.matched.Add([&board](const BoardController::Removal&) {
-        if (board.Model().TilesLeft() <= kTilesLeftToWarmWinArt) ViewUtils::WarmUpTemplateArt("WinUI");
+    board.matched.Add([this, &board](const BoardController::Removal&) {
+        if (board.Model().TilesLeft() <= kTilesLeftToWarmWinArt) ViewUtils::WarmUpTemplateArt("WinUI", Root());
     });
 
     HintController& hints = *hints_;

@@ -200,3 +200,22 @@ TEST_F(SpriteWarmupTest, the_queue_decodes_in_order_within_a_step_and_lets_go_of
     EXPECT_FALSE(Sprites::IsCached("Images/a"));
     EXPECT_NE(Sprites::Load("Images/a"), nullptr) << "decoded as usual";
 }
+
+TEST_F(SpriteWarmupTest, what_the_next_screen_has_not_taken_soon_after_the_asking_one_went_is_let_go) {
+    Write("Images/shown", 100, 100, SDL_PIXELFORMAT_RGBA32);
+    Write("Images/hidden", 100, 100, SDL_PIXELFORMAT_RGBA32);
+    bool up = true;
+    SpriteWarmup::Ask("Images/shown", [&up] { return up; });
+    SpriteWarmup::Ask("Images/hidden", [&up] { return up; });
+    for (int k = 0; k < 100; ++k) SpriteWarmup::Step();
+    EXPECT_EQ(SpriteWarmup::Waiting(), 2) << "held while the asking screen is up";
+
+    up = false;
+    SpriteWarmup::Step();
+    ASSERT_NE(Sprites::Load("Images/shown"), nullptr);
+    for (int k = 0; k < SpriteWarmup::kStepsAfterAsker - 2; ++k) SpriteWarmup::Step();
+    EXPECT_EQ(SpriteWarmup::Waiting(), 1) << "still there for the opening's next frames";
+    SpriteWarmup::Step();
+    SpriteWarmup::Step();
+    EXPECT_EQ(SpriteWarmup::Waiting(), 0);
+}
