@@ -68,9 +68,12 @@ public:
     // A new instance, as a root of the active scene, of the template the index
     // names (a name holding '/' or '\' is already a path); null when missing.
     // Has the art a template names (by its template's name, "GameUI") decoded
-    // a slice a frame from now on, and held while `asker` (the screen that
-    // opens it) is shown, so the screen that shows the art opens without decoding it.
+    // a slice a frame from now on, and held while `asker` (the root of the
+    // screen that opens it) is the top screen, so the screen that shows the
+    // art opens without decoding it.
     static void WarmUpTemplateArt(std::string_view name, const engine::Node* asker);
+    // Whether `root` is the top screen's: the last pop-up shown, else the current normal screen.
+    static bool IsTopScreen(const engine::Node* root);
     static engine::Node* CreatePrefab(std::string_view name);
     // The same, under `parent` with its local placement kept.
     static engine::Node* CreatePrefabAndSetParent(engine::Node* parent, std::string_view name);

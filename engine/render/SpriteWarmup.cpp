@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 
+#include <SDL.h>
+
+#include "engine/base/FreedMemory.h"
 #include "engine/render/PngSlices.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
@@ -20,6 +23,13 @@ struct Entry {
     std::function<bool()> wanted;      // while the screen that asked is up
     int heldSteps = 0;
 };
+
+// Pictures let go untaken are handed back to the system, or the process would
+// keep their pages at the size of the screen they were decoded for.
+FreedMemoryGatherer& Freed() {
+    static FreedMemoryGatherer gatherer(4 << 20);
+    return gatherer;
+}
 
 std::deque<Entry>& Queue() {
     static std::deque<Entry> queue;
@@ -80,7 +90,11 @@ void SpriteWarmup::Step(long pixels) {
             it->wanted = nullptr;
             it->heldSteps = std::max(it->heldSteps, kHoldSteps - kStepsAfterAsker);
         }
-        if (!it->slices && ++it->heldSteps > kHoldSteps) {
+        if (!it->slices && !it->wanted && ++it->heldSteps > kHoldSteps) {
+            if (it->sprite && it->sprite.use_count() == 1 && it->sprite->texture) {
+                const SDL_Surface* pixels = it->sprite->texture->Surface();
+                Freed().Freed(pixels ? static_cast<std::size_t>(pixels->pitch) * pixels->h : 0);
+            }
             it = queue.erase(it);
         } else {
             ++it;

@@ -3,9 +3,9 @@
 // engine gives the queue a slice of decoding each frame; Sprites::Load takes a
 // picture from here when it is asked for (finishing it at once if its slices
 // are not all done), so what is drawn is the same as without the warm-up. A
-// picture nobody takes within kHoldSteps slices is let go again, and so is
-// one still untaken kStepsAfterAsker slices after the screen that asked for it
-// has gone (the next screen opened without it: a hidden node's art).
+// picture is held while the screen that asked for it is up, and let go
+// kStepsAfterAsker slices after it went if the next screen did not take it
+// (a hidden node's art); one asked for without a screen, after kHoldSteps.
 #pragma once
 
 #include <functional>
@@ -18,10 +18,11 @@ namespace engine {
 
 class SpriteWarmup {
 public:
-    // About 2 ms of decoding on a desktop core.
-    static constexpr long kPixelsPerStep = 200'000;
+    // About a millisecond of decoding on a desktop core, so a frame of play
+    // that gives it a slice stays well inside its time.
+    static constexpr long kPixelsPerStep = 100'000;
     static constexpr int kHoldSteps = 600;
-    static constexpr int kStepsAfterAsker = 30;
+    static constexpr int kStepsAfterAsker = 2;
 
     // Queues a sprite by its resource path ("Images/Common/panel_popup"),
     // unless it is queued; only PNG files qualify. A large picture Sprites

@@ -125,13 +125,21 @@ void MainUI::ApplyPreview(std::shared_ptr<engine::Sprite> sprite) {
     SetImage(P::kPreviewPhoto, std::move(sprite));
 }
 
+void MainUI::Update() {
+    // The lobby at rest, nothing over it, decodes what the level shows as it
+    // opens; the art goes again soon after a pop-up opens over the lobby.
+    const bool atRest = ready_ && ViewUtils::IsTopScreen(Root());
+    if (atRest && !warmingLevelArt_) {
+        ViewUtils::WarmUpTemplateArt(play::GameUIPaths::Template, Root());
+        ViewUtils::WarmUpTemplateArt(play::GameItemPaths::Template, Root());
+    }
+    warmingLevelArt_ = atRest;
+}
+
 void MainUI::OnLoadingDone() {
     // The loading panel is gone: from the next frame on the lobby takes taps (start-up timings look for this line).
     engine::LogInfo("The lobby is ready");
     ready_ = true;
-    // The lobby at rest decodes what the level shows as it opens.
-    ViewUtils::WarmUpTemplateArt(play::GameUIPaths::Template, Root());
-    ViewUtils::WarmUpTemplateArt(play::GameItemPaths::Template, Root());
     CheckShowRate();
     CheckGuide();
 }

@@ -207,7 +207,7 @@ TEST_F(SpriteWarmupTest, what_the_next_screen_has_not_taken_soon_after_the_askin
     bool up = true;
     SpriteWarmup::Ask("Images/shown", [&up] { return up; });
     SpriteWarmup::Ask("Images/hidden", [&up] { return up; });
-    for (int k = 0; k < 100; ++k) SpriteWarmup::Step();
+    for (int k = 0; k < SpriteWarmup::kHoldSteps + 10; ++k) SpriteWarmup::Step();
     EXPECT_EQ(SpriteWarmup::Waiting(), 2) << "held while the asking screen is up";
 
     up = false;
