@@ -29,10 +29,13 @@ const std::vector<std::string>& ArtOf(std::string_view name) {
 
 }  // namespace
 
-void ViewUtils::WarmUpTemplateArt(std::string_view name, const engine::Node* asker) {
+void ViewUtils::WarmUpTemplateArt(std::string_view name, const engine::Node* asker, std::string_view forScreen) {
+    for (const std::string& art : ArtOf(name)) WarmUpPicture(art, asker, forScreen.empty() ? name : forScreen);
+}
+
+void ViewUtils::WarmUpPicture(std::string_view path, const engine::Node* asker, std::string_view forScreen) {
     const engine::NodeRef screen(const_cast<engine::Node*>(asker));
-    const auto wanted = [screen] { return screen && IsTopScreen(screen.Get()); };
-    for (const std::string& art : ArtOf(name)) engine::SpriteWarmup::Ask(art, wanted);
+    engine::SpriteWarmup::Ask(path, [screen] { return screen && IsTopScreen(screen.Get()); }, forScreen);
 }
 
 bool ViewUtils::IsTopScreen(const engine::Node* root) {

@@ -21,6 +21,7 @@ struct Entry {
     std::unique_ptr<PngSlices> slices;  // until decoded
     std::shared_ptr<Sprite> sprite;   // once decoded
     std::function<bool()> wanted;      // while the screen that asked is up
+    std::string forScreen;             // the screen that will show it
     int heldSteps = 0;
 };
 
@@ -44,6 +45,21 @@ std::deque<Entry>::iterator Find(std::string_view path) {
     return queue.end();
 }
 
+// Handed back some frames later: not within a screen's opening, which is about
+// to fill those pages again.
+constexpr int kStepsBeforeHandingBack = 10;
+std::size_t freedBytes = 0;
+int stepsToHandBack = 0;
+
+std::deque<Entry>::iterator LetGo(std::deque<Entry>::iterator it) {
+    if (it->sprite && it->sprite.use_count() == 1 && it->sprite->texture) {
+        const SDL_Surface* pixels = it->sprite->texture->Surface();
+        freedBytes += pixels ? static_cast<std::size_t>(pixels->pitch) * pixels->h : 0;
+        stepsToHandBack = kStepsBeforeHandingBack;
+    }
+    return Queue().erase(it);
+}
+
 void Settle(Entry& entry) {
     auto texture = entry.slices->Take();
     entry.slices.reset();
@@ -53,7 +69,7 @@ void Settle(Entry& entry) {
 
 }  // namespace
 
-void SpriteWarmup::Ask(std::string_view path, std::function<bool()> wanted) {
+void SpriteWarmup::Ask(std::string_view path, std::function<bool()> wanted, std::string_view forScreen) {
     if (Find(path) != Queue().end()) return;
     if (Sprites::IsCached(path)) {
         // A large picture the screen before holds would go with that screen,
@@ -64,6 +80,7 @@ void SpriteWarmup::Ask(std::string_view path, std::function<bool()> wanted) {
             entry.path = std::string(path);
             entry.sprite = std::move(sprite);
             entry.wanted = std::move(wanted);
+            entry.forScreen = std::string(forScreen);
             Queue().push_back(std::move(entry));
         }
         return;
@@ -74,10 +91,15 @@ void SpriteWarmup::Ask(std::string_view path, std::function<bool()> wanted) {
     entry.path = std::string(path);
     entry.slices = std::make_unique<PngSlices>(*file);
     entry.wanted = std::move(wanted);
+    entry.forScreen = std::string(forScreen);
     Queue().push_back(std::move(entry));
 }
 
 void SpriteWarmup::Step(long pixels) {
+    if (freedBytes > 0 && --stepsToHandBack <= 0) {
+        Freed().Freed(freedBytes);
+        freedBytes = 0;
+    }
     auto& queue = Queue();
     for (Entry& entry : queue) {
         if (!entry.slices || pixels <= 0) continue;
@@ -91,11 +113,7 @@ void SpriteWarmup::Step(long pixels) {
             it->heldSteps = std::max(it->heldSteps, kHoldSteps - kStepsAfterAsker);
         }
         if (!it->slices && !it->wanted && ++it->heldSteps > kHoldSteps) {
-            if (it->sprite && it->sprite.use_count() == 1 && it->sprite->texture) {
-                const SDL_Surface* pixels = it->sprite->texture->Surface();
-                Freed().Freed(pixels ? static_cast<std::size_t>(pixels->pitch) * pixels->h : 0);
-            }
-            it = queue.erase(it);
+            it = LetGo(it);
         } else {
             ++it;
         }
@@ -112,6 +130,15 @@ std::shared_ptr<Sprite> SpriteWarmup::Take(std::string_view path) {
     auto sprite = std::move(it->sprite);
     Queue().erase(it);
     return sprite;
+}
+
+void SpriteWarmup::Opening(std::string_view screen) {
+    auto& queue = Queue();
+    for (auto it = queue.begin(); it != queue.end();) {
+        // Another screen opens over the one that asked: what it asked for is not opening now.
+        const bool over = it->forScreen != screen && it->wanted && it->wanted();
+        it = over ? LetGo(it) : std::next(it);
+    }
 }
 
 int SpriteWarmup::Waiting() { return static_cast<int>(Queue().size()); }

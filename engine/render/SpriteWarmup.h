@@ -6,6 +6,8 @@
 // picture is held while the screen that asked for it is up, and let go
 // kStepsAfterAsker slices after it went if the next screen did not take it
 // (a hidden node's art); one asked for without a screen, after kHoldSteps.
+// A screen that opens over the one that asked lets go at once, before it is
+// built, of what was asked for any other screen.
 #pragma once
 
 #include <functional>
@@ -27,8 +29,11 @@ public:
     // Queues a sprite by its resource path ("Images/Common/panel_popup"),
     // unless it is queued; only PNG files qualify. A large picture Sprites
     // has already (shown by the screen before) is held here until taken.
-    // `wanted`, when given, tells whether the screen that asks is still up.
-    static void Ask(std::string_view path, std::function<bool()> wanted = {});
+    // `wanted`, when given, tells whether the screen that asks is still up;
+    // `forScreen` names the screen that will show it.
+    static void Ask(std::string_view path, std::function<bool()> wanted = {}, std::string_view forScreen = {});
+    // The screen named is opening: what the top screen asked for another one goes.
+    static void Opening(std::string_view screen);
     // Decodes about `pixels` of the queue.
     static void Step(long pixels = kPixelsPerStep);
     // The picture asked for under `path`, finished now if it is not yet, and
