@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -30,6 +31,12 @@ struct Entry {
 FreedMemoryGatherer& Freed() {
     static FreedMemoryGatherer gatherer(4 << 20);
     return gatherer;
+}
+
+// The screens that opened since the last slice.
+std::vector<std::string>& OpeningNow() {
+    static std::vector<std::string> screens;
+    return screens;
 }
 
 std::deque<Entry>& Queue() {
@@ -71,6 +78,9 @@ void Settle(Entry& entry) {
 
 void SpriteWarmup::Ask(std::string_view path, std::function<bool()> wanted, std::string_view forScreen) {
     if (Find(path) != Queue().end()) return;
+    // Photos (JPEG) are left out: a screen replaces its placeholder photo before drawing it.
+    auto file = Resources::Resolve(path, {".png", ".jpg", ".jpeg"});
+    if (!file || file->extension() != ".png") return;
     if (Sprites::IsCached(path)) {
         // A large picture the screen before holds would go with that screen,
         // in the very frame the next one draws it: held here until then.
@@ -85,8 +95,6 @@ void SpriteWarmup::Ask(std::string_view path, std::function<bool()> wanted, std:
         }
         return;
     }
-    auto file = Resources::Resolve(path, {".png", ".jpg", ".jpeg"});
-    if (!file || file->extension() != ".png") return;
     Entry entry;
     entry.path = std::string(path);
     entry.slices = std::make_unique<PngSlices>(*file);
@@ -96,6 +104,7 @@ void SpriteWarmup::Ask(std::string_view path, std::function<bool()> wanted, std:
 }
 
 void SpriteWarmup::Step(long pixels) {
+    OpeningNow().clear();
     if (freedBytes > 0 && --stepsToHandBack <= 0) {
         Freed().Freed(freedBytes);
         freedBytes = 0;
@@ -133,16 +142,21 @@ std::shared_ptr<Sprite> SpriteWarmup::Take(std::string_view path) {
 }
 
 void SpriteWarmup::Opening(std::string_view screen) {
+    // Screens that open together (a level and its guide) keep each other's art.
+    auto& opening = OpeningNow();
+    opening.emplace_back(screen);
     auto& queue = Queue();
     for (auto it = queue.begin(); it != queue.end();) {
-        // Another screen opens over the one that asked: what it asked for is not opening now.
-        const bool over = it->forScreen != screen && it->wanted && it->wanted();
-        it = over ? LetGo(it) : std::next(it);
+        const bool forOne = std::find(opening.begin(), opening.end(), it->forScreen) != opening.end();
+        it = forOne ? std::next(it) : LetGo(it);
     }
 }
 
 int SpriteWarmup::Waiting() { return static_cast<int>(Queue().size()); }
 
-void SpriteWarmup::Clear() { Queue().clear(); }
+void SpriteWarmup::Clear() {
+    Queue().clear();
+    OpeningNow().clear();
+}
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 // picture is held while the screen that asked for it is up, and let go
 // kStepsAfterAsker slices after it went if the next screen did not take it
 // (a hidden node's art); one asked for without a screen, after kHoldSteps.
-// A screen that opens over the one that asked lets go at once, before it is
-// built, of what was asked for any other screen.
+// A screen that opens lets go at once, before it is built, of what was asked
+// for any other screen (but one opening in the same frame).
 #pragma once
 
 #include <functional>
@@ -24,15 +24,16 @@ public:
     // that gives it a slice stays well inside its time.
     static constexpr long kPixelsPerStep = 100'000;
     static constexpr int kHoldSteps = 600;
-    static constexpr int kStepsAfterAsker = 2;
+    static constexpr int kStepsAfterAsker = 1;
 
     // Queues a sprite by its resource path ("Images/Common/panel_popup"),
-    // unless it is queued; only PNG files qualify. A large picture Sprites
-    // has already (shown by the screen before) is held here until taken.
+    // unless it is queued; only PNG files qualify (not photos). A large
+    // picture Sprites has already (shown by the screen before) is held here
+    // until taken.
     // `wanted`, when given, tells whether the screen that asks is still up;
     // `forScreen` names the screen that will show it.
     static void Ask(std::string_view path, std::function<bool()> wanted = {}, std::string_view forScreen = {});
-    // The screen named is opening: what the top screen asked for another one goes.
+    // The screen named is opening: what was asked for another one goes.
     static void Opening(std::string_view screen);
     // Decodes about `pixels` of the queue.
     static void Step(long pixels = kPixelsPerStep);

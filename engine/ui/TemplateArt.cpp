@@ -15,6 +15,15 @@ std::string ArtPath(const std::string& name) {
 
 void Collect(const nlohmann::ordered_json& node, std::vector<std::string>& art) {
     if (!node.is_object()) return;
+    // A node hidden on its own is one the screen picks among (a card, a tip)
+    // or shows later; a hidden panel's shown parts count, as the screen shows
+    // the panel whole.
+    if (auto active = node.find("active"); active != node.end() && active->is_boolean() && !active->get<bool>()) {
+        if (auto children = node.find("children"); children != node.end() && children->is_array()) {
+            for (const auto& child : *children) Collect(child, art);
+        }
+        return;
+    }
     if (auto components = node.find("components"); components != node.end() && components->is_array()) {
         for (const auto& component : *components) {
             if (!component.is_object() || component.value("type", "") != "Image") continue;

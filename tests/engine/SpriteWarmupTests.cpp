@@ -213,10 +213,8 @@ TEST_F(SpriteWarmupTest, what_the_next_screen_has_not_taken_soon_after_the_askin
     up = false;
     SpriteWarmup::Step();
     ASSERT_NE(Sprites::Load("Images/shown"), nullptr);
-    for (int k = 0; k < SpriteWarmup::kStepsAfterAsker - 2; ++k) SpriteWarmup::Step();
-    EXPECT_EQ(SpriteWarmup::Waiting(), 1) << "still there for the opening's next frames";
-    SpriteWarmup::Step();
-    SpriteWarmup::Step();
+    EXPECT_EQ(SpriteWarmup::Waiting(), 1) << "still there for the frame that opens the next screen";
+    for (int k = 0; k < SpriteWarmup::kStepsAfterAsker; ++k) SpriteWarmup::Step();
     EXPECT_EQ(SpriteWarmup::Waiting(), 0);
 }
 
@@ -224,18 +222,13 @@ TEST_F(SpriteWarmupTest, a_screen_that_opens_lets_go_of_what_was_asked_for_anoth
     Write("Images/for_level", 100, 100, SDL_PIXELFORMAT_RGBA32);
     Write("Images/for_lobby", 100, 100, SDL_PIXELFORMAT_RGBA32);
     Write("Images/half", 400, 400, SDL_PIXELFORMAT_RGBA32);
-    Write("Images/asker_gone", 100, 100, SDL_PIXELFORMAT_RGBA32);
-    const auto onTop = [] { return true; };
-    SpriteWarmup::Ask("Images/for_level", onTop, "Level");
-    SpriteWarmup::Ask("Images/for_lobby", onTop, "Lobby");
-    SpriteWarmup::Ask("Images/half", onTop, "Album");
+    SpriteWarmup::Ask("Images/for_level", {}, "Level");
+    SpriteWarmup::Ask("Images/for_lobby", {}, "Lobby");
+    SpriteWarmup::Ask("Images/half", {}, "Album");
     SpriteWarmup::Step(30'000);  // the first two decoded, the third begun
-    // The screen that asked for this one has already gone: the screen opening
-    // may be one that opens together with the one it was asked for.
-    SpriteWarmup::Ask("Images/asker_gone", [] { return false; }, "Lobby");
     SpriteWarmup::Opening("Level");
-    EXPECT_EQ(SpriteWarmup::Waiting(), 2);
-    ASSERT_NE(Sprites::Load("Images/asker_gone"), nullptr);
+    SpriteWarmup::Opening("Guide");  // opening with the level, in the same frame
+    EXPECT_EQ(SpriteWarmup::Waiting(), 1);
     ASSERT_NE(Sprites::Load("Images/for_level"), nullptr);
     EXPECT_EQ(SpriteWarmup::Waiting(), 0);
     EXPECT_NE(Sprites::Load("Images/half"), nullptr) << "decoded as usual";

@@ -1,5 +1,5 @@
-// The art a template names is every Image's sprite, hidden nodes' too, once
-// each, by the path Image would load it from.
+// The art a template shows as its screen opens: every Image's sprite but
+// those of nodes hidden on their own, once each, by the path Image loads it from.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -14,7 +14,7 @@
 
 using namespace engine;
 
-TEST(TemplateArtTest, names_each_image_sprite_once_by_its_resource_path) {
+TEST(TemplateArtTest, names_each_shown_sprite_once_by_its_resource_path) {
     const auto dir = std::filesystem::temp_directory_path() / ("template_art_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "Art");
     std::ofstream(dir / "Art" / "panel.png") << "x";
@@ -25,8 +25,10 @@ TEST(TemplateArtTest, names_each_image_sprite_once_by_its_resource_path) {
         "name": "Root",
         "components": [ { "type": "Image", "sprite": "Art/panel" }, { "type": "Text", "sprite": "Art/not_an_image" } ],
         "children": [
-            { "name": "Hidden", "active": false, "components": [ { "type": "Image", "sprite": "Common/icon" } ],
-              "children": [ { "components": [ { "type": "Image", "sprite": "Art/panel" } ] } ] },
+            { "name": "Hidden", "active": false, "components": [ { "type": "Image", "sprite": "Common/card" } ],
+              "children": [ { "components": [ { "type": "Image", "sprite": "Art/panel" } ] },
+                            { "components": [ { "type": "Image", "sprite": "Common/icon" } ] },
+                            { "active": false, "components": [ { "type": "Image", "sprite": "Common/tip" } ] } ] },
             { "components": [ { "type": "Image" }, { "type": "Image", "sprite": "" } ] }
         ]
     })");
