@@ -20,9 +20,9 @@ namespace {
 struct Entry {
     std::string path;
     std::unique_ptr<PngSlices> slices;  // until decoded
-    std::shared_ptr<Sprite> sprite;   // once decoded
-    std::function<bool()> wanted;      // while the screen that asked is up
-    std::string forScreen;             // the screen that will show it
+    std::shared_ptr<Sprite> sprite;     // once decoded
+    std::function<bool()> wanted;       // while the screen that asked is up
+    std::string forScreen;              // the screen that will show it
     int heldSteps = 0;
 };
 
