@@ -67,6 +67,15 @@ public:
     // ---- templates ----
     // A new instance, as a root of the active scene, of the template the index
     // names (a name holding '/' or '\' is already a path); null when missing.
+    // Has the art a template names (by its template's name, "GameItem")
+    // decoded a slice a frame from now on for the screen `forScreen` ("GameUI";
+    // empty: the template's own), held while `asker` (the root of the screen
+    // that opens it) is the top screen, so that screen opens without decoding it.
+    static void WarmUpTemplateArt(std::string_view name, const engine::Node* asker, std::string_view forScreen = {});
+    // The same for one picture by its resource path; empty `forScreen`: a part of the asking screen.
+    static void WarmUpPicture(std::string_view path, const engine::Node* asker, std::string_view forScreen = {});
+    // Whether `root` is the top screen's: the last pop-up shown, else the current normal screen.
+    static bool IsTopScreen(const engine::Node* root);
     static engine::Node* CreatePrefab(std::string_view name);
     // The same, under `parent` with its local placement kept.
     static engine::Node* CreatePrefabAndSetParent(engine::Node* parent, std::string_view name);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/render/SpriteWarmup.h"
 #include "engine/storage/Resources.h"
 
 namespace engine {
@@ -26,13 +27,16 @@ std::map<std::string, Entry, std::less<>>& Cache() {
 std::shared_ptr<Sprite> Sprites::Load(std::string_view path) {
     auto& cache = Cache();
     auto it = cache.find(path);
+    // What the warm-up holds goes to its first taker.
+    std::shared_ptr<Sprite> sprite = SpriteWarmup::Waiting() > 0 ? SpriteWarmup::Take(path) : nullptr;
     if (it != cache.end()) {
         if (it->second.missing || it->second.kept) return it->second.kept;
-        if (auto sprite = it->second.large.lock()) return sprite;
+        if (auto alive = it->second.large.lock()) return alive;
     }
     Entry entry;
-    std::shared_ptr<Sprite> sprite;
-    if (auto file = Resources::Resolve(path, {".png", ".jpg", ".jpeg"})) {
+    if (sprite) {
+        // Decoded ahead.
+    } else if (auto file = Resources::Resolve(path, {".png", ".jpg", ".jpeg"})) {
         sprite = Sprite::Whole(Texture::FromFile(*file));
         if (sprite) sprite->name = std::string(path.substr(path.find_last_of('/') + 1));
     } else {
@@ -58,6 +62,9 @@ bool Sprites::IsCached(std::string_view path) {
     return it != Cache().end() && (it->second.missing || it->second.kept || !it->second.large.expired());
 }
 
-void Sprites::ClearCache() { Cache().clear(); }
+void Sprites::ClearCache() {
+    Cache().clear();
+    SpriteWarmup::Clear();
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/render/SpriteWarmup.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/VirtualClock.h"
 #include "engine/scene/SceneManager.h"
@@ -42,6 +43,7 @@ Engine::Engine(EngineOptions options)
     // A sound played to its end and held by nothing else goes, unless among the last asked for.
     hooks_.push_back(loop_.Add(FramePhase::Destroy, "ended sounds", [] { AudioClip::ReleaseEnded(); }));
     hooks_.push_back(loop_.Add(FramePhase::EndOfFrame, "end of frame", [this] { scheduler_.RunEndOfFrame(); }));
+    hooks_.push_back(loop_.Add(FramePhase::EndOfFrame, "sprite warm-up", [] { SpriteWarmup::Step(); }));
 }
 
 Engine::~Engine() {

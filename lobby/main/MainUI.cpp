@@ -16,8 +16,11 @@
 #include "lobby/settings/IntroductionUI.h"
 #include "lobby/rate/RatePrompt.h"
 #include "lobby/rate/RateUI.h"
+#include "lobby/special/SpecailItem.h"
 #include "lobby/special/SpecialPaths.h"
 #include "lobby/store/StoreController.h"
+#include "play/game/GameUIPaths.h"
+#include "play/view/ViewPaths.h"
 #include "play/view/GameLoadingUI.h"
 #include "ui/ViewUtils.h"
 
@@ -121,6 +124,19 @@ void MainUI::ApplyBackground(std::shared_ptr<engine::Sprite> sprite) {
 void MainUI::ApplyPreview(std::shared_ptr<engine::Sprite> sprite) {
     if (!sprite) sprite = engine::Sprites::Load(kDefaultPreview);
     SetImage(P::kPreviewPhoto, std::move(sprite));
+}
+
+void MainUI::Update() {
+    // The lobby at rest, nothing over it, decodes what the level and the
+    // special area show as they open; the art goes again soon after a pop-up
+    // opens over the lobby.
+    const bool atRest = ready_ && ViewUtils::IsTopScreen(Root());
+    if (atRest && !warmingLevelArt_) {
+        ViewUtils::WarmUpTemplateArt(play::GameUIPaths::Template, Root());
+        ViewUtils::WarmUpTemplateArt(play::GameItemPaths::Template, Root(), play::GameUIPaths::Template);
+        SpecailItem::WarmUpArt(Root());
+    }
+    warmingLevelArt_ = atRest;
 }
 
 void MainUI::OnLoadingDone() {

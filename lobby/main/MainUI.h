@@ -57,6 +57,7 @@ public:
 
     void Init() { Redisplay(); }
     void Redisplay() override;
+    void Update() override;
     void Attach();
     void Refresh();
     void OnMessage(const KeyValuesUpdate& message);
@@ -106,6 +107,7 @@ private:
     void ApplyPreview(std::shared_ptr<engine::Sprite> sprite);
     void OnLoadingDone();
     bool ready_ = false;
+    bool warmingLevelArt_ = false;
     void BindSpecailArea();
     void OnOptionsMessage(const KeyValuesUpdate& message);
     void ShowSubTabs(bool boxes);

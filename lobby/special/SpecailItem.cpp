@@ -32,6 +32,11 @@ namespace lobby = special::paths::lobby;
 constexpr const char* kPhotoDefault = "Images/Common/photo_default";
 constexpr const char* kDiamondIcon = "Images/SpecailUI/Diamonds";
 constexpr const char* kGoldIcon = "Images/SpecailUI/jinbi";
+constexpr int kBoxPictures = 3;
+
+std::string BoxPicture(int topic) {
+    return "Images/SpecailUI/xiangzi" + std::to_string(((topic % kBoxPictures) + kBoxPictures) % kBoxPictures);
+}
 constexpr const char* kDecreaseLowest = "Images/SpecailUI/jian";
 constexpr const char* kDecreaseAbove = "Images/SpecailUI/jian2";
 constexpr float kListStep = 0.05f;
@@ -52,6 +57,12 @@ void SetSprite(engine::Image* image, const char* path, bool nativeSize) {
 SpecailItem::SpecailItem(const SpecailItem& other)
     : engine::Cloneable<SpecailItem>(other), _specailNameData(other._specailNameData), isFree(other.isFree) {}
 
+void SpecailItem::WarmUpArt(const engine::Node* asker) {
+    // The boxes are the lobby's own.
+    ViewUtils::WarmUpTemplateArt(special::paths::box::kTemplate, asker, "MainUI");
+    for (int k = 0; k < kBoxPictures; ++k) ViewUtils::WarmUpPicture(BoxPicture(k), asker, "MainUI");
+}
+
 // ---- binding ----
 
 void SpecailItem::Init(const ::SpecailNameData& data, engine::Node* subSpecailBoxPopup, Callback callback) {
@@ -65,7 +76,7 @@ void SpecailItem::Init(const ::SpecailNameData& data, engine::Node* subSpecailBo
     ShowPrice(isFree ? Localization::Get("free", "Free") : std::to_string(data.Price));
     SetSprite(priceIcon.Get(), data.CostType != 0 ? kDiamondIcon : kGoldIcon, true);
     if (auto* icon = boxIcon.Get()) {
-        icon->SetSprite(engine::Sprites::Load("Images/SpecailUI/xiangzi" + std::to_string(((data.ID % 3) + 3) % 3)));
+        icon->SetSprite(engine::Sprites::Load(BoxPicture(data.ID)));
     }
     photos = special::TopicPhotos(data.ID);
     GetRemainPhotos();

@@ -19,6 +19,7 @@
 namespace engine {
 class Button;
 class Image;
+class Node;
 class Text;
 }  // namespace engine
 
@@ -30,6 +31,9 @@ public:
     static constexpr int kCarouselPhotos = 6;
     static constexpr float kCarouselSeconds = 2.0f;
     static constexpr float kToastSeconds = 2.0f;
+
+    // Has the boxes' art decoded ahead while `asker` (the lobby) is the top screen.
+    static void WarmUpArt(const engine::Node* asker);
 
     // ---- fields ----
     engine::Handle<engine::Text> categoryName;

@@ -31,6 +31,7 @@
 #include "play/view/Item.h"
 #include "ui/framework/BehaviourDelegate.h"
 #include "ui/views/HintUI.h"
+#include "ui/ViewUtils.h"
 
 namespace play {
 namespace {
@@ -48,6 +49,10 @@ engine::Routine DelayRoutine(float seconds, std::function<void()> action) {
 }  // namespace
 
 static_assert(GameUI::ITEM_MOVE_TIME == BoardController::ITEM_MOVE_TIME);
+
+namespace {
+constexpr int kTilesLeftToWarmWinArt = 8;
+}  // namespace
 
 GameUI::GameUI() { MakeCollaborators(); }
 
@@ -139,6 +144,10 @@ void GameUI::MakeCollaborators() {
     board.matched.Add([guide = guide_.get()](const BoardController::Removal&) {
         guide->OnMatched();
         guide->CheckGuide();
+    });
+    // The last pairs leave time to decode the win screen's art before it opens.
+    board.matched.Add([this, &board](const BoardController::Removal&) {
+        if (board.Model().TilesLeft() <= kTilesLeftToWarmWinArt) ViewUtils::WarmUpTemplateArt("WinUI", Root());
     });
 
     HintController& hints = *hints_;

@@ -16,6 +16,7 @@
 #include "play/win/WinHooks.h"
 #include "play/win/WinUIPaths.h"
 #include "services/analytics/StaticModule.h"
+#include "ui/ViewUtils.h"
 #include "ui/effects/GoldFlyAnim.h"
 
 namespace play {
@@ -135,6 +136,8 @@ void WinUI::ShowButtonPhase() {
     }
     if (engine::Node* node = spinnerContent.Get()) node->SetActive(false);
     if (engine::Node* node = buttons.Get()) node->SetActive(true);
+    // The player goes on to the lobby from here: its art is decoded while they choose.
+    ViewUtils::WarmUpTemplateArt("MainUI", Root());
 }
 
 void WinUI::OnClickClaim() {

@@ -10,6 +10,7 @@
 #include "core/util/TaggedNodes.h"
 #include "core/util/TarnHelper.h"
 #include "engine/base/Log.h"
+#include "engine/render/SpriteWarmup.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/ui/Canvas.h"
@@ -226,6 +227,8 @@ engine::Node* UIManager::LayerNode(UIFormsType type) const {
 void UIManager::AttachUIRoot(const UIPtr& ui) {
     CloseLastNormalUI(ui);
     const std::string formName = ui->uiName.substr(0, ui->uiName.find("&&"));
+    // Art decoded ahead for another screen goes before this one is built.
+    engine::SpriteWarmup::Opening(formName);
     const std::string path = IndexManager::Instance().getPrefabPath(formName);
     std::unique_ptr<engine::Node> instance;
     if (!path.empty()) instance = engine::TemplateLoader::Load(path);
