@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -128,6 +133,32 @@ void Resampler::MakeQuick(const SDL_Surface* from, const SDL_Rect& region, int w
         const Uint8* bottom = srcBase + rows.second[y] * from->pitch;
         const int down = rows.weight[y], up = 128 - down;
         Uint8* o = out + static_cast<ptrdiff_t>(y - part.y) * pitch;
+#if defined(__SSE2__)
+        // The same sums in 16-bit lanes (a column's blend is at most 255 * 128), across in 32-bit ones.
+        const __m128i ups = _mm_set1_epi16(static_cast<short>(up)), downs = _mm_set1_epi16(static_cast<short>(down));
+        const __m128i zero = _mm_setzero_si128();
+        const auto pair = [](const Uint8* first, const Uint8* second) {
+            std::uint32_t p, q;
+            std::memcpy(&p, first, 4);
+            std::memcpy(&q, second, 4);
+            return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p)), _mm_cvtsi32_si128(static_cast<int>(q)));
+        };
+        for (int x = part.x; x < part.x + part.w; ++x, o += 4) {
+            const int firstAt = cols.first[x] * 4, secondAt = cols.second[x] * 4;
+            const __m128i upper = _mm_unpacklo_epi8(pair(top + firstAt, top + secondAt), zero);
+            const __m128i lower = _mm_unpacklo_epi8(pair(bottom + firstAt, bottom + secondAt), zero);
+            // Left column's channels in the low half, the right one's in the high half.
+            const __m128i blend = _mm_add_epi16(_mm_mullo_epi16(upper, ups), _mm_mullo_epi16(lower, downs));
+            const __m128i sides = _mm_unpacklo_epi16(blend, _mm_srli_si128(blend, 8));
+            const int right = cols.weight[x];
+            const __m128i across = _mm_madd_epi16(sides, _mm_set1_epi32((128 - right) | (right << 16)));
+            __m128i bytes = _mm_srli_epi32(across, 14);
+            bytes = _mm_packs_epi32(bytes, bytes);
+            bytes = _mm_packus_epi16(bytes, bytes);
+            const std::uint32_t pixel = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
+            std::memcpy(o, &pixel, 4);
+        }
+#else
         for (int x = part.x; x < part.x + part.w; ++x, o += 4) {
             const Uint8* a = top + cols.first[x] * 4;
             const Uint8* b = top + cols.second[x] * 4;
@@ -139,6 +170,7 @@ void Resampler::MakeQuick(const SDL_Surface* from, const SDL_Rect& region, int w
                 o[k] = static_cast<Uint8>((l * left + r * right) >> 14);
             }
         }
+#endif
     }
 }
 
