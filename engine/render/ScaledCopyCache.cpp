@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <unordered_set>
+#include <new>
 
 #include "engine/base/Log.h"
 
@@ -48,11 +48,15 @@ ScaledCopyCache::~ScaledCopyCache() {
 }
 
 void ScaledCopyCache::Release(Entry& entry) {
-    if (!entry.copy.pixels) return;
-    SDL_FreeSurface(entry.copy.pixels);
-    entry.copy.pixels = nullptr;
-    bytes_ -= entry.bytes;
-    freed_.Freed(entry.bytes);
+    ScaledCopy& copy = entry.copy;
+    if (!copy.pixels) return;
+    SDL_FreeSurface(copy.pixels);
+    copy.pixels = nullptr;
+    copy.buffer.reset();
+    copy.ready.clear();
+    bytes_ -= copy.filled;
+    freed_.Freed(copy.filled);
+    copy.filled = 0;
 }
 
 void ScaledCopyCache::Erase(List::iterator it) {
@@ -68,16 +72,9 @@ void ScaledCopyCache::Clear() {
 }
 
 void ScaledCopyCache::DropExpired() {
-    // A region given a new size this frame keeps the copies of only the sizes this frame drew.
-    std::unordered_set<Key, KeyHash> resized;
-    for (const Entry& e : entries_) {
-        if (e.made == frame_) resized.insert(Key{e.key.texture, e.key.x, e.key.y, e.key.w, e.key.h, 0, 0});
-    }
-    if (!resized.empty()) {
-        for (Entry& e : entries_) {
-            const Key& k = e.key;
-            if (e.lastUse != frame_ && resized.count(Key{k.texture, k.x, k.y, k.w, k.h, 0, 0})) Release(e);
-        }
+    // A copy serves pictures at rest, drawn frame after frame; one the frame did not draw goes.
+    for (Entry& e : entries_) {
+        if (e.lastUse != frame_) Release(e);
     }
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
@@ -138,25 +135,38 @@ bool ScaledCopyCache::HoldsCopy(const Texture& texture, const SDL_Rect& region, 
 
 bool ScaledCopyCache::MakeCopy(Entry& entry, Texture& texture) {
     const Key& k = entry.key;
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, k.dw, k.dh, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!pixels) {
+    ScaledCopy& copy = entry.copy;
+    // Left unset: a band's pixels are written when it is made, and pages no band reached are never touched.
+    copy.buffer.reset(new (std::nothrow) std::uint8_t[entry.bytes]);
+    copy.pixels = copy.buffer ? SDL_CreateRGBSurfaceWithFormatFrom(copy.buffer.get(), k.dw, k.dh, 32, k.dw * 4,
+                                                                   SDL_PIXELFORMAT_RGBA32)
+                              : nullptr;
+    if (!copy.pixels) {
         LogWarning("Cannot make a resized copy of " + texture.Name() + ": " + SDL_GetError());
+        copy.buffer.reset();
         return false;
     }
-    bool made = false;
-    {
-        const PixelsLock lock(texture.Surface());
-        made = !lock.Failed() && resampler_.Make(texture.Surface(), SDL_Rect{k.x, k.y, k.w, k.h}, k.dw, k.dh,
-                                                 SDL_Rect{0, 0, k.dw, k.dh}, static_cast<std::uint8_t*>(pixels->pixels),
-                                                 pixels->pitch, ResizeFilter::Fine);
-    }
-    if (!made) {
-        SDL_FreeSurface(pixels);
-        return false;
-    }
-    entry.copy = ScaledCopy{pixels, pixels::IsOpaque(pixels)};
-    bytes_ += entry.bytes;
+    copy.opaque = texture.IsOpaque();
+    copy.ready.assign(static_cast<size_t>((k.dh + kBandRows - 1) / kBandRows), false);
+    copy.filled = 0;
     ++copiesMade_;
+    return true;
+}
+
+bool ScaledCopyCache::Fill(ScaledCopy& copy, Texture& texture, const SDL_Rect& region, int top, int bottom) {
+    const int w = copy.pixels->w, h = copy.pixels->h;
+    for (int band = top / kBandRows; band * kBandRows < bottom; ++band) {
+        if (copy.ready[band]) continue;
+        const int y = band * kBandRows, rows = std::min(kBandRows, h - y);
+        auto* out = static_cast<std::uint8_t*>(copy.pixels->pixels) + static_cast<ptrdiff_t>(y) * copy.pixels->pitch;
+        if (!resampler_.Make(texture.Surface(), region, w, h, SDL_Rect{0, y, w, rows}, out, copy.pixels->pitch,
+                             ResizeFilter::Fine))
+            return false;
+        copy.ready[band] = true;
+        const size_t bytes = static_cast<size_t>(rows) * copy.pixels->pitch;
+        copy.filled += bytes;
+        bytes_ += bytes;
+    }
     return true;
 }
 
@@ -189,8 +199,15 @@ ScaledCopyCache::Source ScaledCopyCache::Get(Texture& texture, const SDL_Rect& r
 }
 
 bool ScaledCopyCache::Draw(SDL_Surface* canvas, const SDL_Rect& to, Texture& texture, const SDL_Rect& region,
-                           const SDL_Rect& dst, Rgba8 tint, ResizeFilter filter) {
+                           const SDL_Rect& dst, Rgba8 tint, const Source& from) {
     if (to.w <= 0 || to.h <= 0) return true;
+    if (ScaledCopy* copy = from.copy) {
+        const PixelsLock lock(texture.Surface());
+        if (lock.Failed() || !Fill(*copy, texture, region, to.y - dst.y, to.y - dst.y + to.h)) return false;
+        pixels::Copy(canvas, to, copy->pixels, SDL_Rect{to.x - dst.x, to.y - dst.y, to.w, to.h}, tint, copy->opaque);
+        return true;
+    }
+    const ResizeFilter filter = from.filter;
     if (!strip_ || strip_->w < to.w) {
         if (strip_) SDL_FreeSurface(strip_);
         strip_ = SDL_CreateRGBSurfaceWithFormat(0, to.w, kStripRows, 32, SDL_PIXELFORMAT_RGBA32);

@@ -11,8 +11,8 @@
 // The sizes seen are kept least-recently-used first out under a memory cap
 // (counted as if each had its copy), dropped with the texture they came from,
 // and dropped when no frame has used them for a while (the screen that
-// showed them is gone). A region drawn at a new size keeps the copies of only
-// the sizes drawn in the same frame. Freed pixels go back to the system once
+// showed them is gone). A copy is made band by band as frames draw it, and
+// freed once a frame does not draw it. Freed pixels go back to the system once
 // enough have gathered, between frames.
 #pragma once
 
@@ -23,6 +23,7 @@
 #include <list>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/FreedMemory.h"
 #include "engine/render/PixelOps.h"
@@ -31,10 +32,15 @@
 
 namespace engine {
 
-// One resized copy: RGBA32 pixels, and whether all of them are opaque.
+// One resized copy, made band by band as frames draw them: RGBA32 pixels
+// (only the ready bands hold any; the others are not even touched memory),
+// and whether all of them are opaque.
 struct ScaledCopy {
     SDL_Surface* pixels = nullptr;
     bool opaque = false;
+    std::unique_ptr<std::uint8_t[]> buffer;
+    std::vector<bool> ready;  // per band of kBandRows rows
+    size_t filled = 0;        // bytes of the ready bands
 };
 
 class ScaledCopyCache {
@@ -43,6 +49,8 @@ public:
     // Frames (calls of DropExpired) a size is kept unused: a second at 60 frames a second, so the
     // copies of a pop-up or panel just closed do not linger under the next screen.
     static constexpr std::uint64_t kIdleFrames = 60;
+    // Rows of a copy made at once.
+    static constexpr int kBandRows = 16;
 
     explicit ScaledCopyCache(size_t capacityBytes = kDefaultCapacity);
     ~ScaledCopyCache();
@@ -56,15 +64,16 @@ public:
     // Where the pixels of `region` at w x h come from this frame: a copy, or,
     // when `copy` is null, drawn straight by Draw with the filter given. Counts as a use.
     struct Source {
-        const ScaledCopy* copy = nullptr;
+        ScaledCopy* copy = nullptr;
         ResizeFilter filter = ResizeFilter::Quick;
     };
     Source Get(Texture& texture, const SDL_Rect& region, int w, int h);
     // Draws the pixels `to` (on `canvas`, RGBA32) of `region` of `texture`
-    // resized over `dst` by `filter`, tinted as pixels::Copy does; `to` lies
-    // inside dst. False when the picture cannot be resampled.
+    // resized over `dst` as Get told (from the copy, whose bands it makes as
+    // needed, or straight), tinted as pixels::Copy does; `to` lies inside dst.
+    // False when the picture cannot be resampled.
     bool Draw(SDL_Surface* canvas, const SDL_Rect& to, Texture& texture, const SDL_Rect& region, const SDL_Rect& dst,
-              Rgba8 tint, ResizeFilter filter);
+              Rgba8 tint, const Source& source);
     // Whether `region` at w x h was seen (with a copy or not); if so it counts as used this frame.
     bool Has(const Texture& texture, const SDL_Rect& region, int w, int h);
     // Whether the next Get this frame draws it with the finer filter (seen in
@@ -73,8 +82,8 @@ public:
     // Whether a copy of its pixels is held; not a use.
     bool HoldsCopy(const Texture& texture, const SDL_Rect& region, int w, int h) const;
     // Once a frame, between frames: forgets the sizes of textures that no
-    // longer exist and those long unused, and frees the copies of a region
-    // given a new size in the frame just ended that this frame did not draw.
+    // longer exist and those long unused, and frees the copies the frame just
+    // ended did not draw.
     void DropExpired();
     void Clear();
 
@@ -115,8 +124,10 @@ private:
     Entry* Find(const Texture& texture, const SDL_Rect& region, int w, int h) const;
     // Marks the entry used this frame.
     void Touch(Entry& entry);
-    // Gives the entry a fine copy; false when it cannot be made.
+    // Gives the entry a fine copy, its bands still to make; false when it cannot be made.
     bool MakeCopy(Entry& entry, Texture& texture);
+    // Makes the bands of the copy that rows [top, bottom) of it lie in.
+    bool Fill(ScaledCopy& copy, Texture& texture, const SDL_Rect& region, int top, int bottom);
     bool Live(const Entry& entry, const Texture& texture) const;
 
     size_t capacity_;

@@ -317,7 +317,7 @@ void SoftwareCanvas::DrawCopy(const DrawCommand& c) {
     const SDL_Surface* from = nullptr;
     SDL_Rect fromRect{0, 0, dst.w, dst.h};
     bool opaque = false;
-    bool straight = false;  // resized as it is drawn
+    bool straight = false;  // resized as it is drawn, or from its copy
     ScaledCopyCache::Source resized;
     if (dst.w == c.src.w && dst.h == c.src.h) {
         const bool inside = c.src.x >= 0 && c.src.y >= 0 && c.src.x + c.src.w <= texture->Width() &&
@@ -329,13 +329,8 @@ void SoftwareCanvas::DrawCopy(const DrawCommand& c) {
         }
     } else if (scaled_.Resizes(*texture, c.src, dst.w, dst.h)) {
         resized = scaled_.Get(*texture, c.src, dst.w, dst.h);
-        if (resized.copy) {
-            from = resized.copy->pixels;
-            opaque = resized.copy->opaque;
-        } else {
-            straight = true;
-            opaque = texture->IsOpaque();
-        }
+        straight = true;
+        opaque = texture->IsOpaque();
     }
     if (!from && !straight) {
         FlushClear();
@@ -358,7 +353,7 @@ void SoftwareCanvas::DrawCopy(const DrawCommand& c) {
         FlushClear();
     }
     if (straight) {
-        scaled_.Draw(surface_, to, *texture, c.src, dst, tint, resized.filter);
+        scaled_.Draw(surface_, to, *texture, c.src, dst, tint, resized);
         return;
     }
     pixels::Copy(surface_, to, from, fromRect, tint, opaque);

@@ -1,12 +1,14 @@
 // A region at a new size is drawn straight from its texture, quick in the
 // frame that first draws that size and fine after; a size drawn in two frames
-// running gets a fine copy. Sizes are kept under the memory cap
+// running gets a fine copy, made band by band as it is drawn and let go once a
+// frame does not draw it. Sizes are kept under the memory cap
 // least-recently-used first out and never outlive their texture. Drawn in
 // pieces, straight or from a copy, the pixels are the same.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -54,6 +56,15 @@ bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
 
 using Filter = ResizeFilter;
 
+// Looks the size up and draws it whole, as the canvas would.
+ScaledCopyCache::Source Use(ScaledCopyCache& cache, Texture& texture, const SDL_Rect& region, int w, int h) {
+    const auto source = cache.Get(texture, region, w, h);
+    SDL_Surface* canvas = Canvas(w, h);
+    EXPECT_TRUE(cache.Draw(canvas, {0, 0, w, h}, texture, region, {0, 0, w, h}, Rgba8{}, source));
+    SDL_FreeSurface(canvas);
+    return source;
+}
+
 TEST(ScaledCopyCacheTest, quick_in_its_first_frame_fine_after_and_a_copy_only_at_rest) {
     ScaledCopyCache cache;
     auto texture = Solid(16, 16, 255, 0, 0);
@@ -71,6 +82,12 @@ TEST(ScaledCopyCacheTest, quick_in_its_first_frame_fine_after_and_a_copy_only_at
     EXPECT_TRUE(cache.DrawsFine(*texture, all, 10, 10));
     auto second = cache.Get(*texture, all, 10, 10);
     ASSERT_NE(second.copy, nullptr) << "drawn again the next frame: at rest";
+    EXPECT_EQ(cache.Bytes(), 0u) << "nothing of it drawn yet";
+    SDL_Surface* canvas = Canvas(10, 10);
+    ASSERT_TRUE(cache.Draw(canvas, {0, 0, 10, 3}, *texture, all, {0, 0, 10, 10}, Rgba8{}, second));
+    EXPECT_EQ(cache.Bytes(), 10 * std::min(10, ScaledCopyCache::kBandRows) * 4u) << "the band drawn";
+    ASSERT_TRUE(cache.Draw(canvas, {0, 0, 10, 10}, *texture, all, {0, 0, 10, 10}, Rgba8{}, second));
+    SDL_FreeSurface(canvas);
     EXPECT_EQ(second.copy->pixels->w, 10);
     EXPECT_TRUE(second.copy->opaque);
     EXPECT_TRUE(cache.HoldsCopy(*texture, all, 10, 10));
@@ -80,9 +97,10 @@ TEST(ScaledCopyCacheTest, quick_in_its_first_frame_fine_after_and_a_copy_only_at
     // A size seen again a few frames later, but not in the frame before, is drawn fine and straight.
     EXPECT_EQ(cache.Get(*texture, all, 12, 10).filter, Filter::Quick);
     cache.DropExpired();
-    cache.Get(*texture, all, 10, 10);
+    Use(cache, *texture, all, 10, 10);
     cache.DropExpired();
-    cache.Get(*texture, all, 10, 10);
+    Use(cache, *texture, all, 10, 10);
+    EXPECT_EQ(cache.Bytes(), 10 * 10 * 4u) << "drawn every frame, the copy stays";
     auto again = cache.Get(*texture, all, 12, 10);
     EXPECT_EQ(again.copy, nullptr);
     EXPECT_EQ(again.filter, Filter::Fine);
@@ -97,7 +115,7 @@ TEST(ScaledCopyCacheTest, a_copy_with_a_clear_pixel_is_not_opaque) {
     static_cast<Uint32*>(texture->Surface()->pixels)[0] = 0;
     cache.Get(*texture, {0, 0, 8, 8}, 16, 16);
     cache.DropExpired();
-    auto source = cache.Get(*texture, {0, 0, 8, 8}, 16, 16);
+    auto source = Use(cache, *texture, {0, 0, 8, 8}, 16, 16);
     ASSERT_NE(source.copy, nullptr);
     EXPECT_FALSE(source.copy->opaque);
 }
@@ -124,13 +142,13 @@ TEST(ScaledCopyCacheTest, drawn_straight_in_pieces_it_gives_the_pixels_drawn_who
         for (Filter filter : {Filter::Quick, Filter::Fine}) {
             SDL_Surface* whole = Canvas(120, 100);
             SDL_Surface* pieces = Canvas(120, 100);
-            ASSERT_TRUE(cache.Draw(whole, dst, *texture, c.region, dst, c.tint, filter)) << c.what;
+            ASSERT_TRUE(cache.Draw(whole, dst, *texture, c.region, dst, c.tint, {nullptr, filter})) << c.what;
             // Cells of 32 pixels as the canvas cuts them.
             for (int y = 0; y < 100; y += 32) {
                 for (int x = 0; x < 120; x += 32) {
                     SDL_Rect cell{x, y, 32, 32}, to;
                     if (!SDL_IntersectRect(&cell, &dst, &to)) continue;
-                    ASSERT_TRUE(cache.Draw(pieces, to, *texture, c.region, dst, c.tint, filter)) << c.what;
+                    ASSERT_TRUE(cache.Draw(pieces, to, *texture, c.region, dst, c.tint, {nullptr, filter})) << c.what;
                 }
             }
             EXPECT_TRUE(SamePixels(whole, pieces)) << c.what;
@@ -139,9 +157,18 @@ TEST(ScaledCopyCacheTest, drawn_straight_in_pieces_it_gives_the_pixels_drawn_who
                 cache.DropExpired();
                 auto source = cache.Get(*texture, c.region, c.w, c.h);
                 ASSERT_NE(source.copy, nullptr) << c.what;
+                // Its bands made by the cells that drew them, then the whole drawn from it.
                 SDL_Surface* copied = Canvas(120, 100);
-                pixels::Copy(copied, dst, source.copy->pixels, SDL_Rect{0, 0, c.w, c.h}, c.tint, source.copy->opaque);
+                for (int y = 0; y < 100; y += 32) {
+                    SDL_Rect cell{0, y, 120, 32}, to;
+                    if (!SDL_IntersectRect(&cell, &dst, &to)) continue;
+                    ASSERT_TRUE(cache.Draw(copied, to, *texture, c.region, dst, c.tint, source)) << c.what;
+                }
                 EXPECT_TRUE(SamePixels(whole, copied)) << c.what;
+                SDL_Surface* again = Canvas(120, 100);
+                ASSERT_TRUE(cache.Draw(again, dst, *texture, c.region, dst, c.tint, source)) << c.what;
+                EXPECT_TRUE(SamePixels(whole, again)) << c.what;
+                SDL_FreeSurface(again);
                 SDL_FreeSurface(copied);
             }
             SDL_FreeSurface(whole);
@@ -185,8 +212,8 @@ TEST(ScaledCopyCacheTest, sizes_go_with_their_texture) {
     auto freed = Solid(8, 8, 4, 5, 6);
     for (int frame = 0; frame < 2; ++frame) {
         cache.DropExpired();
-        cache.Get(*kept, {0, 0, 8, 8}, 4, 4);
-        cache.Get(*freed, {0, 0, 8, 8}, 4, 4);
+        Use(cache, *kept, {0, 0, 8, 8}, 4, 4);
+        Use(cache, *freed, {0, 0, 8, 8}, 4, 4);
     }
     ASSERT_EQ(cache.Bytes(), 2 * 4 * 4 * 4u);
     freed.reset();
@@ -219,8 +246,8 @@ TEST(ScaledCopyCacheTest, a_tween_holds_no_copies_and_a_picture_at_rest_one) {
         const auto tween = cache.Get(*art, {0, 0, 64, 64}, size, size);
         EXPECT_EQ(tween.copy, nullptr) << "frame " << frame;
         EXPECT_EQ(tween.filter, Filter::Quick) << "frame " << frame;
-        cache.Get(*art, {0, 0, 32, 32}, 20, 20);
-        cache.Get(*icon, {0, 0, 16, 16}, 24, 24);
+        Use(cache, *art, {0, 0, 32, 32}, 20, 20);
+        Use(cache, *icon, {0, 0, 16, 16}, 24, 24);
         EXPECT_EQ(cache.Bytes(), frame == 0 ? 0u : still) << "frame " << frame;
     }
     // A size passed earlier and drawn again is drawn fine, without a copy.
@@ -233,11 +260,12 @@ TEST(ScaledCopyCacheTest, a_tween_holds_no_copies_and_a_picture_at_rest_one) {
     cache.Get(*art, {0, 0, 64, 64}, 50, 50);
     EXPECT_TRUE(cache.HoldsCopy(*art, {0, 0, 64, 64}, 50, 50));
     EXPECT_EQ(cache.Misses(), 32u) << "thirty sizes and the two at rest, each seen once";
-    // Then drawn at a new size, the region lets the copy go once a frame has not drawn it.
+    // A frame that does not draw a copy lets it go.
     cache.DropExpired();
     cache.Get(*art, {0, 0, 64, 64}, 80, 80);
     cache.DropExpired();
     EXPECT_FALSE(cache.HoldsCopy(*art, {0, 0, 64, 64}, 50, 50));
+    EXPECT_EQ(cache.Bytes(), 0u);
 }
 
 }  // namespace
