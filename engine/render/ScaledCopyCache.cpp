@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <new>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 // Rows a straight draw resamples before copying them: the buffer stays small whatever the picture.
 constexpr int kStripRows = 16;
-constexpr std::uint64_t kNever = ~std::uint64_t{0};
 
 // Locked for the scope where SDL asks for it (a picture kept run-length coded).
 class PixelsLock {
@@ -72,9 +72,17 @@ void ScaledCopyCache::Clear() {
 }
 
 void ScaledCopyCache::DropExpired() {
-    // A copy serves pictures at rest, drawn frame after frame; one the frame did not draw goes.
-    for (Entry& e : entries_) {
-        if (e.lastUse != frame_) Release(e);
+    // A region drawn this frame keeps the copies of only the sizes this frame drew: a pulse holds one.
+    std::unordered_set<Key, KeyHash> drawn;
+    for (const Entry& e : entries_) {
+        if (e.lastUse == frame_) drawn.insert(Key{e.key.texture, e.key.x, e.key.y, e.key.w, e.key.h, 0, 0});
+    }
+    if (!drawn.empty()) {
+        for (Entry& e : entries_) {
+            const Key& k = e.key;
+            if (e.copy.pixels && e.lastUse != frame_ && drawn.count(Key{k.texture, k.x, k.y, k.w, k.h, 0, 0}))
+                Release(e);
+        }
     }
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
@@ -98,8 +106,6 @@ ScaledCopyCache::Entry* ScaledCopyCache::Find(const Texture& texture, const SDL_
 }
 
 void ScaledCopyCache::Touch(Entry& entry) {
-    if (entry.lastUse == frame_) return;
-    entry.useBefore = entry.lastUse;
     entry.lastUse = frame_;
 }
 
@@ -183,16 +189,14 @@ ScaledCopyCache::Source ScaledCopyCache::Get(Texture& texture, const SDL_Rect& r
             // First seen this frame: quick, the same in every piece of the frame.
             if (!it->fine && it->made == frame_) return {nullptr, ResizeFilter::Quick};
             it->fine = true;
-            // At rest, drawn in two frames running: worth a copy.
-            const bool atRest = it->useBefore != kNever && it->useBefore + 1 == frame_;
-            if (atRest && MakeCopy(*it, texture)) return {&it->copy, ResizeFilter::Fine};
+            if (MakeCopy(*it, texture)) return {&it->copy, ResizeFilter::Fine};
             return {nullptr, ResizeFilter::Fine};
         }
         Erase(it);
     }
     ++misses_;
     while (!entries_.empty() && accounted_ + bytes > capacity_) Erase(std::prev(entries_.end()));
-    entries_.push_front(Entry{key, texture.weak_from_this(), ScaledCopy{}, bytes, false, frame_, kNever, frame_});
+    entries_.push_front(Entry{key, texture.weak_from_this(), ScaledCopy{}, bytes, false, frame_, frame_});
     index_.emplace(key, entries_.begin());
     accounted_ += bytes;
     return {nullptr, ResizeFilter::Quick};

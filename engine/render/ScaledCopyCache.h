@@ -3,17 +3,17 @@
 // every frame and would never be seen again); drawn again at that size in a
 // later frame, it is drawn with the finer filter (within one frame it stays
 // as it is, so a picture drawn in pieces looks the same in each). Both filters
-// make each pixel from its own place alone, so a region is drawn straight
-// from its texture, only where the frame draws, with no copy of it: a tween's
-// sizes cost neither memory nor the pixels no cell of the frame shows. A size
-// drawn in two frames running (a picture at rest that the frame draws again
-// around something changing) gets a fine copy, then copied pixel for pixel.
-// The sizes seen are kept least-recently-used first out under a memory cap
-// (counted as if each had its copy), dropped with the texture they came from,
-// and dropped when no frame has used them for a while (the screen that
-// showed them is gone). A copy is made band by band as frames draw it, and
-// freed once a frame does not draw it. Freed pixels go back to the system once
-// enough have gathered, between frames.
+// make each pixel from its own place alone, so a size seen for the first time
+// is drawn straight from its texture, only where the frame draws, with no
+// copy: a tween's sizes cost neither memory nor the pixels no cell of the
+// frame shows. A size drawn again gets a fine copy, made band by band as
+// frames draw it, then copied pixel for pixel. The sizes seen are kept
+// least-recently-used first out under a memory cap (counted as if each had
+// its whole copy), dropped with the texture they came from, and dropped when
+// no frame has used them for a while (the screen that showed them is gone). A
+// region drawn in a frame keeps the copies of only the sizes that frame drew,
+// so a pulse holds one. Freed pixels go back to the system once enough have
+// gathered, between frames.
 #pragma once
 
 #include <SDL.h>
@@ -82,8 +82,8 @@ public:
     // Whether a copy of its pixels is held; not a use.
     bool HoldsCopy(const Texture& texture, const SDL_Rect& region, int w, int h) const;
     // Once a frame, between frames: forgets the sizes of textures that no
-    // longer exist and those long unused, and frees the copies the frame just
-    // ended did not draw.
+    // longer exist and those long unused, and frees the copies of a region's
+    // other sizes where the frame just ended drew that region.
     void DropExpired();
     void Clear();
 
@@ -112,7 +112,6 @@ private:
         size_t bytes;     // of a copy, held or not
         bool fine;
         std::uint64_t lastUse;
-        std::uint64_t useBefore;  // the frame of the use before lastUse's frame
         std::uint64_t made;       // the frame the size was first seen in
     };
     using List = std::list<Entry>;

@@ -1,7 +1,7 @@
 // A region at a new size is drawn straight from its texture, quick in the
-// frame that first draws that size and fine after; a size drawn in two frames
-// running gets a fine copy, made band by band as it is drawn and let go once a
-// frame does not draw it. Sizes are kept under the memory cap
+// frame that first draws that size; drawn again later, it is fine, from a copy
+// made band by band as it is drawn. A region drawn in a frame keeps the copies
+// of only the sizes that frame drew. Sizes are kept under the memory cap
 // least-recently-used first out and never outlive their texture. Drawn in
 // pieces, straight or from a copy, the pixels are the same.
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ TEST(ScaledCopyCacheTest, quick_in_its_first_frame_fine_after_and_a_copy_only_at
     cache.DropExpired();
     EXPECT_TRUE(cache.DrawsFine(*texture, all, 10, 10));
     auto second = cache.Get(*texture, all, 10, 10);
-    ASSERT_NE(second.copy, nullptr) << "drawn again the next frame: at rest";
+    ASSERT_NE(second.copy, nullptr) << "drawn again in a later frame";
     EXPECT_EQ(cache.Bytes(), 0u) << "nothing of it drawn yet";
     SDL_Surface* canvas = Canvas(10, 10);
     ASSERT_TRUE(cache.Draw(canvas, {0, 0, 10, 3}, *texture, all, {0, 0, 10, 10}, Rgba8{}, second));
@@ -94,18 +94,24 @@ TEST(ScaledCopyCacheTest, quick_in_its_first_frame_fine_after_and_a_copy_only_at
     EXPECT_EQ(cache.Get(*texture, all, 10, 10).copy, second.copy);
     EXPECT_EQ(cache.Bytes(), 10 * 10 * 4u);
 
-    // A size seen again a few frames later, but not in the frame before, is drawn fine and straight.
+    // Another size drawn in the same frame, then again later, gets a copy of its own; the region keeps both.
     EXPECT_EQ(cache.Get(*texture, all, 12, 10).filter, Filter::Quick);
     cache.DropExpired();
     Use(cache, *texture, all, 10, 10);
     cache.DropExpired();
     Use(cache, *texture, all, 10, 10);
-    EXPECT_EQ(cache.Bytes(), 10 * 10 * 4u) << "drawn every frame, the copy stays";
-    auto again = cache.Get(*texture, all, 12, 10);
-    EXPECT_EQ(again.copy, nullptr);
+    const auto again = Use(cache, *texture, all, 12, 10);
+    EXPECT_NE(again.copy, nullptr);
     EXPECT_EQ(again.filter, Filter::Fine);
+    EXPECT_EQ(cache.Bytes(), (10 * 10 + 12 * 10) * 4u);
     EXPECT_EQ(cache.Misses(), 2u);
-    EXPECT_EQ(cache.CopiesMade(), 1u);
+    EXPECT_EQ(cache.CopiesMade(), 2u);
+    // A frame that draws the region at one size lets the other's copy go.
+    cache.DropExpired();
+    Use(cache, *texture, all, 10, 10);
+    cache.DropExpired();
+    EXPECT_FALSE(cache.HoldsCopy(*texture, all, 12, 10));
+    EXPECT_EQ(cache.Bytes(), 10 * 10 * 4u);
     EXPECT_EQ(cache.Count(), 2u);
 }
 
@@ -185,7 +191,7 @@ TEST(ScaledCopyCacheTest, the_cap_forgets_the_least_recently_used) {
     const SDL_Point sizes[] = {{8, 8}, {8, 7}, {7, 8}, {7, 7}};
     for (SDL_Point s : sizes) cache.Get(*texture, all, s.x, s.y);
     cache.DropExpired();
-    cache.Get(*texture, all, 8, 8);  // the first is now the most recent, and at rest
+    cache.Get(*texture, all, 8, 8);  // the first is now the most recent, with a copy
     cache.Get(*texture, all, 8, 6);  // so the second goes to make room
     EXPECT_EQ(cache.Count(), 4u);
     EXPECT_LE(cache.Bytes(), cache.Capacity());
@@ -235,7 +241,7 @@ TEST(ScaledCopyCacheTest, sizes_no_frame_uses_go_after_a_while) {
 }
 
 // A pop-up growing in: its art at a new size every frame, another region of it and its icon at one size throughout.
-TEST(ScaledCopyCacheTest, a_tween_holds_no_copies_and_a_picture_at_rest_one) {
+TEST(ScaledCopyCacheTest, a_tween_holds_no_copies_and_a_pulse_one) {
     ScaledCopyCache cache;
     auto art = Solid(64, 64, 1, 2, 3);
     auto icon = Solid(16, 16, 4, 5, 6);
@@ -250,22 +256,18 @@ TEST(ScaledCopyCacheTest, a_tween_holds_no_copies_and_a_picture_at_rest_one) {
         Use(cache, *icon, {0, 0, 16, 16}, 24, 24);
         EXPECT_EQ(cache.Bytes(), frame == 0 ? 0u : still) << "frame " << frame;
     }
-    // A size passed earlier and drawn again is drawn fine, without a copy.
+    // A size passed earlier and drawn again is drawn fine, from a copy.
     cache.DropExpired();
-    const auto back = cache.Get(*art, {0, 0, 64, 64}, 50, 50);
-    EXPECT_EQ(back.copy, nullptr);
+    const auto back = Use(cache, *art, {0, 0, 64, 64}, 50, 50);
+    EXPECT_NE(back.copy, nullptr);
     EXPECT_EQ(back.filter, Filter::Fine);
-    // The last size at rest gets its copy.
-    cache.DropExpired();
-    cache.Get(*art, {0, 0, 64, 64}, 50, 50);
-    EXPECT_TRUE(cache.HoldsCopy(*art, {0, 0, 64, 64}, 50, 50));
     EXPECT_EQ(cache.Misses(), 32u) << "thirty sizes and the two at rest, each seen once";
-    // A frame that does not draw a copy lets it go.
+    // Drawn at another size in the next frame, the region lets that copy go.
     cache.DropExpired();
     cache.Get(*art, {0, 0, 64, 64}, 80, 80);
     cache.DropExpired();
     EXPECT_FALSE(cache.HoldsCopy(*art, {0, 0, 64, 64}, 50, 50));
-    EXPECT_EQ(cache.Bytes(), 0u);
+    EXPECT_EQ(cache.Bytes(), still) << "the other region's and the icon's, still within their idle second";
 }
 
 }  // namespace
