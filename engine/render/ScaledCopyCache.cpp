@@ -72,10 +72,11 @@ void ScaledCopyCache::Clear() {
 }
 
 void ScaledCopyCache::DropExpired() {
-    // A region drawn this frame keeps the copies of only the sizes this frame drew: a pulse holds one.
+    // A region given a new size this frame keeps the copies of only the sizes this frame drew. (Not
+    // any region drawn: a frame drawing a few cells again draws only some of the sizes on screen.)
     std::unordered_set<Key, KeyHash> drawn;
     for (const Entry& e : entries_) {
-        if (e.lastUse == frame_) drawn.insert(Key{e.key.texture, e.key.x, e.key.y, e.key.w, e.key.h, 0, 0});
+        if (e.made == frame_) drawn.insert(Key{e.key.texture, e.key.x, e.key.y, e.key.w, e.key.h, 0, 0});
     }
     if (!drawn.empty()) {
         for (Entry& e : entries_) {

@@ -11,9 +11,9 @@
 // least-recently-used first out under a memory cap (counted as if each had
 // its whole copy), dropped with the texture they came from, and dropped when
 // no frame has used them for a while (the screen that showed them is gone). A
-// region drawn in a frame keeps the copies of only the sizes that frame drew,
-// so a pulse holds one. Freed pixels go back to the system once enough have
-// gathered, between frames.
+// region drawn at a new size keeps the copies of only the sizes drawn in the
+// same frame. Freed pixels go back to the system once enough have gathered,
+// between frames.
 #pragma once
 
 #include <SDL.h>
@@ -83,7 +83,7 @@ public:
     bool HoldsCopy(const Texture& texture, const SDL_Rect& region, int w, int h) const;
     // Once a frame, between frames: forgets the sizes of textures that no
     // longer exist and those long unused, and frees the copies of a region's
-    // other sizes where the frame just ended drew that region.
+    // other sizes where the frame just ended drew that region at a new size.
     void DropExpired();
     void Clear();
 

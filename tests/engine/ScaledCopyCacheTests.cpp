@@ -1,7 +1,7 @@
 // A region at a new size is drawn straight from its texture, quick in the
 // frame that first draws that size; drawn again later, it is fine, from a copy
-// made band by band as it is drawn. A region drawn in a frame keeps the copies
-// of only the sizes that frame drew. Sizes are kept under the memory cap
+// made band by band as it is drawn. A region drawn at a new size keeps the
+// copies of only the sizes drawn in that frame. Sizes are kept under the memory cap
 // least-recently-used first out and never outlive their texture. Drawn in
 // pieces, straight or from a copy, the pixels are the same.
 #include <gtest/gtest.h>
@@ -106,13 +106,18 @@ TEST(ScaledCopyCacheTest, quick_in_its_first_frame_fine_after_and_a_copy_only_at
     EXPECT_EQ(cache.Bytes(), (10 * 10 + 12 * 10) * 4u);
     EXPECT_EQ(cache.Misses(), 2u);
     EXPECT_EQ(cache.CopiesMade(), 2u);
-    // A frame that draws the region at one size lets the other's copy go.
+    // A frame drawing only some of the sizes on screen (a few cells drawn again) keeps the others' copies.
     cache.DropExpired();
     Use(cache, *texture, all, 10, 10);
     cache.DropExpired();
+    EXPECT_TRUE(cache.HoldsCopy(*texture, all, 12, 10));
+    // A frame that draws the region at a new size lets the copies of the sizes it did not draw go.
+    Use(cache, *texture, all, 10, 10);
+    Use(cache, *texture, all, 14, 10);
+    cache.DropExpired();
     EXPECT_FALSE(cache.HoldsCopy(*texture, all, 12, 10));
     EXPECT_EQ(cache.Bytes(), 10 * 10 * 4u);
-    EXPECT_EQ(cache.Count(), 2u);
+    EXPECT_EQ(cache.Count(), 3u);
 }
 
 TEST(ScaledCopyCacheTest, a_copy_with_a_clear_pixel_is_not_opaque) {
@@ -241,7 +246,7 @@ TEST(ScaledCopyCacheTest, sizes_no_frame_uses_go_after_a_while) {
 }
 
 // A pop-up growing in: its art at a new size every frame, another region of it and its icon at one size throughout.
-TEST(ScaledCopyCacheTest, a_tween_holds_no_copies_and_a_pulse_one) {
+TEST(ScaledCopyCacheTest, a_tween_holds_no_copies) {
     ScaledCopyCache cache;
     auto art = Solid(64, 64, 1, 2, 3);
     auto icon = Solid(16, 16, 4, 5, 6);
@@ -262,7 +267,7 @@ TEST(ScaledCopyCacheTest, a_tween_holds_no_copies_and_a_pulse_one) {
     EXPECT_NE(back.copy, nullptr);
     EXPECT_EQ(back.filter, Filter::Fine);
     EXPECT_EQ(cache.Misses(), 32u) << "thirty sizes and the two at rest, each seen once";
-    // Drawn at another size in the next frame, the region lets that copy go.
+    // Drawn at a new size in the next frame, the region lets that copy go.
     cache.DropExpired();
     cache.Get(*art, {0, 0, 64, 64}, 80, 80);
     cache.DropExpired();
