@@ -134,22 +134,30 @@ void Resampler::MakeQuick(const SDL_Surface* from, const SDL_Rect& region, int w
         const int down = rows.weight[y], up = 128 - down;
         Uint8* o = out + static_cast<ptrdiff_t>(y - part.y) * pitch;
 #if defined(__SSE2__)
-        // The same sums in 16-bit lanes (a column's blend is at most 255 * 128), across in 32-bit ones.
+        // The same sums in 16-bit lanes (a column's blend is at most 255 * 128): each source column of
+        // the row blended down once, then each destination pixel across its two columns' blends.
+        const int lo = cols.first[part.x], hi = cols.second[part.x + part.w - 1];
+        const size_t lanes = static_cast<size_t>(hi - lo + 2) * 4;  // a column more, read with weight 0 at the right edge
+        if (blend_.size() < lanes) blend_.resize(lanes);
+        std::uint16_t* blended = blend_.data();
         const __m128i ups = _mm_set1_epi16(static_cast<short>(up)), downs = _mm_set1_epi16(static_cast<short>(down));
         const __m128i zero = _mm_setzero_si128();
-        const auto pair = [](const Uint8* first, const Uint8* second) {
-            std::uint32_t p, q;
-            std::memcpy(&p, first, 4);
-            std::memcpy(&q, second, 4);
-            return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p)), _mm_cvtsi32_si128(static_cast<int>(q)));
-        };
+        int s = lo;
+        for (; s + 2 <= hi + 1; s += 2) {
+            const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + s * 4)), zero);
+            const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + s * 4)), zero);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(blended + (s - lo) * 4),
+                             _mm_add_epi16(_mm_mullo_epi16(t, ups), _mm_mullo_epi16(b, downs)));
+        }
+        for (; s <= hi; ++s) {
+            for (int k = 0; k < 4; ++k) blended[(s - lo) * 4 + k] = static_cast<std::uint16_t>(top[s * 4 + k] * up + bottom[s * 4 + k] * down);
+        }
+        std::fill(blended + (hi + 1 - lo) * 4, blended + (hi + 2 - lo) * 4, std::uint16_t{0});
         for (int x = part.x; x < part.x + part.w; ++x, o += 4) {
-            const int firstAt = cols.first[x] * 4, secondAt = cols.second[x] * 4;
-            const __m128i upper = _mm_unpacklo_epi8(pair(top + firstAt, top + secondAt), zero);
-            const __m128i lower = _mm_unpacklo_epi8(pair(bottom + firstAt, bottom + secondAt), zero);
-            // Left column's channels in the low half, the right one's in the high half.
-            const __m128i blend = _mm_add_epi16(_mm_mullo_epi16(upper, ups), _mm_mullo_epi16(lower, downs));
-            const __m128i sides = _mm_unpacklo_epi16(blend, _mm_srli_si128(blend, 8));
+            // Left column's blends in the low half, the next column's in the high half (the same
+            // column at the edges, where the second weighs nothing).
+            const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(blended + (cols.first[x] - lo) * 4));
+            const __m128i sides = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 8));
             const int right = cols.weight[x];
             const __m128i across = _mm_madd_epi16(sides, _mm_set1_epi32((128 - right) | (right << 16)));
             __m128i bytes = _mm_srli_epi32(across, 14);

@@ -61,6 +61,7 @@ private:
     static constexpr size_t kAxes = 8;
     std::vector<Axis> axes_;  // most recently made last
     std::vector<QuickAxis> quickAxes_;
+    std::vector<std::uint16_t> blend_;  // one row of the quick filter's vertical blends
     std::vector<Pixel> sum_;  // one row of premultiplied source sums
 };
 
