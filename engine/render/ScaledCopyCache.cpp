@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <string>
 #include <new>
+#include <string>
 #include <unordered_set>
 
 #include "engine/base/Log.h"
@@ -74,14 +74,14 @@ void ScaledCopyCache::Clear() {
 void ScaledCopyCache::DropExpired() {
     // A region given a new size this frame keeps the copies of only the sizes this frame drew. (Not
     // any region drawn: a frame drawing a few cells again draws only some of the sizes on screen.)
-    std::unordered_set<Key, KeyHash> drawn;
+    std::unordered_set<Key, KeyHash> resized;
     for (const Entry& e : entries_) {
-        if (e.made == frame_) drawn.insert(Key{e.key.texture, e.key.x, e.key.y, e.key.w, e.key.h, 0, 0});
+        if (e.made == frame_) resized.insert(Key{e.key.texture, e.key.x, e.key.y, e.key.w, e.key.h, 0, 0});
     }
-    if (!drawn.empty()) {
+    if (!resized.empty()) {
         for (Entry& e : entries_) {
             const Key& k = e.key;
-            if (e.copy.pixels && e.lastUse != frame_ && drawn.count(Key{k.texture, k.x, k.y, k.w, k.h, 0, 0}))
+            if (e.copy.pixels && e.lastUse != frame_ && resized.count(Key{k.texture, k.x, k.y, k.w, k.h, 0, 0}))
                 Release(e);
         }
     }
