@@ -14,8 +14,7 @@ void ReturnFreedMemory() {
 #endif
 }
 
-void FreedMemoryGatherer::Freed(std::size_t bytes) {
-    gathered_ += bytes;
+void FreedMemoryGatherer::ReturnIfGathered() {
     if (gathered_ < threshold_) return;
     gathered_ = 0;
     ReturnFreedMemory();

@@ -11,11 +11,14 @@ namespace engine {
 // Returns the free pages the allocator holds to the system; does nothing where it cannot.
 void ReturnFreedMemory();
 
-// Counts freed bytes and returns them to the system once `threshold` of them have gathered.
+// Counts freed bytes, and returns them to the system when asked once
+// `threshold` of them have gathered: a caller asks where a pause does no harm
+// (between frames), not at each free.
 class FreedMemoryGatherer {
 public:
     explicit FreedMemoryGatherer(std::size_t threshold) : threshold_(threshold) {}
-    void Freed(std::size_t bytes);
+    void Freed(std::size_t bytes) { gathered_ += bytes; }
+    void ReturnIfGathered();
 
 private:
     std::size_t threshold_;

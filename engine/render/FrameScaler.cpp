@@ -54,7 +54,7 @@ SDL_FPoint FrameScaler::CanvasPointOf(float x, float y) const {
 }
 
 void FrameScaler::Scale(const SDL_Surface* canvas, SDL_Surface* out, const SDL_Rect& windowRect, int red, int green,
-                        int blue) const {
+                        int blue, SDL_Point origin) const {
     const int offsets[3] = {red, green, blue};
     const int alpha = 6 - red - green - blue;
     SDL_Rect to;
@@ -66,7 +66,7 @@ void FrameScaler::Scale(const SDL_Surface* canvas, SDL_Surface* out, const SDL_R
         const std::uint8_t* top = src + row.from * canvas->pitch;
         const std::uint8_t* bottom = src + row.next * canvas->pitch;
         const int wy = row.weight;
-        std::uint8_t* line = dst + y * out->pitch;
+        std::uint8_t* line = dst + (y - origin.y) * out->pitch;
         for (int x = to.x; x < to.x + to.w; ++x) {
             const Tap& col = columns_[x - viewport_.x];
             const int wx = col.weight;
@@ -74,7 +74,7 @@ void FrameScaler::Scale(const SDL_Surface* canvas, SDL_Surface* out, const SDL_R
             const std::uint8_t* b = top + col.next * 4;
             const std::uint8_t* c = bottom + col.from * 4;
             const std::uint8_t* d = bottom + col.next * 4;
-            std::uint8_t* p = line + x * 4;
+            std::uint8_t* p = line + (x - origin.x) * 4;
             for (int k = 0; k < 3; ++k) {
                 const int upper = a[k] * (256 - wx) + b[k] * wx;
                 const int lower = c[k] * (256 - wx) + d[k] * wx;

@@ -25,11 +25,12 @@ public:
     // A window point (in window pixels) as a canvas point.
     SDL_FPoint CanvasPointOf(float x, float y) const;
 
-    // Resamples `canvas` (RGBA32) into `out` (the window's size) over
-    // `windowRect`. `out` holds four bytes a pixel, red, green and blue at the
-    // given byte offsets; the fourth byte is set opaque.
-    void Scale(const SDL_Surface* canvas, SDL_Surface* out, const SDL_Rect& windowRect, int red, int green,
-               int blue) const;
+    // Resamples `canvas` (RGBA32) into `out` over `windowRect`; `out`'s first
+    // pixel is the window pixel `origin` (the window's own pixels: 0, 0). `out`
+    // holds four bytes a pixel, red, green and blue at the given byte
+    // offsets; the fourth byte is set opaque.
+    void Scale(const SDL_Surface* canvas, SDL_Surface* out, const SDL_Rect& windowRect, int red, int green, int blue,
+               SDL_Point origin = {0, 0}) const;
 
 private:
     struct Tap {

@@ -224,9 +224,15 @@ void RenderTarget::PutInWindow(SDL_Surface* screen, const SDL_Rect& windowRect) 
     const bool byteChannels = f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 &&
                               f->Rshift % 8 == 0 && f->Gshift % 8 == 0 && f->Bshift % 8 == 0;
     if (!byteChannels) {
-        // A rare framebuffer: SDL's own stretch, of the whole canvas.
-        SDL_Rect to = view;
-        SDL_BlitScaled(surface_, nullptr, screen, &to);
+        // A rare framebuffer: the rectangle resampled as for any other, then converted by SDL.
+        SDL_Rect to;
+        if (!SDL_IntersectRect(&windowRect, &view, &to)) return;
+        SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!part) return;
+        fit_.Scale(surface_, part, to, 0, 1, 2, SDL_Point{to.x, to.y});
+        SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(part, nullptr, screen, &to);
+        SDL_FreeSurface(part);
         return;
     }
     const auto byteOf = [](Uint32 shift) {

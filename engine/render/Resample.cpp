@@ -2,23 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
 
-// Which source pixels each destination pixel along one axis is made of.
-struct Axis {
-    std::vector<int> first;    // per destination pixel: index into taps
-    std::vector<int> count;    // per destination pixel: number of taps
-    std::vector<int> index;    // source pixel, relative to the region
-    std::vector<float> weight; // its share; a pixel's shares sum to one
-};
-
-Axis MakeAxis(int from, int to) {
-    Axis axis;
+void MakeAxis(Resampler::Axis& axis, int from, int to) {
+    axis.from = from;
+    axis.to = to;
     axis.first.resize(to);
     axis.count.resize(to);
+    axis.index.clear();
+    axis.weight.clear();
     const double scale = static_cast<double>(from) / to;
     for (int i = 0; i < to; ++i) {
         axis.first[i] = static_cast<int>(axis.index.size());
@@ -47,11 +46,9 @@ Axis MakeAxis(int from, int to) {
         }
         axis.count[i] = static_cast<int>(axis.index.size()) - axis.first[i];
     }
-    return axis;
 }
 
-// Four channels at once; the compiler keeps one in a vector register.
-using Pixel = float __attribute__((vector_size(16)));
+using Pixel = Resampler::Pixel;
 
 // Back from premultiplied: the channels are averages of bytes, so only
 // rounding can take them past 255.
@@ -68,43 +65,183 @@ void Store(Pixel sum, Uint8* out) {
     out[3] = static_cast<Uint8>(std::min(a + 0.5f, 255.0f));
 }
 
-}  // namespace
+bool IsRgba32(const SDL_Surface* s) { return s && s->format->format == SDL_PIXELFORMAT_RGBA32; }
 
-bool Resample(SDL_Surface* from, const SDL_Rect& region, SDL_Surface* to) {
-    if (!from || !to || from->format->format != SDL_PIXELFORMAT_RGBA32 || to->format->format != SDL_PIXELFORMAT_RGBA32)
-        return false;
-    if (region.w <= 0 || region.h <= 0 || region.x < 0 || region.y < 0 || region.x + region.w > from->w ||
-        region.y + region.h > from->h || to->w <= 0 || to->h <= 0)
-        return false;
-    if (SDL_MUSTLOCK(from) && SDL_LockSurface(from) != 0) return false;
-    const Axis cols = MakeAxis(region.w, to->w);
-    const Axis rows = MakeAxis(region.h, to->h);
-    // One destination row at a time: the source rows it draws on are summed
-    // (colour premultiplied by alpha), then the sum is resampled across.
-    std::vector<Pixel> sum(static_cast<size_t>(region.w));
-    const auto* srcBase = static_cast<const Uint8*>(from->pixels) + region.y * from->pitch + region.x * 4;
-    for (int y = 0; y < to->h; ++y) {
-        std::fill(sum.begin(), sum.end(), Pixel{0, 0, 0, 0});
-        for (int t = rows.first[y], end = t + rows.count[y]; t < end; ++t) {
-            const Uint8* p = srcBase + rows.index[t] * from->pitch;
-            const float w = rows.weight[t];
-            Pixel* s = sum.data();
-            for (int x = 0; x < region.w; ++x, p += 4) {
-                const Pixel colour{static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]), 1.0f};
-                s[x] += colour * (p[3] * w);
-            }
-        }
-        auto* out = static_cast<Uint8*>(to->pixels) + y * to->pitch;
-        const int* index = cols.index.data();
-        const float* weight = cols.weight.data();
-        for (int x = 0; x < to->w; ++x, out += 4) {
-            Pixel acc{0, 0, 0, 0};
-            for (int t = cols.first[x], end = t + cols.count[x]; t < end; ++t) acc += sum[index[t]] * weight[t];
-            Store(acc, out);
+// Source positions in 16.16 fixed point, the first destination pixel's centre
+// rounded as the quick stretch rounds it; the weight is the position's
+// fraction in 7 bits. Positions before the first pixel or past the last but
+// one are held at the edge.
+void MakeQuickAxis(Resampler::QuickAxis& axis, int from, int to) {
+    axis.from = from;
+    axis.to = to;
+    axis.first.resize(to);
+    axis.second.resize(to);
+    axis.weight.resize(to);
+    const int step = static_cast<int>((static_cast<std::int64_t>(from) << 16) / to);
+    int position = static_cast<int>((static_cast<std::int64_t>(step) * 0x8000 + 0x8000) >> 16) - 0x8000;
+    for (int i = 0; i < to; ++i, position += step) {
+        const int index = position >> 16;
+        if (position < 0) {
+            axis.first[i] = axis.second[i] = 0;
+            axis.weight[i] = 0;
+        } else if (index > from - 2) {
+            axis.first[i] = axis.second[i] = from - 1;
+            axis.weight[i] = 0;
+        } else {
+            axis.first[i] = index;
+            axis.second[i] = index + 1;
+            axis.weight[i] = (position >> 9) & 127;
         }
     }
-    if (SDL_MUSTLOCK(from)) SDL_UnlockSurface(from);
+}
+
+template <typename A, typename Make>
+const A& Recent(std::vector<A>& axes, int from, int to, size_t most, Make make) {
+    for (size_t i = axes.size(); i-- > 0;) {
+        if (axes[i].from == from && axes[i].to == to) {
+            if (i + 1 != axes.size()) std::rotate(axes.begin() + i, axes.begin() + i + 1, axes.end());
+            return axes.back();
+        }
+    }
+    if (axes.size() < most) {
+        axes.emplace_back();
+    } else {
+        // The least recent gives up its place (and its buffers) to this one.
+        std::rotate(axes.begin(), axes.begin() + 1, axes.end());
+    }
+    make(axes.back(), from, to);
+    return axes.back();
+}
+
+}  // namespace
+
+const Resampler::Axis& Resampler::AxisOf(int from, int to) { return Recent(axes_, from, to, kAxes, MakeAxis); }
+
+const Resampler::QuickAxis& Resampler::QuickAxisOf(int from, int to) {
+    return Recent(quickAxes_, from, to, kAxes, MakeQuickAxis);
+}
+
+void Resampler::MakeQuick(const SDL_Surface* from, const SDL_Rect& region, int w, int h, const SDL_Rect& part,
+                          std::uint8_t* out, int pitch) {
+    QuickAxisOf(region.w, w);
+    const QuickAxis& rows = QuickAxisOf(region.h, h);
+    const QuickAxis& cols = *std::find_if(quickAxes_.begin(), quickAxes_.end(),
+                                          [&](const QuickAxis& a) { return a.from == region.w && a.to == w; });
+    const auto* srcBase = static_cast<const Uint8*>(from->pixels) + region.y * from->pitch + region.x * 4;
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        const Uint8* top = srcBase + rows.first[y] * from->pitch;
+        const Uint8* bottom = srcBase + rows.second[y] * from->pitch;
+        const int down = rows.weight[y], up = 128 - down;
+        Uint8* o = out + static_cast<ptrdiff_t>(y - part.y) * pitch;
+#if defined(__SSE2__)
+        // The same sums in 16-bit lanes (a column's blend is at most 255 * 128): each source column of
+        // the row blended down once, then each destination pixel across its two columns' blends.
+        const int lo = cols.first[part.x], hi = cols.second[part.x + part.w - 1];
+        const size_t lanes = static_cast<size_t>(hi - lo + 2) * 4;  // a column more, read with weight 0 at the right edge
+        if (blend_.size() < lanes) blend_.resize(lanes);
+        std::uint16_t* blended = blend_.data();
+        const __m128i ups = _mm_set1_epi16(static_cast<short>(up)), downs = _mm_set1_epi16(static_cast<short>(down));
+        const __m128i zero = _mm_setzero_si128();
+        int s = lo;
+        for (; s + 2 <= hi + 1; s += 2) {
+            const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + s * 4)), zero);
+            const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + s * 4)), zero);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(blended + (s - lo) * 4),
+                             _mm_add_epi16(_mm_mullo_epi16(t, ups), _mm_mullo_epi16(b, downs)));
+        }
+        for (; s <= hi; ++s) {
+            for (int k = 0; k < 4; ++k) blended[(s - lo) * 4 + k] = static_cast<std::uint16_t>(top[s * 4 + k] * up + bottom[s * 4 + k] * down);
+        }
+        std::fill(blended + (hi + 1 - lo) * 4, blended + (hi + 2 - lo) * 4, std::uint16_t{0});
+        for (int x = part.x; x < part.x + part.w; ++x, o += 4) {
+            // Left column's blends in the low half, the next column's in the high half (the same
+            // column at the edges, where the second weighs nothing).
+            const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(blended + (cols.first[x] - lo) * 4));
+            const __m128i sides = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 8));
+            const int right = cols.weight[x];
+            const __m128i across = _mm_madd_epi16(sides, _mm_set1_epi32((128 - right) | (right << 16)));
+            __m128i bytes = _mm_srli_epi32(across, 14);
+            bytes = _mm_packs_epi32(bytes, bytes);
+            bytes = _mm_packus_epi16(bytes, bytes);
+            const std::uint32_t pixel = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
+            std::memcpy(o, &pixel, 4);
+        }
+#else
+        for (int x = part.x; x < part.x + part.w; ++x, o += 4) {
+            const Uint8* a = top + cols.first[x] * 4;
+            const Uint8* b = top + cols.second[x] * 4;
+            const Uint8* c = bottom + cols.first[x] * 4;
+            const Uint8* d = bottom + cols.second[x] * 4;
+            const int right = cols.weight[x], left = 128 - right;
+            for (int k = 0; k < 4; ++k) {
+                const int l = a[k] * up + c[k] * down, r = b[k] * up + d[k] * down;
+                o[k] = static_cast<Uint8>((l * left + r * right) >> 14);
+            }
+        }
+#endif
+    }
+}
+
+bool Resampler::Make(const SDL_Surface* from, const SDL_Rect& region, int w, int h, const SDL_Rect& part,
+                     std::uint8_t* out, int pitch, ResizeFilter filter) {
+    if (!IsRgba32(from) || !out) return false;
+    if (region.w <= 0 || region.h <= 0 || region.x < 0 || region.y < 0 || region.x + region.w > from->w ||
+        region.y + region.h > from->h || w <= 0 || h <= 0)
+        return false;
+    if (part.w <= 0 || part.h <= 0 || part.x < 0 || part.y < 0 || part.x + part.w > w || part.y + part.h > h)
+        return false;
+    if (filter == ResizeFilter::Quick) {
+        MakeQuick(from, region, w, h, part, out, pitch);
+        return true;
+    }
+    // Both axes are looked up before either is used: the second lookup may move the first.
+    AxisOf(region.w, w);
+    const Axis& rows = AxisOf(region.h, h);
+    const Axis& cols = *std::find_if(axes_.begin(), axes_.end(),
+                                     [&](const Axis& a) { return a.from == region.w && a.to == w; });
+    // The source columns the part's pixels are made of.
+    int lo = region.w, hi = -1;
+    for (int t = cols.first[part.x], end = cols.first[part.x + part.w - 1] + cols.count[part.x + part.w - 1]; t < end;
+         ++t) {
+        lo = std::min(lo, cols.index[t]);
+        hi = std::max(hi, cols.index[t]);
+    }
+    if (hi < lo) return false;
+    if (sum_.size() < static_cast<size_t>(region.w)) sum_.resize(static_cast<size_t>(region.w));
+    // One destination row at a time: the source rows it draws on are summed
+    // (colour premultiplied by alpha), then the sum is resampled across.
+    const auto* srcBase = static_cast<const Uint8*>(from->pixels) + region.y * from->pitch + region.x * 4;
+    const int* index = cols.index.data();
+    const float* weight = cols.weight.data();
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        Pixel* s = sum_.data();
+        std::fill(s + lo, s + hi + 1, Pixel{0, 0, 0, 0});
+        for (int t = rows.first[y], end = t + rows.count[y]; t < end; ++t) {
+            const Uint8* p = srcBase + rows.index[t] * from->pitch + lo * 4;
+            const float wt = rows.weight[t];
+            for (int x = lo; x <= hi; ++x, p += 4) {
+                const Pixel colour{static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]), 1.0f};
+                s[x] += colour * (p[3] * wt);
+            }
+        }
+        Uint8* o = out + static_cast<ptrdiff_t>(y - part.y) * pitch;
+        for (int x = part.x; x < part.x + part.w; ++x, o += 4) {
+            Pixel acc{0, 0, 0, 0};
+            for (int t = cols.first[x], end = t + cols.count[x]; t < end; ++t) acc += s[index[t]] * weight[t];
+            Store(acc, o);
+        }
+    }
     return true;
+}
+
+bool Resample(SDL_Surface* from, const SDL_Rect& region, SDL_Surface* to) {
+    if (!IsRgba32(from) || !IsRgba32(to)) return false;
+    if (SDL_MUSTLOCK(from) && SDL_LockSurface(from) != 0) return false;
+    Resampler resampler;
+    const bool made = resampler.Make(from, region, to->w, to->h, SDL_Rect{0, 0, to->w, to->h},
+                                     static_cast<Uint8*>(to->pixels), to->pitch);
+    if (SDL_MUSTLOCK(from)) SDL_UnlockSurface(from);
+    return made;
 }
 
 }  // namespace engine

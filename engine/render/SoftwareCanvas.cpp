@@ -498,6 +498,8 @@ void SoftwareCanvas::DrawCopy(const DrawCommand& c) {
     const SDL_Surface* from = nullptr;
     SDL_Rect fromRect{0, 0, dst.w, dst.h};
     bool opaque = false;
+    bool straight = false;  // resized as it is drawn, or from its copy
+    ScaledCopyCache::Source resized;
     if (dst.w == c.src.w && dst.h == c.src.h) {
         const bool inside = c.src.x >= 0 && c.src.y >= 0 && c.src.x + c.src.w <= texture->Width() &&
                             c.src.y + c.src.h <= texture->Height();
@@ -506,11 +508,12 @@ void SoftwareCanvas::DrawCopy(const DrawCommand& c) {
             fromRect = c.src;
             opaque = texture->IsOpaque();
         }
-    } else if (const ScaledCopy* copy = scaled_.Get(*texture, c.src, dst.w, dst.h)) {
-        from = copy->pixels;
-        opaque = copy->opaque;
+    } else if (scaled_.Resizes(*texture, c.src, dst.w, dst.h)) {
+        resized = scaled_.Get(*texture, c.src, dst.w, dst.h);
+        straight = true;
+        opaque = texture->IsOpaque();
     }
-    if (!from) {
+    if (!from && !straight) {
         FlushClear();
         DrawThroughSdl(c);
         return;
@@ -529,6 +532,10 @@ void SoftwareCanvas::DrawCopy(const DrawCommand& c) {
         pendingClear_.reset();
     } else {
         FlushClear();
+    }
+    if (straight) {
+        scaled_.Draw(surface_, to, *texture, c.src, dst, tint, resized);
+        return;
     }
     pixels::Copy(surface_, to, from, fromRect, tint, opaque);
 }

@@ -85,6 +85,18 @@ TEST(FrameScalerTest, a_changed_part_resampled_again_equals_the_whole_resampled)
             fit.Scale(canvas, whole, SDL_Rect{0, 0, w, h}, 0, 1, 2);
             EXPECT_TRUE(Same(piecewise, whole));
         }
+        // A part resampled on its own, its corner at the part's first pixel, equals that part of the whole.
+        const SDL_Rect part{w / 3, h / 4, w / 2, h / 2};
+        SDL_Surface* alone = Rgba(part.w, part.h);
+        fit.Scale(canvas, alone, part, 0, 1, 2, SDL_Point{part.x, part.y});
+        for (int y = 0; y < part.h; ++y) {
+            EXPECT_EQ(std::memcmp(static_cast<const Uint8*>(alone->pixels) + y * alone->pitch,
+                                  static_cast<const Uint8*>(whole->pixels) + (part.y + y) * whole->pitch + part.x * 4,
+                                  static_cast<size_t>(part.w) * 4),
+                      0)
+                << "row " << y;
+        }
+        SDL_FreeSurface(alone);
         // Other channel orders put the same values in other bytes.
         SDL_Surface* bgr = Rgba(w, h);
         fit.Scale(canvas, bgr, SDL_Rect{0, 0, w, h}, 2, 1, 0);

@@ -4,7 +4,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <random>
 #include <vector>
 
 #include "engine/render/Resample.h"
@@ -80,6 +83,93 @@ TEST(ResampleTest, refuses_a_region_outside_the_picture_or_another_format) {
     SDL_FreeSurface(other);
     SDL_FreeSurface(to);
     SDL_FreeSurface(from);
+}
+
+// Random pixels, alpha included, some fully clear.
+SDL_Surface* Noise(int w, int h, unsigned seed) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    std::mt19937 random(seed);
+    for (int y = 0; y < h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int i = 0; i < w * 4; ++i) row[i] = static_cast<Uint8>(random());
+        for (int x = 0; x < w; x += 5) row[x * 4 + 3] = 0;
+    }
+    return s;
+}
+
+int DifferingRows(const SDL_Surface* a, const SDL_Surface* b) {
+    int differing = 0;
+    for (int y = 0; y < a->h; ++y) {
+        differing += std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
+                                 static_cast<const Uint8*>(b->pixels) + y * b->pitch, static_cast<size_t>(a->w) * 4) != 0;
+    }
+    return differing;
+}
+
+// The sizes a tween passes through and the odd ones: one pixel wide, one axis kept, big steps either way.
+const SDL_Point kSizes[][2] = {
+    {{40, 30}, {37, 29}}, {{40, 30}, {41, 33}}, {{40, 30}, {97, 71}}, {{90, 70}, {13, 11}}, {{1, 30}, {1, 61}},
+    {{1, 1}, {7, 5}},     {{30, 1}, {29, 3}},   {{24, 24}, {24, 50}}, {{64, 9}, {200, 9}}, {{3, 3}, {2, 2}},
+    {{1000, 7}, {1057, 5}}, {{17, 23}, {16, 40}},
+};
+
+TEST(ResampleTest, the_quick_filter_gives_the_bytes_of_sdls_linear_stretch) {
+    Resampler resampler;
+    unsigned seed = 1;
+    for (const auto& [from, to] : kSizes) {
+        SDL_Surface* source = Noise(from.x + 3, from.y + 2, seed++);
+        const SDL_Rect region{2, 1, from.x, from.y};
+        SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, to.x, to.y, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, to.x, to.y, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Rect r = region;
+        ASSERT_EQ(SDL_SoftStretchLinear(source, &r, theirs, nullptr), 0) << SDL_GetError();
+        ASSERT_TRUE(resampler.Make(source, region, to.x, to.y, {0, 0, to.x, to.y}, static_cast<Uint8*>(ours->pixels),
+                                   ours->pitch, ResizeFilter::Quick));
+        EXPECT_EQ(DifferingRows(theirs, ours), 0) << from.x << "x" << from.y << " to " << to.x << "x" << to.y;
+        for (SDL_Surface* s : {source, theirs, ours}) SDL_FreeSurface(s);
+    }
+}
+
+// A part made on its own equals that part of the whole, for both filters: a picture may be drawn cell by cell.
+TEST(ResampleTest, a_part_equals_the_same_part_of_the_whole) {
+    Resampler resampler;
+    unsigned seed = 100;
+    for (ResizeFilter filter : {ResizeFilter::Quick, ResizeFilter::Fine}) {
+        for (const auto& [from, to] : kSizes) {
+            SDL_Surface* source = Noise(from.x, from.y, seed++);
+            const SDL_Rect region{0, 0, from.x, from.y};
+            SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, to.x, to.y, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_Surface* pieces = SDL_CreateRGBSurfaceWithFormat(0, to.x, to.y, 32, SDL_PIXELFORMAT_RGBA32);
+            ASSERT_TRUE(resampler.Make(source, region, to.x, to.y, {0, 0, to.x, to.y},
+                                       static_cast<Uint8*>(whole->pixels), whole->pitch, filter));
+            if (filter == ResizeFilter::Fine) {
+                SDL_Surface* resampled = SDL_CreateRGBSurfaceWithFormat(0, to.x, to.y, 32, SDL_PIXELFORMAT_RGBA32);
+                ASSERT_TRUE(Resample(source, region, resampled));
+                EXPECT_EQ(DifferingRows(whole, resampled), 0);
+                SDL_FreeSurface(resampled);
+            }
+            // Uneven pieces, each made in a fresh resampler or the same one.
+            const int stepX = std::max(1, to.x / 3 + 1), stepY = std::max(1, to.y / 2 + 1);
+            for (int y = 0; y < to.y; y += stepY) {
+                for (int x = 0; x < to.x; x += stepX) {
+                    const SDL_Rect part{x, y, std::min(stepX, to.x - x), std::min(stepY, to.y - y)};
+                    auto* out = static_cast<Uint8*>(pieces->pixels) + y * pieces->pitch + x * 4;
+                    Resampler fresh;
+                    ASSERT_TRUE(((x + y) % 2 ? fresh : resampler)
+                                    .Make(source, region, to.x, to.y, part, out, pieces->pitch, filter));
+                }
+            }
+            EXPECT_EQ(DifferingRows(whole, pieces), 0)
+                << (filter == ResizeFilter::Fine ? "fine " : "quick ") << from.x << "x" << from.y << " to " << to.x
+                << "x" << to.y;
+            for (SDL_Surface* s : {source, whole, pieces}) SDL_FreeSurface(s);
+        }
+    }
+    Uint8 pixel[4];
+    SDL_Surface* source = Noise(4, 4, 7);
+    EXPECT_FALSE(resampler.Make(source, {0, 0, 4, 4}, 8, 8, {4, 4, 5, 1}, pixel, 4)) << "a part past the picture";
+    EXPECT_FALSE(resampler.Make(source, {0, 0, 4, 4}, 8, 8, {0, 0, 0, 1}, pixel, 4));
+    SDL_FreeSurface(source);
 }
 
 }  // namespace
