@@ -1,6 +1,6 @@
 // The start and its answer, the install file, and the counters. Deliveries
-// check the run and the listener when they arrive, so a listener forgotten or
-// a run reset in the meantime gets nothing.
+// check the object's generation and the listener when they arrive, so a
+// listener forgotten, an object reset or gone in the meantime gets nothing.
 #include "platform/attribution/AttributionSdk.h"
 
 #include <cctype>
@@ -41,24 +41,20 @@ struct SdkState {
     std::map<std::string, int, std::less<>> events;
     int adRevenues = 0;
     engine::HttpClient* client = nullptr;
-    unsigned run = 0;
 };
 
 }  // namespace
 
-// An object's run numbers are never given twice in the program, so what an
-// object gone or reset still delivers reaches no other.
 struct AttributionSdk::Data : SdkState {};
 
 namespace {
 
-unsigned lastRun = 0;
-
 SdkState& State() { return AttributionSdk::Held(); }
+unsigned LiveGeneration() { return AttributionSdk::Live().Generation(); }
 
 }  // namespace
 
-AttributionSdk::AttributionSdk() : data_(std::make_unique<Data>()) { data_->run = ++lastRun; }
+AttributionSdk::AttributionSdk() : data_(std::make_unique<Data>()) {}
 AttributionSdk::~AttributionSdk() = default;
 
 AttributionSdk::Data& AttributionSdk::Held() { return *Live().data_; }
@@ -127,9 +123,11 @@ bool HttpMode() {
 
 // ---- deliveries ----
 
-void DeliverConversion(unsigned run, bool success, const std::string& text) {
+// A delivery of an object gone makes no object of its own.
+void DeliverConversion(unsigned generation, bool success, const std::string& text) {
+    if (!AttributionSdk::IsLive(generation)) return;
     auto& s = State();
-    if (s.run != run || !s.listener) return;
+    if (!s.listener) return;
     if (success) {
         s.listener->onConversionDataSuccess(text);
     } else {
@@ -137,14 +135,15 @@ void DeliverConversion(unsigned run, bool success, const std::string& text) {
     }
 }
 
-engine::Task<void> DeliverNextFrame(unsigned run, bool success, std::string text) {
+engine::Task<void> DeliverNextFrame(unsigned generation, bool success, std::string text) {
     co_await engine::NextFrame();
-    DeliverConversion(run, success, text);
+    DeliverConversion(generation, success, text);
 }
 
-void DeliverInvite(unsigned run, InviteLinkListener* listener, bool success, const std::string& text) {
+void DeliverInvite(unsigned generation, InviteLinkListener* listener, bool success, const std::string& text) {
+    if (!AttributionSdk::IsLive(generation)) return;
     auto& s = State();
-    if (s.run != run || !listener || s.inviteListener != listener) return;
+    if (!listener || s.inviteListener != listener) return;
     if (success) {
         listener->onInviteLinkGenerated(text);
     } else {
@@ -152,9 +151,10 @@ void DeliverInvite(unsigned run, InviteLinkListener* listener, bool success, con
     }
 }
 
-engine::Task<void> DeliverInviteNextFrame(unsigned run, InviteLinkListener* listener, bool success, std::string text) {
+engine::Task<void> DeliverInviteNextFrame(unsigned generation, InviteLinkListener* listener, bool success,
+                                          std::string text) {
     co_await engine::NextFrame();
-    DeliverInvite(run, listener, success, text);
+    DeliverInvite(generation, listener, success, text);
 }
 
 // ---- the two ways to the conversion data ----
@@ -170,13 +170,13 @@ std::string OrganicData(const Install& install) {
 
 void AskServer(const Install& install) {
     auto& s = State();
-    const unsigned run = s.run;
+    const unsigned generation = LiveGeneration();
     const std::string url = engine::Settings::GetString(AttributionSdk::kUrlKey);
     if (url.empty() || s.devKey.empty()) {
         const std::string why = url.empty() ? std::string("HTTP mode without ") + AttributionSdk::kUrlKey
                                             : std::string("no developer key");
         engine::LogError("Attribution: " + why + "; no conversion data");
-        DeliverNextFrame(run, false, why);
+        DeliverNextFrame(generation, false, why);
         return;
     }
     nlohmann::ordered_json body;
@@ -195,12 +195,13 @@ void AskServer(const Install& install) {
     request.maxBodyBytes = AttributionSdk::kMaxAnswerBytes;
     engine::LogInfo("Attribution: asking " + engine::UrlForLog(url) + " for the conversion data");
     auto& client = s.client ? *s.client : engine::HttpClient::Shared();
-    client.Send(std::move(request), [run](const engine::HttpResponse& response) {
+    client.Send(std::move(request), [generation](const engine::HttpResponse& response) {
+        if (!AttributionSdk::IsLive(generation)) return;
         if (!response.Ok()) {
             engine::LogWarning("Attribution: no conversion data: " + response.error);
-            DeliverConversion(run, false, response.error);
+            DeliverConversion(generation, false, response.error);
         } else {
-            DeliverConversion(run, true, response.body);
+            DeliverConversion(generation, true, response.body);
         }
     });
 }
@@ -253,7 +254,7 @@ void AttributionSdk::StartSDK() {
     if (HttpMode()) {
         AskServer(install);
     } else {
-        DeliverNextFrame(s.run, true, OrganicData(install));
+        DeliverNextFrame(LiveGeneration(), true, OrganicData(install));
     }
 }
 
@@ -285,7 +286,7 @@ void AttributionSdk::GenerateUserInviteLink(const Values& parameters, InviteLink
     auto& s = State();
     s.inviteListener = listener;
     if (s.inviteTemplateId.empty()) {
-        DeliverInviteNextFrame(s.run, listener, false, "no invite-link template id");
+        DeliverInviteNextFrame(LiveGeneration(), listener, false, "no invite-link template id");
         return;
     }
     std::string link = "https://go.invalid/" + Escaped(s.inviteTemplateId);
@@ -294,7 +295,7 @@ void AttributionSdk::GenerateUserInviteLink(const Values& parameters, InviteLink
         link += separator + Escaped(key) + "=" + Escaped(value);
         separator = '&';
     }
-    DeliverInviteNextFrame(s.run, listener, true, link);
+    DeliverInviteNextFrame(LiveGeneration(), listener, true, link);
 }
 
 void AttributionSdk::ForgetListener(const ConversionDataListener* listener) {
@@ -329,10 +330,8 @@ std::filesystem::path AttributionSdk::InstallFile() { return engine::DataDir::Ge
 void AttributionSdk::UseHttpClient(engine::HttpClient* client) { State().client = client; }
 
 void AttributionSdk::Reset() {
-    auto& s = State();
-    const unsigned run = ++lastRun;
-    s = SdkState{};
-    s.run = run;
+    State() = SdkState{};
+    Live().NewGeneration();
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 // The install's id, the token of the run in both modes, subscriptions and
-// message delivery. Deliveries check the run when they arrive, so a service
-// reset in the meantime raises nothing.
+// message delivery. Deliveries and waits check the object's generation, so a
+// service reset in the meantime raises nothing, and one gone is not made again.
 #include "platform/messaging/PushMessaging.h"
 
 #include <sys/stat.h>
@@ -38,24 +38,20 @@ struct ServiceState {
     int tokenEvents = 0;
     std::vector<std::string> topics;
     engine::HttpClient* client = nullptr;
-    unsigned run = 0;
 };
 
 }  // namespace
 
-// An object's run numbers are never given twice in the program, so what an
-// object gone or reset still delivers reaches no other.
 struct PushMessaging::Data : ServiceState {};
 
 namespace {
 
-unsigned lastRun = 0;
-
 ServiceState& State() { return PushMessaging::Held(); }
+unsigned LiveGeneration() { return PushMessaging::Live().Generation(); }
 
 }  // namespace
 
-PushMessaging::PushMessaging() : data_(std::make_unique<Data>()) { data_->run = ++lastRun; }
+PushMessaging::PushMessaging() : data_(std::make_unique<Data>()) {}
 PushMessaging::~PushMessaging() = default;
 
 PushMessaging::Data& PushMessaging::Held() { return *Live().data_; }
@@ -138,9 +134,9 @@ std::string InstallId() {
     return id;
 }
 
-void RaiseToken(unsigned run, const std::string& token) {
+void RaiseToken(unsigned generation, const std::string& token) {
+    if (!PushMessaging::IsLive(generation)) return;
     auto& s = State();
-    if (s.run != run) return;
     s.token = token;
     s.registration = Registration::Done;
     ++s.tokenEvents;
@@ -151,16 +147,16 @@ void RaiseToken(unsigned run, const std::string& token) {
     }
 }
 
-void FailRegistration(unsigned run, const std::string& why) {
+void FailRegistration(unsigned generation, const std::string& why) {
+    if (!PushMessaging::IsLive(generation)) return;
     auto& s = State();
-    if (s.run != run) return;
     s.registration = Registration::Failed;
     engine::LogWarning("Push messaging: no registration token: " + why);
 }
 
-engine::Task<void> RaiseTokenNextFrame(unsigned run, std::string token) {
+engine::Task<void> RaiseTokenNextFrame(unsigned generation, std::string token) {
     co_await engine::NextFrame();
-    RaiseToken(run, token);
+    RaiseToken(generation, token);
 }
 
 // Both calls of the service: a JSON body, the configured time-out, and an
@@ -194,33 +190,33 @@ std::optional<std::string> TokenOfAnswer(const engine::HttpResponse& response, s
 void Register() {
     auto& s = State();
     s.registration = Registration::Waiting;
-    const unsigned run = s.run;
+    const unsigned generation = LiveGeneration();
     const std::string installId = InstallId();
     if (!HttpMode()) {
-        RaiseTokenNextFrame(run, installId);
+        RaiseTokenNextFrame(generation, installId);
         return;
     }
     const std::string url = ServiceUrl("/register");
     if (url.empty()) {
-        FailRegistration(run, std::string("HTTP mode without ") + PushMessaging::kServiceUrlKey);
+        FailRegistration(generation, std::string("HTTP mode without ") + PushMessaging::kServiceUrlKey);
         return;
     }
     engine::LogInfo("Push messaging: registering with " + engine::UrlForLog(url));
-    Client().Send(PostTo(url, nlohmann::json{{"install_id", installId}}), [run](const engine::HttpResponse& response) {
-        std::string why;
-        if (const auto token = TokenOfAnswer(response, why)) {
-            RaiseToken(run, *token);
-        } else {
-            FailRegistration(run, why);
-        }
-    });
+    Client().Send(PostTo(url, nlohmann::json{{"install_id", installId}}),
+                  [generation](const engine::HttpResponse& response) {
+                      std::string why;
+                      if (const auto token = TokenOfAnswer(response, why)) {
+                          RaiseToken(generation, *token);
+                      } else {
+                          FailRegistration(generation, why);
+                      }
+                  });
 }
 
-engine::Task<void> RaiseMessageNextFrame(unsigned run, PushMessage message) {
+engine::Task<void> RaiseMessageNextFrame(unsigned generation, PushMessage message) {
     co_await engine::NextFrame();
-    auto& s = State();
-    if (s.run != run) co_return;
-    const auto listeners = s.messageListeners;
+    if (!PushMessaging::IsLive(generation)) co_return;
+    const auto listeners = State().messageListeners;
     for (const auto& listener : listeners) {
         if (listener) listener(message);
     }
@@ -236,15 +232,16 @@ struct Answer {
 };
 
 // Waits built outside the coroutines: their predicates must not live in a coroutine frame.
-engine::WaitAwaiter RegistrationEnded(unsigned run) {
-    return engine::WaitUntil([run] {
-        const auto& s = State();
-        return s.run != run || s.registration != Registration::Waiting;
+// They ask every frame, so they ask after the object without ever making one.
+engine::WaitAwaiter RegistrationEnded(unsigned generation) {
+    return engine::WaitUntil([generation] {
+        return !PushMessaging::IsLive(generation) || State().registration != Registration::Waiting;
     });
 }
 
-engine::WaitAwaiter Arrival(std::shared_ptr<Answer> answer, unsigned run) {
-    return engine::WaitUntil([answer, run] { return answer->response.has_value() || State().run != run; });
+engine::WaitAwaiter Arrival(std::shared_ptr<Answer> answer, unsigned generation) {
+    return engine::WaitUntil(
+        [answer, generation] { return answer->response.has_value() || !PushMessaging::IsLive(generation); });
 }
 
 engine::Task<void> FailedTask(std::exception_ptr error) {
@@ -257,9 +254,9 @@ void Send(engine::HttpRequest request, std::shared_ptr<Answer> answer) {
 }
 
 // The subscription over HTTP, once the token is known.
-engine::Task<void> SubscribeOverHttp(unsigned run, std::string topic) {
-    co_await RegistrationEnded(run);
-    if (State().run != run) throw MessagingCanceled("the service was reset");
+engine::Task<void> SubscribeOverHttp(unsigned generation, std::string topic) {
+    co_await RegistrationEnded(generation);
+    if (!PushMessaging::IsLive(generation)) throw MessagingCanceled("the service was reset");
     if (!State().token) throw MessagingException(MessagingErrorCode::NoToken, "this install has no registration token");
     const std::string url = ServiceUrl("/subscribe");
     if (url.empty()) {
@@ -268,8 +265,8 @@ engine::Task<void> SubscribeOverHttp(unsigned run, std::string topic) {
     }
     const auto answer = std::make_shared<Answer>();
     Send(PostTo(url, nlohmann::json{{"token", *State().token}, {"topic", topic}}), answer);
-    co_await Arrival(answer, run);
-    if (State().run != run) throw MessagingCanceled("the service was reset");
+    co_await Arrival(answer, generation);
+    if (!PushMessaging::IsLive(generation)) throw MessagingCanceled("the service was reset");
     const engine::HttpResponse& response = *answer->response;
     if (response.status >= 400 && response.status < 500) {
         throw MessagingException(MessagingErrorCode::InvalidArgument, "the service refused the subscription");
@@ -278,9 +275,9 @@ engine::Task<void> SubscribeOverHttp(unsigned run, std::string topic) {
     AddTopic(topic);
 }
 
-engine::Task<void> SubscribeInProcess(unsigned run, std::string topic) {
+engine::Task<void> SubscribeInProcess(unsigned generation, std::string topic) {
     co_await engine::NextFrame();
-    if (State().run != run) throw MessagingCanceled("the service was reset");
+    if (!PushMessaging::IsLive(generation)) throw MessagingCanceled("the service was reset");
     AddTopic(topic);
 }
 
@@ -307,20 +304,19 @@ engine::Task<void> PushMessaging::SubscribeAsync(std::string topic) {
         return FailedTask(std::make_exception_ptr(
             MessagingException(MessagingErrorCode::InvalidArgument, "\"" + topic + "\" is no topic name")));
     }
-    auto& s = State();
-    if (!HttpMode()) return SubscribeInProcess(s.run, std::move(topic));
-    if (s.registration == Registration::Off) {
+    if (!HttpMode()) return SubscribeInProcess(LiveGeneration(), std::move(topic));
+    if (State().registration == Registration::Off) {
         return FailedTask(
             std::make_exception_ptr(MessagingException(MessagingErrorCode::NoToken, "token registration is off")));
     }
-    return SubscribeOverHttp(s.run, std::move(topic));
+    return SubscribeOverHttp(LiveGeneration(), std::move(topic));
 }
 
 std::vector<std::string> PushMessaging::Topics() { return State().topics; }
 
 void PushMessaging::Deliver(PushMessage message) {
     RequireEngine("a message");
-    RaiseMessageNextFrame(State().run, std::move(message));
+    RaiseMessageNextFrame(LiveGeneration(), std::move(message));
 }
 
 std::optional<std::string> PushMessaging::Token() { return State().token; }
@@ -329,10 +325,8 @@ std::filesystem::path PushMessaging::InstallFile() { return engine::DataDir::Get
 void PushMessaging::UseHttpClient(engine::HttpClient* client) { State().client = client; }
 
 void PushMessaging::Reset() {
-    auto& s = State();
-    const unsigned run = ++lastRun;
-    s = ServiceState{};
-    s.run = run;
+    State() = ServiceState{};
+    Live().NewGeneration();
 }
 
 }  // namespace platform

@@ -26,25 +26,19 @@ struct CenterState {
     std::vector<int> tray;
     std::optional<RespondedNotification> lastResponded;
     int nextId = 1;
-    // Moves on with every Reset, so a wait of an earlier run shows nothing.
-    unsigned run = 0;
 };
 
 }  // namespace
 
-// An object's run numbers are never given twice in the program, so what an
-// object gone or reset still delivers reaches no other.
 struct NotificationCenter::Data : CenterState {};
 
 namespace {
-
-unsigned lastRun = 0;
 
 CenterState& State() { return NotificationCenter::Held(); }
 
 }  // namespace
 
-NotificationCenter::NotificationCenter() : data_(std::make_unique<Data>()) { data_->run = ++lastRun; }
+NotificationCenter::NotificationCenter() : data_(std::make_unique<Data>()) {}
 NotificationCenter::~NotificationCenter() = default;
 
 NotificationCenter::Data& NotificationCenter::Held() { return *Live().data_; }
@@ -61,9 +55,11 @@ void Show(int id) {
                     it->second.notification.title);
 }
 
-engine::Task<void> ShowWhenDue(unsigned run, int id, double seconds) {
+// Shown only by the object that scheduled it, not reset since: a wait that
+// outlives its object shows nothing and makes no object of its own.
+engine::Task<void> ShowWhenDue(unsigned generation, int id, double seconds) {
     co_await engine::WaitForRealSeconds(seconds);
-    if (State().run == run) Show(id);
+    if (NotificationCenter::IsLive(generation)) Show(id);
 }
 
 }  // namespace
@@ -98,7 +94,7 @@ int NotificationCenter::SendNotification(const Notification& notification, const
     } else if (engine::Engine::TryGet() == nullptr) {
         engine::LogWarning("Notifications: no engine; notification " + std::to_string(id) + " never comes due");
     } else {
-        ShowWhenDue(s.run, id, seconds);
+        ShowWhenDue(Live().Generation(), id, seconds);
     }
     return id;
 }
@@ -150,10 +146,8 @@ std::string NotificationCenter::ChannelOf(int id) {
 }
 
 void NotificationCenter::Reset() {
-    auto& s = State();
-    const unsigned run = ++lastRun;
-    s = CenterState{};
-    s.run = run;
+    State() = CenterState{};
+    Live().NewGeneration();
 }
 
 }  // namespace platform

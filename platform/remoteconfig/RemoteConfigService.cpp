@@ -1,7 +1,7 @@
 // Defaults, the two fetch sources, the time-out and the throttle, and the
-// active values. A fetch is numbered; only the newest one of the current run
-// may record its outcome, so an answer of an older run or of a fetch that was
-// overtaken changes nothing.
+// active values. A fetch is numbered; only the newest one of the live object,
+// not reset since, may record its outcome, so an answer of an object reset or
+// gone, or of a fetch that was overtaken, changes nothing and makes no object.
 #include "platform/remoteconfig/RemoteConfigService.h"
 
 #include <fstream>
@@ -42,25 +42,21 @@ struct ServiceState {
     FetchInfo info;
     std::optional<std::chrono::steady_clock::time_point> lastSuccess;
     engine::HttpClient* client = nullptr;
-    unsigned run = 0;
     unsigned newestFetch = 0;
 };
 
 }  // namespace
 
-// An object's run numbers are never given twice in the program, so what an
-// object gone or reset still delivers reaches no other.
 struct RemoteConfigService::Data : ServiceState {};
 
 namespace {
 
-unsigned lastRun = 0;
-
 ServiceState& State() { return RemoteConfigService::Held(); }
+unsigned LiveGeneration() { return RemoteConfigService::Live().Generation(); }
 
 }  // namespace
 
-RemoteConfigService::RemoteConfigService() : data_(std::make_unique<Data>()) { data_->run = ++lastRun; }
+RemoteConfigService::RemoteConfigService() : data_(std::make_unique<Data>()) {}
 RemoteConfigService::~RemoteConfigService() = default;
 
 RemoteConfigService::Data& RemoteConfigService::Held() { return *Live().data_; }
@@ -149,10 +145,11 @@ std::string TimeText(Clock::time_point when) {
     return text;
 }
 
-// Stores what a fetch ended with, when it is still the newest fetch of this run.
-void Record(const Outcome& outcome, unsigned run, unsigned serial) {
+// Stores what a fetch ended with, when it is still the newest fetch of the live object.
+void Record(const Outcome& outcome, unsigned generation, unsigned serial) {
+    if (!RemoteConfigService::IsLive(generation)) return;
     auto& s = State();
-    if (s.run != run || s.newestFetch != serial) return;
+    if (s.newestFetch != serial) return;
     s.info.lastFetchStatus = outcome.status;
     if (outcome.status == FetchStatus::Success) {
         s.fetched = outcome.values;
@@ -171,9 +168,10 @@ void Record(const Outcome& outcome, unsigned run, unsigned serial) {
     }
 }
 
-void RecordPending(unsigned run, unsigned serial) {
+void RecordPending(unsigned generation, unsigned serial) {
+    if (!RemoteConfigService::IsLive(generation)) return;
     auto& s = State();
-    if (s.run != run || s.newestFetch != serial) return;
+    if (s.newestFetch != serial) return;
     s.info.lastFetchStatus = FetchStatus::Pending;
     engine::LogWarning("Remote config: no answer in time; the fetch stays pending");
 }
@@ -182,8 +180,10 @@ enum class FetchKind { Cached, Throttled, NoAddress, File, Http };
 
 struct FetchPlan {
     FetchKind kind = FetchKind::File;
-    unsigned run = 0;
+    unsigned generation = 0;
     unsigned serial = 0;
+    // Known when the fetch starts, so its end needs no object to name it.
+    Clock::time_point throttledUntil;
     std::string url;
     double waitSeconds = 0;
     double deadline = 0;
@@ -205,10 +205,10 @@ std::shared_ptr<Arrival> StartHttpFetch(const FetchPlan& plan) {
     request.timeoutSeconds = std::max(120.0, plan.waitSeconds * 2);
     request.maxBodyBytes = RemoteConfigService::kMaxAnswerBytes;
     auto& client = State().client ? *State().client : engine::HttpClient::Shared();
-    const unsigned run = plan.run, serial = plan.serial;
-    client.Send(std::move(request), [arrival, run, serial](const engine::HttpResponse& response) {
+    const unsigned generation = plan.generation, serial = plan.serial;
+    client.Send(std::move(request), [arrival, generation, serial](const engine::HttpResponse& response) {
         arrival->outcome = FromAnswer(response);
-        Record(*arrival->outcome, run, serial);
+        Record(*arrival->outcome, generation, serial);
     });
     return arrival;
 }
@@ -251,12 +251,13 @@ engine::Task<void> OneFrame() { co_await engine::NextFrame(); }
 FetchPlan PlanFetch(double cacheSeconds) {
     auto& s = State();
     FetchPlan plan;
-    plan.run = s.run;
+    plan.generation = LiveGeneration();
     plan.serial = ++s.newestFetch;
     if (CacheIsFresh(cacheSeconds)) {
         plan.kind = FetchKind::Cached;
     } else if (IsThrottled()) {
         plan.kind = FetchKind::Throttled;
+        plan.throttledUntil = s.info.throttledEndTime;
     } else if (HttpMode()) {
         plan.url = HttpUrl();
         plan.kind = plan.url.empty() ? FetchKind::NoAddress : FetchKind::Http;
@@ -272,19 +273,19 @@ void Finish(const FetchPlan& plan, const Arrival* arrival) {
     switch (plan.kind) {
         case FetchKind::Cached: return;
         case FetchKind::Throttled:
-            throw FetchError("throttled until " + TimeText(State().info.throttledEndTime));
+            throw FetchError("throttled until " + TimeText(plan.throttledUntil));
         case FetchKind::NoAddress:
             outcome = Failed(FetchFailureReason::Error, "no address");
-            Record(outcome, plan.run, plan.serial);
+            Record(outcome, plan.generation, plan.serial);
             break;
         case FetchKind::File:
             outcome = FromFile(RemoteConfigService::ConfigFile());
-            Record(outcome, plan.run, plan.serial);
+            Record(outcome, plan.generation, plan.serial);
             break;
         case FetchKind::Http:
             // The answer recorded itself when it came.
             if (!arrival || !arrival->outcome) {
-                RecordPending(plan.run, plan.serial);
+                RecordPending(plan.generation, plan.serial);
                 throw FetchError("no answer within " + std::to_string(plan.waitSeconds) + " s");
             }
             outcome = *arrival->outcome;
@@ -293,9 +294,10 @@ void Finish(const FetchPlan& plan, const Arrival* arrival) {
     if (outcome.status != FetchStatus::Success) throw FetchError(outcome.message);
 }
 
-bool Activate(unsigned run) {
+bool Activate(unsigned generation) {
+    if (!RemoteConfigService::IsLive(generation)) return false;
     auto& s = State();
-    if (s.run != run || !s.fetched) return false;
+    if (!s.fetched) return false;
     s.active = std::move(*s.fetched);
     s.fetched.reset();
     return true;
@@ -325,9 +327,9 @@ engine::Task<void> RemoteConfigService::FetchAsync(double cacheExpirationSeconds
 }
 
 engine::Task<bool> RemoteConfigService::ActivateAsync() {
-    const unsigned run = State().run;
+    const unsigned generation = LiveGeneration();
     co_await engine::NextFrame();
-    co_return Activate(run);
+    co_return Activate(generation);
 }
 
 ConfigValue RemoteConfigService::GetValue(const std::string& key) {
@@ -344,10 +346,8 @@ std::filesystem::path RemoteConfigService::ConfigFile() { return engine::DataDir
 void RemoteConfigService::UseHttpClient(engine::HttpClient* client) { State().client = client; }
 
 void RemoteConfigService::Reset() {
-    auto& s = State();
-    const unsigned run = ++lastRun;
-    s = ServiceState{};
-    s.run = run;
+    State() = ServiceState{};
+    Live().NewGeneration();
 }
 
 }  // namespace platform

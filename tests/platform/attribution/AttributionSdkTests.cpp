@@ -3,6 +3,7 @@
 // key only in its header, and listeners that go away.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -219,6 +220,60 @@ TEST_F(AttributionSdkTest, events_and_revenue_are_counted_and_invite_links_answe
     engine_->StepFrames(2, 0.016);
     ASSERT_EQ(listener_.links.size(), 1u);
     EXPECT_EQ(listener_.links[0], "https://go.invalid/tpl?referrerUID=u%201");
+}
+
+// What a start or an invite link still has to deliver reaches the listener
+// while its object lives; once the object is gone it delivers nothing and
+// makes no object of its own.
+TEST_F(AttributionSdkTest, a_late_delivery_reaches_a_live_object_only_and_makes_none_after_it_is_gone) {
+    host_.Answer(200, R"({"af_status":"Non-organic"})");
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        const std::vector<std::string>& heard;
+    };
+    const Case table[] = {
+        {"organic conversion data", [&] { Start(); }, listener_.data},
+        {"conversion data over HTTP",
+         [&] {
+             UseHttp();
+             Start();
+         },
+         listener_.data},
+        {"an invite link",
+         [&] {
+             AttributionSdk::SetAppInviteOneLinkID("tpl");
+             AttributionSdk::GenerateUserInviteLink({}, &listener_);
+         },
+         listener_.links},
+        {"an invite link without a template", [&] { AttributionSdk::GenerateUserInviteLink({}, &listener_); },
+         listener_.linkFailures},
+    };
+    const auto settle = [&] {
+        EXPECT_TRUE(frames_->Until([] { return engine::HttpClient::Shared().ActiveCount() == 0; }));
+        engine_->StepFrames(2, 0.016);
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        listener_ = Listener{};
+        engine::Settings::Set(AttributionSdk::kModeKey, "embedded");
+        {
+            AttributionSdk owned;
+            row.ask();
+            settle();
+            EXPECT_EQ(row.heard.size(), 1u) << "the live object delivers";
+        }
+        unsigned gone = 0;
+        {
+            AttributionSdk owned;
+            gone = owned.Generation();
+            row.ask();
+        }
+        settle();
+        EXPECT_EQ(row.heard.size(), 1u) << "an object gone delivers nothing";
+        AttributionSdk next;
+        EXPECT_EQ(next.Generation(), gone + 1) << "the late delivery built no spare object in between";
+    }
 }
 
 }  // namespace

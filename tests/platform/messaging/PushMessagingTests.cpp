@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -256,6 +258,88 @@ TEST_F(PushMessagingTest, the_answer_of_a_run_that_was_reset_raises_nothing) {
     Frames(2);
     EXPECT_TRUE(tokens.empty());
     EXPECT_FALSE(PushMessaging::Token());
+}
+
+// What the service still has to raise reaches the listeners while its object
+// lives; once the object is gone it raises nothing and makes no object of its own.
+TEST_F(PushMessagingTest, a_late_event_reaches_a_live_object_only_and_makes_none_after_it_is_gone) {
+    PushHost host;
+    int heard = 0;
+    struct Case {
+        const char* name;
+        bool http;
+        std::function<void()> ask;
+    };
+    const Case table[] = {
+        {"the token in-process", false, [&] {
+             PushMessaging::AddTokenListener([&](const std::string&) { ++heard; });
+             PushMessaging::SetTokenRegistrationOnInitEnabled(true);
+         }},
+        {"the token from the service", true, [&] {
+             PushMessaging::AddTokenListener([&](const std::string&) { ++heard; });
+             PushMessaging::SetTokenRegistrationOnInitEnabled(true);
+         }},
+        {"a message", false, [&] {
+             PushMessaging::AddMessageListener([&](const platform::PushMessage&) { ++heard; });
+             PushMessaging::Deliver(platform::PushMessage{});
+         }},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        engine::Settings::Reset();
+        if (row.http) HttpMode(host);
+        heard = 0;
+        {
+            PushMessaging owned;
+            row.ask();
+            EXPECT_TRUE(Until([&] { return heard == 1; })) << "the live object raises it";
+        }
+        unsigned gone = 0;
+        {
+            PushMessaging owned;
+            gone = owned.Generation();
+            row.ask();
+        }
+        EXPECT_TRUE(Until([] { return engine::HttpClient::Shared().ActiveCount() == 0; }));
+        Frames(2);
+        EXPECT_EQ(heard, 1) << "an object gone raises nothing";
+        PushMessaging next;
+        EXPECT_EQ(next.Generation(), gone + 1) << "the late event built no spare object in between";
+    }
+}
+
+// A subscription still waiting, in-process for its frame or over HTTP for the
+// token (asking every frame), ends once its object lives no more: cancelled,
+// and without making an object to ask.
+TEST_F(PushMessagingTest, a_subscription_of_an_object_gone_is_cancelled_and_makes_no_object) {
+    PushHost host;
+    for (const bool http : {false, true}) {
+        SCOPED_TRACE(http ? "over HTTP" : "in-process");
+        engine::Settings::Reset();
+        if (http) HttpMode(host);
+        const auto subscribe = [] {
+            PushMessaging::SetTokenRegistrationOnInitEnabled(true);
+            return PushMessaging::SubscribeAsync("daily");
+        };
+        {
+            PushMessaging owned;
+            EXPECT_EQ(Outcome(subscribe()), std::nullopt) << "the live object subscribes";
+            EXPECT_EQ(PushMessaging::Topics(), std::vector<std::string>{"daily"});
+        }
+        unsigned gone = 0;
+        std::optional<engine::Task<void>> subscription;
+        {
+            PushMessaging owned;
+            gone = owned.Generation();
+            subscription = subscribe();
+        }
+        ASSERT_TRUE(Until([&] { return subscription->IsDone(); }));
+        EXPECT_THROW(subscription->Result(), platform::MessagingCanceled);
+        EXPECT_TRUE(Until([] { return engine::HttpClient::Shared().ActiveCount() == 0; }));
+        Frames(2);
+        PushMessaging next;
+        EXPECT_EQ(next.Generation(), gone + 1) << "the late wait built no spare object in between";
+    }
 }
 
 }  // namespace

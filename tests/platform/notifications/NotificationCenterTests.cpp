@@ -106,4 +106,27 @@ TEST_F(NotificationCenterTest, a_reset_keeps_a_pending_notification_of_the_last_
     EXPECT_TRUE(NotificationCenter::Tray().empty());
 }
 
+TEST_F(NotificationCenterTest, a_notification_comes_due_only_while_its_object_lives_and_makes_none_after_it_is_gone) {
+    const auto schedule = [this] {
+        NotificationCenter::RegisterChannel({"c1", "Android_c1", "", platform::NotificationImportance::High});
+        return NotificationCenter::SendNotification(In(10s), "c1");
+    };
+    {
+        NotificationCenter owned;
+        const int id = schedule();
+        Seconds(11);
+        EXPECT_EQ(NotificationCenter::Status(id), NotificationStatus::Delivered) << "the live object shows it";
+    }
+    unsigned gone = 0;
+    {
+        NotificationCenter owned;
+        gone = owned.Generation();
+        schedule();
+    }
+    Seconds(11);
+    NotificationCenter next;
+    EXPECT_EQ(next.Generation(), gone + 1) << "the late wait built no spare object in between";
+    EXPECT_TRUE(NotificationCenter::Tray().empty());
+}
+
 }  // namespace

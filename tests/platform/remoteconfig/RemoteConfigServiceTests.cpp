@@ -6,8 +6,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "engine/net/HttpClient.h"
@@ -73,6 +75,16 @@ private:
     int status_ = 200;
     std::string body_ = "{}";
 };
+
+// Whether a fetch ended normally: only a success does.
+engine::Task<bool> Succeeded(engine::Task<void> fetch) {
+    try {
+        co_await fetch;
+    } catch (const platform::FetchError&) {
+        co_return false;
+    }
+    co_return true;
+}
 
 class RemoteConfigServiceTest : public ::testing::Test {
 protected:
@@ -269,6 +281,76 @@ TEST_F(RemoteConfigServiceTest, http_mode_without_an_address_fails_the_fetch) {
     EXPECT_NE(Fetch(), nullptr);
     EXPECT_EQ(RemoteConfigService::Info().lastFetchStatus, FetchStatus::Failure);
     EXPECT_EQ(host_.hits, 0);
+}
+
+// A fetch or an activation records its end while its object lives; once the
+// object is gone the task still ends, but records nothing and makes no object
+// of its own.
+TEST_F(RemoteConfigServiceTest, a_late_end_is_recorded_by_a_live_object_only_and_makes_none_after_it_is_gone) {
+    const char* const values = R"({"time_unit_ab": 4.0})";
+    struct Case {
+        const char* name;
+        std::function<engine::Task<bool>()> start;
+        // How the task ends while its object lives, and what that object then holds.
+        bool succeeds;
+        std::function<bool()> recorded;
+    };
+    const auto fetched = [] { return RemoteConfigService::Info().lastFetchStatus == FetchStatus::Success; };
+    const Case table[] = {
+        {"a fetch of the file",
+         [&] {
+             WriteFile(values);
+             return Succeeded(RemoteConfigService::FetchAsync(0));
+         },
+         true, fetched},
+        {"a fetch over HTTP",
+         [&] {
+             UseHttp("/config");
+             host_.Answer(200, values);
+             return Succeeded(RemoteConfigService::FetchAsync(0));
+         },
+         true, fetched},
+        {"a throttled fetch",
+         [&] {
+             UseHttp("/config");
+             host_.Answer(429, "");
+             EXPECT_NE(Fetch(), nullptr);
+             return Succeeded(RemoteConfigService::FetchAsync(0));
+         },
+         false,
+         [] { return RemoteConfigService::Info().lastFetchFailureReason == FetchFailureReason::Throttled; }},
+        {"an activation",
+         [&] {
+             WriteFile(values);
+             EXPECT_EQ(Fetch(), nullptr);
+             return RemoteConfigService::ActivateAsync();
+         },
+         true, [] { return RemoteConfigService::GetValue("time_unit_ab").Source() == ValueSource::RemoteValue; }},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        engine::Settings::Reset();
+        {
+            RemoteConfigService owned;
+            const auto task = row.start();
+            ASSERT_TRUE(frames_->Until([&] { return task.IsDone(); }));
+            EXPECT_EQ(task.Result(), row.succeeds);
+            EXPECT_TRUE(row.recorded()) << "the live object records the end";
+        }
+        unsigned gone = 0;
+        std::optional<engine::Task<bool>> task;
+        {
+            RemoteConfigService owned;
+            gone = owned.Generation();
+            task = row.start();
+        }
+        ASSERT_TRUE(frames_->Until([&] { return task->IsDone(); }));
+        static_cast<void>(task->Result());
+        EXPECT_TRUE(frames_->Until([] { return engine::HttpClient::Shared().ActiveCount() == 0; }));
+        engine_->StepFrames(2, 0.016);
+        RemoteConfigService next;
+        EXPECT_EQ(next.Generation(), gone + 1) << "the late end built no spare object in between";
+    }
 }
 
 }  // namespace
