@@ -146,7 +146,7 @@ TEST_F(PushMessagingTest, an_unreadable_install_file_gives_a_new_token_with_a_wa
 TEST_F(PushMessagingTest, in_process_subscriptions_end_and_bad_topic_names_fail) {
     EXPECT_EQ(Outcome(PushMessaging::SubscribeAsync("daily")), std::nullopt);
     EXPECT_EQ(PushMessaging::Topics(), std::vector<std::string>{"daily"});
-    for (const std::string bad : std::vector<std::string>{"", "two words", std::string(901, 'a'), "slash/topic"}) {
+    for (const std::string& bad : std::vector<std::string>{"", "two words", std::string(901, 'a'), "slash/topic"}) {
         EXPECT_EQ(Outcome(PushMessaging::SubscribeAsync(bad)), MessagingErrorCode::InvalidArgument) << bad;
     }
     EXPECT_EQ(PushMessaging::Topics().size(), 1u);
