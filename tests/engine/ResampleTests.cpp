@@ -134,7 +134,8 @@ TEST(ResampleTest, the_quick_filter_gives_the_bytes_of_sdls_linear_stretch) {
 // sizes whose weights reach both ends of their range.
 TEST(ResampleTest, the_quick_filter_keeps_sdls_bytes_across_the_sharpest_edges) {
     Resampler resampler;
-    const SDL_Point sizes[][2] = {{{9, 8}, {64, 61}}, {{33, 17}, {35, 128}}, {{128, 5}, {127, 9}}, {{2, 2}, {255, 3}}};
+    const SDL_Point sizes[][2] = {{{9, 8}, {64, 61}}, {{33, 17}, {35, 128}}, {{128, 5}, {127, 9}},
+                                  {{2, 2}, {255, 3}}, {{128, 5}, {40, 9}},   {{99, 17}, {13, 128}}};
     for (const auto& [from, to] : sizes) {
         SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, from.x, from.y, 32, SDL_PIXELFORMAT_RGBA32);
         for (int y = 0; y < from.y; ++y) {
