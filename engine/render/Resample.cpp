@@ -170,11 +170,11 @@ void Resampler::MakeQuick(const SDL_Surface* from, const SDL_Rect& region, int w
                 for (int k = 0; k < 4; ++k) blended[(s - lo) * 4 + k] = static_cast<std::uint16_t>(top[s * 4 + k] * up + bottom[s * 4 + k] * down);
             }
             std::fill(blended + (hi + 1 - lo) * 4, blended + (hi + 2 - lo) * 4, std::uint16_t{0});
-            columns = blended - lo * 4;
+            columns = blended;
         }
         // A pixel's two column blends, the left one in the low half.
         const auto blends = [&](int x) {
-            if (!direct) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns + first[x] * 4));
+            if (!direct) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns + (first[x] - lo) * 4));
             const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + first[x] * 4)), zero);
             const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + first[x] * 4)), zero);
             return _mm_add_epi16(_mm_mullo_epi16(t, ups), _mm_mullo_epi16(b, downs));
