@@ -53,4 +53,19 @@ void BM_QuickLinear(benchmark::State& state) {
 }
 BENCHMARK(BM_QuickLinear)->Args({256, 256, 110, 110})->Args({64, 64, 83, 83})->Unit(benchmark::kMicrosecond);
 
+// Our quick filter, the same bytes as SDL's linear stretch.
+void BM_Quick(benchmark::State& state) {
+    SDL_Surface* from = Picture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const int w = static_cast<int>(state.range(2)), h = static_cast<int>(state.range(3));
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    engine::Resampler resampler;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(resampler.Make(from, {0, 0, from->w, from->h}, w, h, {0, 0, w, h},
+                                                static_cast<Uint8*>(to->pixels), to->pitch, engine::ResizeFilter::Quick));
+    }
+    SDL_FreeSurface(to);
+    SDL_FreeSurface(from);
+}
+BENCHMARK(BM_Quick)->Args({256, 256, 110, 110})->Args({64, 64, 83, 83})->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -77,6 +77,7 @@ void MakeQuickAxis(Resampler::QuickAxis& axis, int from, int to) {
     axis.first.resize(to);
     axis.second.resize(to);
     axis.weight.resize(to);
+    axis.lanes.assign(static_cast<size_t>(to + 1) * 4, 0);
     const int step = static_cast<int>((static_cast<std::int64_t>(from) << 16) / to);
     int position = static_cast<int>((static_cast<std::int64_t>(step) * 0x8000 + 0x8000) >> 16) - 0x8000;
     for (int i = 0; i < to; ++i, position += step) {
@@ -92,6 +93,7 @@ void MakeQuickAxis(Resampler::QuickAxis& axis, int from, int to) {
             axis.second[i] = index + 1;
             axis.weight[i] = (position >> 9) & 127;
         }
+        std::fill_n(axis.lanes.begin() + i * 4, 4, static_cast<std::int16_t>(axis.weight[i] << 8));
     }
 }
 
@@ -137,33 +139,72 @@ void Resampler::MakeQuick(const SDL_Surface* from, const SDL_Rect& region, int w
         // The same sums in 16-bit lanes (a column's blend is at most 255 * 128): each source column of
         // the row blended down once, then each destination pixel across its two columns' blends.
         const int lo = cols.first[part.x], hi = cols.second[part.x + part.w - 1];
-        const size_t lanes = static_cast<size_t>(hi - lo + 2) * 4;  // a column more, read with weight 0 at the right edge
-        if (blend_.size() < lanes) blend_.resize(lanes);
-        std::uint16_t* blended = blend_.data();
         const __m128i ups = _mm_set1_epi16(static_cast<short>(up)), downs = _mm_set1_epi16(static_cast<short>(down));
         const __m128i zero = _mm_setzero_si128();
-        int s = lo;
-        for (; s + 2 <= hi + 1; s += 2) {
-            const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + s * 4)), zero);
-            const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + s * 4)), zero);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(blended + (s - lo) * 4),
-                             _mm_add_epi16(_mm_mullo_epi16(t, ups), _mm_mullo_epi16(b, downs)));
+        const int* first = cols.first.data();
+        // A picture shrunk to less than half its width uses few of its columns: each pixel's two are
+        // blended down where it reads them (the pair after the first is inside the region).
+        const bool direct = hi - lo + 1 > 2 * part.w && first[part.x + part.w - 1] <= region.w - 2;
+        const std::uint16_t* columns = nullptr;
+        if (!direct) {
+            const size_t lanes = static_cast<size_t>(hi - lo + 2) * 4;  // a column more, read with weight 0 at the right edge
+            if (blend_.size() < lanes) blend_.resize(lanes);
+            std::uint16_t* blended = blend_.data();
+            int s = lo;
+            for (; s + 4 <= hi + 1; s += 4) {
+                const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + s * 4));
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + s * 4));
+                auto* into = reinterpret_cast<__m128i*>(blended + (s - lo) * 4);
+                _mm_storeu_si128(into, _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), ups),
+                                                     _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), downs)));
+                _mm_storeu_si128(into + 1, _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), ups),
+                                                         _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), downs)));
+            }
+            for (; s + 2 <= hi + 1; s += 2) {
+                const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + s * 4)), zero);
+                const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + s * 4)), zero);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(blended + (s - lo) * 4),
+                                 _mm_add_epi16(_mm_mullo_epi16(t, ups), _mm_mullo_epi16(b, downs)));
+            }
+            for (; s <= hi; ++s) {
+                for (int k = 0; k < 4; ++k) blended[(s - lo) * 4 + k] = static_cast<std::uint16_t>(top[s * 4 + k] * up + bottom[s * 4 + k] * down);
+            }
+            std::fill(blended + (hi + 1 - lo) * 4, blended + (hi + 2 - lo) * 4, std::uint16_t{0});
+            columns = blended;
         }
-        for (; s <= hi; ++s) {
-            for (int k = 0; k < 4; ++k) blended[(s - lo) * 4 + k] = static_cast<std::uint16_t>(top[s * 4 + k] * up + bottom[s * 4 + k] * down);
+        // A pixel's two column blends, the left one in the low half.
+        const auto blends = [&](int x) {
+            if (!direct) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns + (first[x] - lo) * 4));
+            const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + first[x] * 4)), zero);
+            const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + first[x] * 4)), zero);
+            return _mm_add_epi16(_mm_mullo_epi16(t, ups), _mm_mullo_epi16(b, downs));
+        };
+        // Two destination pixels a step, still in 16-bit lanes: with l and r a pixel's two column
+        // blends and f the right one's weight, (l * (128 - f) + r * f) >> 14 is exactly
+        // (l + floor(f * (r - l) / 128)) >> 7, and f * (r - l) / 128 is the high half of
+        // (r - l) * 256f doubled, plus the low half's top bit.
+        const std::int16_t* weights = cols.lanes.data();
+        const auto across = [&](int x, int next) {
+            const __m128i a = blends(x), b = blends(next);
+            const __m128i left = _mm_unpacklo_epi64(a, b), right = _mm_unpackhi_epi64(a, b);
+            const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + x * 4));
+            const __m128i d = _mm_sub_epi16(right, left);
+            const __m128i high = _mm_mulhi_epi16(d, f);
+            const __m128i share = _mm_add_epi16(_mm_add_epi16(high, high), _mm_srli_epi16(_mm_mullo_epi16(d, f), 15));
+            return _mm_srli_epi16(_mm_add_epi16(left, share), 7);
+        };
+        int x = part.x;
+        const int end = part.x + part.w;
+        for (; x + 4 <= end; x += 4, o += 16) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(across(x, x + 1), across(x + 2, x + 3)));
         }
-        std::fill(blended + (hi + 1 - lo) * 4, blended + (hi + 2 - lo) * 4, std::uint16_t{0});
-        for (int x = part.x; x < part.x + part.w; ++x, o += 4) {
-            // Left column's blends in the low half, the next column's in the high half (the same
-            // column at the edges, where the second weighs nothing).
-            const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(blended + (cols.first[x] - lo) * 4));
-            const __m128i sides = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 8));
-            const int right = cols.weight[x];
-            const __m128i across = _mm_madd_epi16(sides, _mm_set1_epi32((128 - right) | (right << 16)));
-            __m128i bytes = _mm_srli_epi32(across, 14);
-            bytes = _mm_packs_epi32(bytes, bytes);
-            bytes = _mm_packus_epi16(bytes, bytes);
-            const std::uint32_t pixel = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
+        if (x + 2 <= end) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(across(x, x + 1), zero));
+            x += 2;
+            o += 8;
+        }
+        if (x < end) {
+            const std::uint32_t pixel = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(across(x, x), zero)));
             std::memcpy(o, &pixel, 4);
         }
 #else

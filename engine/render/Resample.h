@@ -50,6 +50,7 @@ public:
     struct QuickAxis {
         int from = 0, to = 0;
         std::vector<int> first, second, weight;
+        std::vector<std::int16_t> lanes;  // per destination pixel 256 * weight four times, and one pixel more of 0
     };
 
 private:

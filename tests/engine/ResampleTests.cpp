@@ -130,6 +130,28 @@ TEST(ResampleTest, the_quick_filter_gives_the_bytes_of_sdls_linear_stretch) {
     }
 }
 
+// The steepest blends: bytes jumping between 0 and 255 from one column and one row to the next, at
+// sizes whose weights reach both ends of their range.
+TEST(ResampleTest, the_quick_filter_keeps_sdls_bytes_across_the_sharpest_edges) {
+    Resampler resampler;
+    const SDL_Point sizes[][2] = {{{9, 8}, {64, 61}}, {{33, 17}, {35, 128}}, {{128, 5}, {127, 9}},
+                                  {{2, 2}, {255, 3}}, {{128, 5}, {40, 9}},   {{99, 17}, {13, 128}}};
+    for (const auto& [from, to] : sizes) {
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, from.x, from.y, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < from.y; ++y) {
+            auto* row = static_cast<Uint8*>(source->pixels) + y * source->pitch;
+            for (int i = 0; i < from.x * 4; ++i) row[i] = ((i / 4 + y + i % 4 / 2) % 2) ? 255 : 0;
+        }
+        SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, to.x, to.y, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, to.x, to.y, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_EQ(SDL_SoftStretchLinear(source, nullptr, theirs, nullptr), 0) << SDL_GetError();
+        ASSERT_TRUE(resampler.Make(source, {0, 0, from.x, from.y}, to.x, to.y, {0, 0, to.x, to.y},
+                                   static_cast<Uint8*>(ours->pixels), ours->pitch, ResizeFilter::Quick));
+        EXPECT_EQ(DifferingRows(theirs, ours), 0) << from.x << "x" << from.y << " to " << to.x << "x" << to.y;
+        for (SDL_Surface* s : {source, theirs, ours}) SDL_FreeSurface(s);
+    }
+}
+
 // A part made on its own equals that part of the whole, for both filters: a picture may be drawn cell by cell.
 TEST(ResampleTest, a_part_equals_the_same_part_of_the_whole) {
     Resampler resampler;
