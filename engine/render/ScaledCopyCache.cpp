@@ -32,6 +32,22 @@ private:
     bool failed_ = false;
 };
 
+// Whether no pixel of `region` (inside the RGBA32 surface) has an alpha above 0. Every filter
+// weighs its source pixels by shares that are never negative, so such a region resized keeps
+// alpha 0 everywhere, and a pixel of alpha 0 leaves what it is drawn over as it is.
+bool ShowsNothing(SDL_Surface* surface, const SDL_Rect& region) {
+    const PixelsLock lock(surface);
+    if (lock.Failed()) return false;
+    for (int y = region.y; y < region.y + region.h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                 static_cast<ptrdiff_t>(y) * surface->pitch);
+        std::uint32_t any = 0;
+        for (int x = region.x; x < region.x + region.w; ++x) any |= row[x];
+        if ((any >> 24) != 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 size_t ScaledCopyCache::KeyHash::operator()(const Key& k) const {
@@ -188,8 +204,9 @@ ScaledCopyCache::Source ScaledCopyCache::Get(Texture& texture, const SDL_Rect& r
             Touch(*it);
             if (it->copy.pixels) return {&it->copy, ResizeFilter::Fine};
             // First seen this frame: quick, the same in every piece of the frame.
-            if (!it->fine && it->made == frame_) return {nullptr, ResizeFilter::Quick};
+            if (!it->fine && it->made == frame_) return {nullptr, ResizeFilter::Quick, it->clear};
             it->fine = true;
+            if (it->clear) return {nullptr, ResizeFilter::Fine, true};
             if (MakeCopy(*it, texture)) return {&it->copy, ResizeFilter::Fine};
             return {nullptr, ResizeFilter::Fine};
         }
@@ -197,15 +214,17 @@ ScaledCopyCache::Source ScaledCopyCache::Get(Texture& texture, const SDL_Rect& r
     }
     ++misses_;
     while (!entries_.empty() && accounted_ + bytes > capacity_) Erase(std::prev(entries_.end()));
-    entries_.push_front(Entry{key, texture.weak_from_this(), ScaledCopy{}, bytes, false, frame_, frame_});
+    // Counted under the cap even when clear, so the copies kept stay those kept before.
+    const bool clear = !texture.IsOpaque() && ShowsNothing(texture.Surface(), region);
+    entries_.push_front(Entry{key, texture.weak_from_this(), ScaledCopy{}, bytes, false, frame_, frame_, clear});
     index_.emplace(key, entries_.begin());
     accounted_ += bytes;
-    return {nullptr, ResizeFilter::Quick};
+    return {nullptr, ResizeFilter::Quick, clear};
 }
 
 bool ScaledCopyCache::Draw(SDL_Surface* canvas, const SDL_Rect& to, Texture& texture, const SDL_Rect& region,
                            const SDL_Rect& dst, Rgba8 tint, const Source& from) {
-    if (to.w <= 0 || to.h <= 0) return true;
+    if (to.w <= 0 || to.h <= 0 || from.clear) return true;
     if (ScaledCopy* copy = from.copy) {
         const PixelsLock lock(texture.Surface());
         if (lock.Failed() || !Fill(*copy, texture, region, to.y - dst.y, to.y - dst.y + to.h)) return false;

@@ -12,8 +12,9 @@
 // its whole copy), dropped with the texture they came from, and dropped when
 // no frame has used them for a while (the screen that showed them is gone). A
 // region drawn at a new size keeps the copies of only the sizes drawn in the
-// same frame. Freed pixels go back to the system once enough have gathered,
-// between frames.
+// same frame. A region with no pixel above alpha 0 (the clear middle of a
+// frame) shows nothing at any size: it is neither resampled nor copied. Freed
+// pixels go back to the system once enough have gathered, between frames.
 #pragma once
 
 #include <SDL.h>
@@ -62,10 +63,12 @@ public:
     // cap. If not, the caller draws the generic way.
     bool Resizes(const Texture& texture, const SDL_Rect& region, int w, int h) const;
     // Where the pixels of `region` at w x h come from this frame: a copy, or,
-    // when `copy` is null, drawn straight by Draw with the filter given. Counts as a use.
+    // when `copy` is null, drawn straight by Draw with the filter given; or
+    // nowhere, the region being clear. Counts as a use.
     struct Source {
         ScaledCopy* copy = nullptr;
         ResizeFilter filter = ResizeFilter::Quick;
+        bool clear = false;
     };
     Source Get(Texture& texture, const SDL_Rect& region, int w, int h);
     // Draws the pixels `to` (on `canvas`, RGBA32) of `region` of `texture`
@@ -113,6 +116,7 @@ private:
         bool fine;
         std::uint64_t lastUse;
         std::uint64_t made;       // the frame the size was first seen in
+        bool clear;               // the region has no pixel above alpha 0
     };
     using List = std::list<Entry>;
 

@@ -3,7 +3,8 @@
 // made band by band as it is drawn. A region drawn at a new size keeps the
 // copies of only the sizes drawn in that frame. Sizes are kept under the memory cap
 // least-recently-used first out and never outlive their texture. Drawn in
-// pieces, straight or from a copy, the pixels are the same.
+// pieces, straight or from a copy, the pixels are the same. A clear region is
+// neither drawn nor copied.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -273,6 +274,57 @@ TEST(ScaledCopyCacheTest, a_tween_holds_no_copies) {
     cache.DropExpired();
     EXPECT_FALSE(cache.HoldsCopy(*art, {0, 0, 64, 64}, 50, 50));
     EXPECT_EQ(cache.Bytes(), still) << "the other region's and the icon's, still within their idle second";
+}
+
+// A frame's art: an opaque border round a middle whose pixels are all clear (their colours not black).
+std::shared_ptr<Texture> Frame(int w, int h, int border, bool dotInMiddle) {
+    auto noise = Noise(w, h, true);
+    SDL_Surface* s = SDL_DuplicateSurface(noise->Surface());
+    for (int y = border; y < h - border; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = border; x < w - border; ++x) row[x * 4 + 3] = 0;
+    }
+    if (dotInMiddle) static_cast<Uint8*>(s->pixels)[(h / 2) * s->pitch + (w / 2) * 4 + 3] = 255;
+    return Texture::FromSurface(s, "frame");
+}
+
+// The clear middle drawn at any size, in its quick frame or a fine one, tinted or not, leaves
+// the canvas as the filters would have: untouched. It is never copied; a middle with one pixel
+// that shows is drawn and copied as before.
+TEST(ScaledCopyCacheTest, a_clear_region_draws_nothing_and_holds_no_copy) {
+    const SDL_Rect middle{3, 3, 10, 14};
+    struct Case {
+        int w, h;
+        Rgba8 tint;
+    };
+    const Case cases[] = {{5, 7, Rgba8{}}, {25, 40, Rgba8{}}, {25, 40, Rgba8{255, 255, 255, 128}},
+                          {10, 30, Rgba8{200, 100, 50, 255}}};
+    for (bool dot : {false, true}) {
+        auto texture = Frame(16, 20, 3, dot);
+        for (const Case& c : cases) {
+            ScaledCopyCache cache;
+            Resampler resampler;
+            for (Filter filter : {Filter::Quick, Filter::Fine}) {
+                cache.DropExpired();
+                const auto source = cache.Get(*texture, middle, c.w, c.h);
+                EXPECT_EQ(source.filter, filter);
+                EXPECT_EQ(source.clear, !dot);
+                SDL_Surface* drawn = Canvas(c.w + 4, c.h + 4);
+                const SDL_Rect dst{2, 2, c.w, c.h};
+                ASSERT_TRUE(cache.Draw(drawn, dst, *texture, middle, dst, c.tint, source));
+                SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_RGBA32);
+                ASSERT_TRUE(resampler.Make(texture->Surface(), middle, c.w, c.h, {0, 0, c.w, c.h},
+                                           static_cast<Uint8*>(resized->pixels), resized->pitch, filter));
+                SDL_Surface* expected = Canvas(c.w + 4, c.h + 4);
+                pixels::Copy(expected, dst, resized, {0, 0, c.w, c.h}, c.tint, false);
+                SDL_Surface* untouched = Canvas(c.w + 4, c.h + 4);
+                EXPECT_TRUE(SamePixels(drawn, expected)) << c.w << "x" << c.h << " dot " << dot;
+                EXPECT_EQ(SamePixels(drawn, untouched), !dot) << c.w << "x" << c.h;
+                EXPECT_EQ(cache.HoldsCopy(*texture, middle, c.w, c.h), dot && filter == Filter::Fine);
+                for (SDL_Surface* s : {drawn, resized, expected, untouched}) SDL_FreeSurface(s);
+            }
+        }
+    }
 }
 
 }  // namespace
