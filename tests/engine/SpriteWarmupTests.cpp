@@ -19,6 +19,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Resources.h"
+#include "support/ResourceRoot.h"
 
 using namespace engine;
 
@@ -52,14 +53,10 @@ class SpriteWarmupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(dir / "Images");
-        saved = Resources::Roots();
-        Resources::SetRoots({dir});
         Sprites::ClearCache();
     }
     void TearDown() override {
         Sprites::ClearCache();
-        Resources::SetRoots(saved);
-        std::filesystem::remove_all(dir);
     }
     // Noise, so the file neither compresses to nothing nor has one filter throughout.
     std::filesystem::path Write(const std::string& name, int w, int h, Uint32 format) {
@@ -79,8 +76,7 @@ protected:
         SDL_FreeSurface(s);
         return file;
     }
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("warmup_" + std::to_string(::getpid()));
-    std::vector<std::filesystem::path> saved;
+    test::ResourceRoot dir{"warmup"};
 };
 
 }  // namespace

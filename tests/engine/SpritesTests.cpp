@@ -13,6 +13,7 @@
 
 #include "engine/render/Sprites.h"
 #include "engine/storage/Resources.h"
+#include "support/ResourceRoot.h"
 
 using namespace engine;
 
@@ -24,14 +25,10 @@ protected:
         std::filesystem::create_directories(dir / "Images");
         Write("Images/icon", 8, 8);
         Write("Images/photo", 600, 600);
-        saved = Resources::Roots();
-        Resources::SetRoots({dir});
         Sprites::ClearCache();
     }
     void TearDown() override {
         Sprites::ClearCache();
-        Resources::SetRoots(saved);
-        std::filesystem::remove_all(dir);
     }
     void Write(const std::string& name, int w, int h) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -39,8 +36,7 @@ protected:
         IMG_SavePNG(s, (dir / (name + ".png")).string().c_str());
         SDL_FreeSurface(s);
     }
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("sprites_" + std::to_string(::getpid()));
-    std::vector<std::filesystem::path> saved;
+    test::ResourceRoot dir{"sprites"};
 };
 
 }  // namespace

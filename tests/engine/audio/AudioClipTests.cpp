@@ -15,6 +15,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/storage/Resources.h"
+#include "support/ResourceRoot.h"
 
 #include <SDL_mixer.h>
 
@@ -60,17 +61,12 @@ protected:
         WriteWav(dir / "Sound/half.wav", 22050, 1, 11025, false);
         WriteWav(dir / "Sound/loop.wav", 44100, 2, 88200, true);
         WriteWav(dir / "Sound/other.wav", 44100, 2, 4410, false);
-        saved = Resources::Roots();
-        Resources::SetRoots({dir});
         AudioClip::ClearCache();
     }
     void TearDown() override {
         AudioClip::ClearCache();
-        Resources::SetRoots(saved);
-        std::filesystem::remove_all(dir);
     }
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("audio_clip_" + std::to_string(::getpid()));
-    std::vector<std::filesystem::path> saved;
+    test::ResourceRoot dir{"audio_clip"};
 };
 
 }  // namespace
