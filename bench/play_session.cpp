@@ -11,10 +11,6 @@
 //   bench_play_session                 every configuration: 10, 100, 1000 photos
 //   bench_play_session --photos 100    one of them
 //   bench_play_session --child N DIR   the session itself (what the parent runs)
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,6 +28,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "bench/support/ChildProcess.h"
 #include "core/data/Config.h"
 #include "core/data/SaveModel.h"
 #include "tests/support/SaveModelTestAccess.h"
@@ -52,8 +49,6 @@
 #include "play/view/Item.h"
 #include "tests/support/StartThroughLoader.h"
 #include "ui/framework/UIManager.h"
-
-extern char** environ;
 
 namespace {
 
@@ -363,33 +358,9 @@ struct ChildRun {
 
 ChildRun Spawn(const std::vector<std::string>& args) {
     ChildRun run;
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    // The game's log lines would drown the table.
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (spawned != 0) {
-        close(fds[0]);
-        return run;
-    }
-    char buffer[65536];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) run.out.append(buffer, static_cast<size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) == pid) {
-        run.peakKiB = usage.ru_maxrss;
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    const bench::ChildExit exit = bench::RunChild(args, true, [&](std::string_view out) { run.out.append(out); });
+    run.peakKiB = exit.peakKiB;
+    run.exitCode = exit.exitCode;
     return run;
 }
 

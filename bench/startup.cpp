@@ -7,10 +7,6 @@
 // the kernel (wait4), so nothing of this program is counted.
 #include <benchmark/benchmark.h>
 #include <SDL.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,6 +18,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "bench/support/ChildProcess.h"
 #include "core/data/SaveModel.h"
 #include "core/util/TarnHelper.h"
 #include "engine/base/Log.h"
@@ -32,8 +29,6 @@
 #include "play/model/Board.h"
 #include "tests/support/SaveModelTestAccess.h"
 #include "tests/support/StartThroughLoader.h"
-
-extern char** environ;
 
 namespace {
 
@@ -55,41 +50,18 @@ struct ChildRun {
 
 ChildRun Spawn(const std::vector<std::string>& args, const std::string& marker) {
     ChildRun run;
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (spawned != 0) {
-        close(fds[0]);
-        return run;
-    }
     std::string seen;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) {
-        seen.append(buffer, static_cast<size_t>(n));
+    const auto start = std::chrono::steady_clock::now();
+    const bench::ChildExit exit = bench::RunChild(args, false, [&](std::string_view out) {
+        seen.append(out);
         if (run.markerSeconds < 0 && seen.find(marker) != std::string::npos) {
             run.markerSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         if (seen.size() > 8192) seen.erase(0, seen.size() - 4096);
-    }
+    });
     run.tail = seen.size() > 600 ? seen.substr(seen.size() - 600) : seen;
-    close(fds[0]);
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) == pid) {
-        run.peakKiB = usage.ru_maxrss;
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    run.peakKiB = exit.peakKiB;
+    run.exitCode = exit.exitCode;
     return run;
 }
 

@@ -69,6 +69,18 @@ void RunFor(game::GameApp& app, double seconds) {
     while (Clock::now() < end) app.Frame();
 }
 
+// The returning player's game started in a window; null (the benchmark skipped) if it did not start.
+std::unique_ptr<game::GameApp> StartInWindow(benchmark::State& state, bool everyPhoto = false) {
+    PrepareReturningPlayer(everyPhoto);
+    SaveModel::Reset();
+    auto app = std::make_unique<game::GameApp>(Options(false));
+    if (!app->Start()) {
+        state.SkipWithError("the game did not start");
+        return nullptr;
+    }
+    return app;
+}
+
 void Measure(benchmark::State& state, game::GameApp& app) {
     engine::RenderTarget* target = app.Target();
     const auto presented = target->PresentedFrames();
@@ -83,13 +95,9 @@ void Measure(benchmark::State& state, game::GameApp& app) {
 }
 
 void BM_WindowIdleLobby(benchmark::State& state) {
-    PrepareReturningPlayer();
-    SaveModel::Reset();
-    game::GameApp app(Options(false));
-    if (!app.Start()) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
+    const auto started = StartInWindow(state);
+    if (!started) return;
+    game::GameApp& app = *started;
     // The loader's waits, then the lobby's loading panel.
     RunFor(app, 5.0);
     if (!MainUI::Current()) {
@@ -100,13 +108,9 @@ void BM_WindowIdleLobby(benchmark::State& state) {
 }
 
 void BM_WindowLevelIdleHint(benchmark::State& state) {
-    PrepareReturningPlayer();
-    SaveModel::Reset();
-    game::GameApp app(Options(false));
-    if (!app.Start()) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
+    const auto started = StartInWindow(state);
+    if (!started) return;
+    game::GameApp& app = *started;
     RunFor(app, 4.0);
     play::GameUI::Create();
     // Past the loading panel and into the idle hint's twinkle.
@@ -115,13 +119,9 @@ void BM_WindowLevelIdleHint(benchmark::State& state) {
 }
 
 void BM_WindowLevelPlaying(benchmark::State& state) {
-    PrepareReturningPlayer();
-    SaveModel::Reset();
-    game::GameApp app(Options(false));
-    if (!app.Start()) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
+    const auto started = StartInWindow(state);
+    if (!started) return;
+    game::GameApp& app = *started;
     RunFor(app, 4.0);
     auto screen = play::GameUI::Create();
     RunFor(app, 3.0);
@@ -171,13 +171,9 @@ double HeapMiB() {
 }
 
 void BM_WindowAlbumMemory(benchmark::State& state) {
-    PrepareReturningPlayer(true);
-    SaveModel::Reset();
-    game::GameApp app(Options(false));
-    if (!app.Start()) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
+    const auto started = StartInWindow(state, true);
+    if (!started) return;
+    game::GameApp& app = *started;
     for (auto _ : state) {
         RunFor(app, 6.0);
         state.counters["lobby_peak_MiB"] = StatusMiB("VmHWM");

@@ -34,13 +34,14 @@ std::shared_ptr<Sprite> Sprites::Load(std::string_view path) {
         if (auto alive = it->second.large.lock()) return alive;
     }
     Entry entry;
-    if (sprite) {
-        // Decoded ahead.
-    } else if (auto file = Resources::Resolve(path, {".png", ".jpg", ".jpeg"})) {
-        sprite = Sprite::Whole(Texture::FromFile(*file));
-        if (sprite) sprite->name = std::string(path.substr(path.find_last_of('/') + 1));
-    } else {
-        LogWarning("Sprite not found: " + std::string(path));
+    // Unless it was decoded ahead.
+    if (!sprite) {
+        if (auto file = Resources::Resolve(path, {".png", ".jpg", ".jpeg"})) {
+            sprite = Sprite::Whole(Texture::FromFile(*file));
+            if (sprite) sprite->name = std::string(path.substr(path.find_last_of('/') + 1));
+        } else {
+            LogWarning("Sprite not found: " + std::string(path));
+        }
     }
     if (!sprite) {
         entry.missing = true;

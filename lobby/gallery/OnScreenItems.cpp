@@ -25,8 +25,9 @@ Box BoxIn(const engine::Node& viewport, const engine::Node& into, float grow) {
     const engine::Vec2 size = wmax - wmin;
     wmin = wmin - engine::Vec2{size.x * grow, size.y * grow};
     wmax = wmax + engine::Vec2{size.x * grow, size.y * grow};
-    Box box{into.WorldToLocal(wmin), into.WorldToLocal(wmin)};
-    for (const engine::Vec2 world : {wmin, wmax, engine::Vec2{wmin.x, wmax.y}, engine::Vec2{wmax.x, wmin.y}}) {
+    const engine::Vec2 first = into.WorldToLocal(wmin);
+    Box box{first, first};
+    for (const engine::Vec2 world : {wmax, engine::Vec2{wmin.x, wmax.y}, engine::Vec2{wmax.x, wmin.y}}) {
         const engine::Vec2 p = into.WorldToLocal(world);
         box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
         box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
@@ -38,7 +39,6 @@ Box BoxIn(const engine::Node& viewport, const engine::Node& into, float grow) {
 
 void OnScreenItems::Watch(engine::Node& viewport, engine::Node& content, engine::Node& itemTemplate, std::size_t count,
                           Calls calls) {
-    ReleaseAll();
     for (Bound& entry : bound_) Unbind(entry);
     bound_.clear();
     viewport_ = engine::NodeRef(&viewport);
